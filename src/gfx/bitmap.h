@@ -1,0 +1,82 @@
+#pragma once
+// A picture: 24-bit blue-green-red rows, top row first, each row padded to 4 bytes, with a
+// pixel-format tag. Switching the format converts the pixels, so every operation works on rows
+// of 24-bit pixels. Colours are 0x00BBGGRR.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace gfx {
+
+struct Canvas;
+
+// ORed into the transparent colour of keyed drawing so that keys still match on displays that
+// drop low colour bits; set once at start-up from the display depth.
+extern uint32_t KeyColourMask;
+
+enum class PixelFormat : int8_t {
+  Device = 0, Mono = 1, Pal4 = 4, Pal8 = 8, Rgb555 = 15, Rgb565 = 16, Rgb24 = 24, Rgb32 = 32
+};
+
+class Bitmap {
+ public:
+  Bitmap();
+  Bitmap(int width, int height, PixelFormat format = PixelFormat::Device);
+  Bitmap(const Bitmap& other);             // an exact copy ("assign"); a canvas of its own
+  Bitmap& operator=(const Bitmap& other);  // assign: size, format, pixels, palette
+  ~Bitmap();
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  PixelFormat format() const { return format_; }
+  size_t stride() const { return stride_; }
+  bool empty() const { return width_ <= 0 || height_ <= 0; }
+
+  uint8_t* row(int y) { return pixels_.data() + static_cast<size_t>(y) * stride_; }
+  const uint8_t* row(int y) const { return pixels_.data() + static_cast<size_t>(y) * stride_; }
+  uint8_t* data() { return pixels_.data(); }
+  const uint8_t* data() const { return pixels_.data(); }
+  size_t byte_size() const { return pixels_.size(); }
+
+  // 0x00BBGGRR of a pixel inside the bitmap; callers check bounds.
+  uint32_t pixel(int x, int y) const {
+    const uint8_t* p = row(y) + x * 3;
+    return p[0] << 16 | p[1] << 8 | p[2];
+  }
+  void set_pixel(int x, int y, uint32_t colour) {
+    uint8_t* p = row(y) + x * 3;
+    p[0] = colour >> 16 & 0xFF;
+    p[1] = colour >> 8 & 0xFF;
+    p[2] = colour & 0xFF;
+  }
+
+  // New size; the pixels become black. Sizes below 0 count as 0.
+  void Resize(int width, int height);
+  // Switches the pixel format, converting the pixels as that format would hold them.
+  void SetFormat(PixelFormat format);
+
+  // Palette of a palette picture as loaded (0x00BBGGRR), kept for palette fades.
+  std::vector<uint32_t>& palette() { return palette_; }
+  const std::vector<uint32_t>& palette() const { return palette_; }
+
+  bool transparent = false;
+  uint32_t transparent_colour = 0;
+
+  // Every change of the pixels moves this counter; the window presents when it moved.
+  uint64_t change_count() const { return changes_; }
+  void MarkChanged() { ++changes_; }
+
+  Canvas& canvas();
+
+ private:
+  int width_ = 0, height_ = 0;
+  PixelFormat format_ = PixelFormat::Device;
+  size_t stride_ = 0;
+  std::vector<uint8_t> pixels_;
+  std::vector<uint32_t> palette_;
+  uint64_t changes_ = 0;
+  std::unique_ptr<Canvas> canvas_;
+};
+
+}  // namespace gfx

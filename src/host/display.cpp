@@ -1,0 +1,81 @@
+#include "host/display.h"
+
+#include "build_info.h"
+#include "host/menu.h"
+#include "host/port.h"
+#include "host/shared_state.h"
+
+namespace host {
+
+int DeviceCaps(int index) {
+  Port& p = port();
+  int width = 0, height = 0;
+  switch (index) {
+    case kCapBitsPerPixel: return p.DisplayBitsPerPixel();
+    case kCapHorzRes: p.DesktopSize(width, height); return width;
+    case kCapVertRes: p.DesktopSize(width, height); return height;
+    default: return 0;
+  }
+}
+
+// The desktop's own resolution is never changed: full screen scales the window over it.
+bool SetScreenSize(int, int) { return true; }
+
+bool DesktopNotLarger() {
+  int width = 0, height = 0;
+  port().DesktopSize(width, height);
+  return width <= 640 || height <= 480;
+}
+
+bool SwitchDisplay(int mode, bool hide_while_switching) {
+  if (mode == 0) return DesktopNotLarger();
+  if (mode == lib.LastSwitchMode) return false;
+  Port& p = port();
+  if (mode < 0) {
+    if (hide_while_switching) p.ShowWindow(false);
+    SetScreenSize(640, 480);
+    p.SetFullScreen(true);
+    if (hide_while_switching) p.ShowWindow(true);
+    lib.LastSwitchMode = mode;
+  } else if (lib.DisplaySwitchAllowed) {
+    if (hide_while_switching) p.ShowWindow(false);
+    SetScreenSize(0, 0);
+    if (DesktopNotLarger()) {
+      p.ShowWindow(true);
+      return true;
+    }
+    p.SetFullScreen(false);
+    if (hide_while_switching) p.ShowWindow(true);
+    lib.LastSwitchMode = mode;
+  } else {
+    lib.LastSwitchMode = mode;
+  }
+  return DesktopNotLarger();
+}
+
+void SetAppActive(bool active) { lib.AppActive = active; }
+
+void ShowMenuBar(bool visible) {
+  lib.MenuBarShown = visible;
+  for (MenuItem& item : MenuBar()) item.visible = visible;
+  if (HasPort()) port().MenuChanged();
+}
+
+void EnableMenuBar(bool enabled) {
+  if (!lib.MenuBarShown) return;
+  for (MenuItem& item : MenuBar()) item.enabled = enabled;
+  if (HasPort()) port().MenuChanged();
+}
+
+void CheckPair(MenuItem* a, MenuItem* b, bool value) {
+  if (a) a->checked = value;
+  if (b) b->checked = !value;
+  if (HasPort()) port().MenuChanged();
+}
+
+std::string ReadVersionString(std::string_view file_path, std::string_view key) {
+  if (!file_path.empty() && key == "ProductVersion") return TIP_VERSION;
+  return {};
+}
+
+}  // namespace host

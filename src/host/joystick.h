@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+
+namespace host {
+
+// Masks in this order: Enter, Escape, Ctrl, Tab, spare, save (F5), load (F6), system screen.
+enum JoystickMask { kMaskEnter, kMaskEscape, kMaskCtrl, kMaskTab, kMaskSpare, kMaskSave,
+                    kMaskLoad, kMaskSystem, kMaskCount };
+extern uint16_t JoystickButtonMasks[kMaskCount];
+void ResetJoystickButtonMasks();
+
+constexpr uint32_t kStickDown = 0x1000, kStickLeft = 0x2000, kStickRight = 0x4000,
+                   kStickUp = 0x8000;
+
+extern int JoystickId;  // 0 or 1, 2 when there is none
+
+bool DetectJoystick();
+bool ReadJoystick(uint32_t& state_word);
+bool MergeJoystick(uint8_t key_state[256]);
+int JoystickKey(bool released);
+uint32_t LastJoystickWord();
+void ResetJoystick();
+
+// True while Shift or Ctrl (or their joystick buttons) is held, or skip mode forces it.
+bool SkipHeld();
+inline bool NoSkipHeld() { return !SkipHeld(); }
+
+}  // namespace host

@@ -1,0 +1,61 @@
+#include "host/message_boxes.h"
+
+#include <string>
+
+#include "host/debug_sink.h"
+#include "host/port.h"
+#include "host/shared_state.h"
+#include "host/window.h"
+
+namespace host {
+
+namespace {
+BoxAnswer Show(BoxKind kind, std::string_view text, std::string_view caption) {
+  Port& p = port();
+  p.Beep();
+  if (TraceEnabled()) {
+    std::string line = "[";
+    line.append(caption);
+    line += "] ";
+    line.append(text);
+    TraceLine(line);
+  }
+  return p.MessageBox(kind, text, caption);
+}
+
+// Closing the main window goes through the window's own close handling.
+void CloseMainWindow() {
+  if (handlers.CloseRequested)
+    handlers.CloseRequested();
+  else
+    lib.QuitRequested = true;
+}
+}  // namespace
+
+bool InfoBox(std::string_view text, std::string_view caption) {
+  return Show(BoxKind::Info, text, caption.empty() ? "Information" : caption) == BoxAnswer::Ok;
+}
+
+bool AskBox(std::string_view text, std::string_view caption) {
+  return Show(BoxKind::Ask, text, caption.empty() ? "Question" : caption) == BoxAnswer::Yes;
+}
+
+int WarnBox(std::string_view text) {
+  Show(BoxKind::Warn, text, "Warning");
+  return 1;
+}
+
+void ErrorBox(std::string_view text, bool fatal) {
+  if (!lib.QuitRequested) {
+    lib.QuitRequested = fatal;
+    Show(BoxKind::Error, text, "Error");
+  }
+  if (lib.QuitRequested) CloseMainWindow();
+}
+
+bool ExitBox(std::string_view text) {
+  if (lib.QuitRequested) return true;
+  return Show(BoxKind::Exit, text, "Exit") == BoxAnswer::Yes;
+}
+
+}  // namespace host

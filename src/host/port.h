@@ -1,0 +1,71 @@
+#pragma once
+// The port: what the engine needs from the machine it runs on. The real host (a window, an
+// audio device, a wall clock) and the headless host (virtual clock, scripted input) implement
+// it. Only code under platform/ implements it; everything else calls it through host::port().
+#include <cstdint>
+#include <string_view>
+
+namespace gfx {
+class Bitmap;
+}
+
+namespace host {
+
+enum class BoxKind { Info, Ask, Warn, Error, Exit };
+enum class BoxAnswer { Ok, Cancel, Yes, No };
+
+struct JoystickReading {
+  uint32_t x = 0x8000, y = 0x8000;  // 0..0xFFFF
+  uint32_t buttons = 0;             // bit k: button k+1
+};
+
+// Source of mixed sound, pulled by the host's audio device (or by virtual time when headless).
+class AudioSource {
+ public:
+  virtual ~AudioSource() = default;
+  // Fills `frames` interleaved stereo 16-bit frames at 44100 Hz.
+  virtual void Render(int16_t* out, int frames) = 0;
+};
+
+class Port {
+ public:
+  virtual ~Port() = default;
+
+  // The 32-bit millisecond clock; it wraps like the original's.
+  virtual uint32_t NowMs() = 0;
+  // Dispatches pending window events and presents the window picture if it changed.
+  virtual void DispatchEvents() = 0;
+  // Inside a wait loop: sleeps until an event arrives or the clock reaches wake_at (real host);
+  // advances the virtual clock by 1 ms (headless host). Never busy-waits.
+  virtual void Idle(uint32_t wake_at) = 0;
+  // Lets time pass without handling any event (the real host sleeps; the headless host
+  // advances its clock).
+  virtual void Sleep(uint32_t ms) = 0;
+
+  virtual BoxAnswer MessageBox(BoxKind kind, std::string_view text_sjis,
+                               std::string_view caption) = 0;
+  virtual void Beep() = 0;
+
+  virtual int JoystickCount() = 0;
+  virtual bool ReadJoystick(int id, JoystickReading& reading) = 0;
+
+  virtual int DisplayBitsPerPixel() = 0;
+  virtual void DesktopSize(int& width, int& height) = 0;
+  // Full screen is a borderless window scaled over the desktop; the desktop mode never changes.
+  virtual void SetFullScreen(bool full) = 0;
+  virtual void ShowWindow(bool visible) = 0;
+  virtual void SetTitle(std::string_view utf8) = 0;
+  // The program ends its event handling: the window is gone.
+  virtual void CloseWindow() = 0;
+  // Menu bar visibility (the menu model lives in host/menu.h).
+  virtual void MenuChanged() {}
+
+  virtual void SetAudioSource(AudioSource* source) = 0;
+};
+
+// The current port; the program entry or a test installs one before the engine starts.
+Port& port();
+void SetPort(Port* port);
+bool HasPort();
+
+}  // namespace host

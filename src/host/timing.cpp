@@ -1,0 +1,106 @@
+#include "host/timing.h"
+
+#include "host/port.h"
+#include "host/shared_state.h"
+
+namespace host {
+
+namespace {
+constexpr uint32_t kLongestIdleMs = 100;  // an idle pump without deadline still looks around
+
+bool wake_requested = false;
+uint32_t wake_by = 0;
+
+struct StepTimer {
+  bool in_use = false;
+  uint32_t start = 0;
+  uint32_t duration = 0;
+};
+StepTimer step_timers[kStepTimerCount];
+
+bool Before(uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b) < 0; }
+}  // namespace
+
+uint32_t NowMs() { return port().NowMs(); }
+
+bool PumpMessages() {
+  if (lib.QuitRequested) return true;
+  port().DispatchEvents();
+  return lib.QuitRequested;
+}
+
+bool IdlePump(uint32_t wake_at) {
+  if (lib.QuitRequested) return true;
+  Port& p = port();
+  p.DispatchEvents();
+  if (lib.QuitRequested) return true;
+  if (wake_requested && Before(wake_by, wake_at)) wake_at = wake_by;
+  wake_requested = false;
+  p.Idle(wake_at);
+  p.DispatchEvents();
+  return lib.QuitRequested;
+}
+
+bool IdlePump() { return IdlePump(NowMs() + kLongestIdleMs); }
+
+void RequestWakeBy(uint32_t at_ms) {
+  if (!wake_requested || Before(at_ms, wake_by)) wake_by = at_ms;
+  wake_requested = true;
+}
+
+bool WithinTime(uint32_t start, uint32_t duration) {
+  if (IdlePump(start + duration)) return false;
+  return NowMs() - start < duration;
+}
+
+bool WaitMs(int32_t ms) {
+  if (ms <= 0) return PumpMessages();
+  uint32_t start = NowMs();
+  while (WithinTime(start, static_cast<uint32_t>(ms))) {
+  }
+  return lib.QuitRequested;
+}
+
+void SpinMs(int32_t ms) {
+  if (ms > 0) port().Sleep(static_cast<uint32_t>(ms));
+}
+
+int StartStepTimer(int32_t duration) {
+  for (int slot = 0; slot < kStepTimerCount; ++slot) {
+    StepTimer& t = step_timers[slot];
+    if (t.in_use) continue;
+    t.in_use = true;
+    t.start = NowMs();
+    t.duration = duration < 0 ? 0 : static_cast<uint32_t>(duration);
+    return slot;
+  }
+  return -1;
+}
+
+bool StepTimerRunning(int slot) {
+  if (slot < 0 || slot >= kStepTimerCount || !step_timers[slot].in_use) {
+    PumpMessages();
+    return false;
+  }
+  const StepTimer& t = step_timers[slot];
+  if (IdlePump(t.start + t.duration)) return false;
+  return NowMs() - t.start < t.duration;
+}
+
+void ReleaseStepTimer(int slot) {
+  if (slot >= 0 && slot < kStepTimerCount) step_timers[slot].in_use = false;
+}
+
+bool WaitStepTimer(int slot) {
+  while (StepTimerRunning(slot)) {
+  }
+  ReleaseStepTimer(slot);
+  return lib.QuitRequested;
+}
+
+void ResetStepTimers() {
+  for (StepTimer& t : step_timers) t = StepTimer{};
+  wake_requested = false;
+}
+
+}  // namespace host

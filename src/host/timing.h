@@ -1,0 +1,30 @@
+#pragma once
+// The clock, the message pump in its two kinds, waits and the 32 step timers.
+#include <cstdint>
+
+namespace host {
+
+uint32_t NowMs();
+
+// Between statements: lets pending window events run; answers QuitRequested.
+bool PumpMessages();
+// Inside a wait loop: the same, then sleeps until an event or wake_at (or an earlier wake-up
+// asked for with RequestWakeBy); the headless host advances its clock by 1 ms instead.
+bool IdlePump(uint32_t wake_at);
+// Without a known deadline (a wait for input).
+bool IdlePump();
+// A wait that animates asks for the next idle pump to return by this time at the latest.
+void RequestWakeBy(uint32_t at_ms);
+
+bool WithinTime(uint32_t start, uint32_t duration);
+bool WaitMs(int32_t ms);
+void SpinMs(int32_t ms);
+
+constexpr int kStepTimerCount = 32;
+int StartStepTimer(int32_t duration);
+bool StepTimerRunning(int slot);
+void ReleaseStepTimer(int slot);
+bool WaitStepTimer(int slot);
+void ResetStepTimers();
+
+}  // namespace host

@@ -1,0 +1,59 @@
+#include "host/window.h"
+
+#include "host/keyboard.h"
+
+namespace host {
+
+WindowHandlers handlers;
+
+namespace {
+gfx::Bitmap* window_picture = nullptr;
+int mouse_x = 0, mouse_y = 0;
+
+int ButtonKey(MouseButton button) {
+  switch (button) {
+    case MouseButton::Left: return vk::LButton;
+    case MouseButton::Right: return vk::RButton;
+    case MouseButton::Middle: return vk::MButton;
+  }
+  return vk::LButton;
+}
+}  // namespace
+
+void SetWindowPicture(gfx::Bitmap* picture) { window_picture = picture; }
+gfx::Bitmap* WindowPicture() { return window_picture; }
+
+void DeliverKeyDown(int key) {
+  SetKeyHeld(key, true);
+  if (handlers.KeyDown) handlers.KeyDown(key);
+}
+
+void DeliverKeyUp(int key) {
+  SetKeyHeld(key, false);
+  if (handlers.KeyUp) handlers.KeyUp(key);
+}
+
+void DeliverMouseDown(MouseButton button, int x, int y) {
+  mouse_x = x;
+  mouse_y = y;
+  SetKeyHeld(ButtonKey(button), true);
+  if (handlers.MouseDown) handlers.MouseDown(button, x, y);
+}
+
+void DeliverMouseUp(MouseButton button, int x, int y) {
+  mouse_x = x;
+  mouse_y = y;
+  SetKeyHeld(ButtonKey(button), false);
+  if (handlers.MouseUp) handlers.MouseUp(button, x, y);
+}
+
+void DeliverMouseMove(int x, int y) {
+  mouse_x = x;
+  mouse_y = y;
+  if (handlers.MouseMove) handlers.MouseMove(x, y);
+}
+
+int MouseX() { return mouse_x; }
+int MouseY() { return mouse_y; }
+
+}  // namespace host
