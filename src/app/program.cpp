@@ -1,7 +1,178 @@
 #include "app/program.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/command_line.h"
+#include "app/instance_guard.h"
+#include "app/main_window.h"
+#include "build_info.h"
+#include "host/debug_sink.h"
+#include "host/display.h"
+#include "host/message_boxes.h"
+#include "host/port.h"
+#include "host/shared_state.h"
+#include "host/timing.h"
+#include "platform/headless/headless_port.h"
+#if __has_include("platform/sdl/sdl_port.h")
+#include "platform/sdl/sdl_port.h"
+#define TIP_HAVE_SDL_PORT 1
+#endif
+
 namespace app {
 
-int RunProgram(int, char**) { return 0; }
+namespace {
+constexpr int kExitOk = 0, kExitStartFailure = 1, kExitScriptError = 2, kExitMaxMs = 3;
+// Headless runs without --max-ms still end: a game waiting for input that never comes would
+// otherwise run its virtual clock for ever.
+constexpr uint32_t kHeadlessDefaultMaxMs = 3600u * 1000u;
+
+bool IsDirectory(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string WithSlash(std::string path) {
+  if (!path.empty() && path.back() != '/') path += '/';
+  return path;
+}
+
+std::string BaseName(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The game directory when it is writable, else the user's data directory for this game.
+std::string ChooseSaveDir(const CommandLine& c, std::string& error) {
+  std::string dir = c.save_dir;
+  if (dir.empty()) {
+    if (::access(c.game_dir.c_str(), W_OK) == 0) return WithSlash(c.game_dir);
+    const char* data_home = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    std::string base = data_home && *data_home ? data_home
+                       : home && *home          ? std::string(home) + "/.local/share"
+                                                : std::string("/tmp");
+    dir = base + "/tipengine/" + BaseName(c.game_dir);
+  }
+  std::string partial;
+  std::stringstream parts(dir);
+  for (std::string part; std::getline(parts, part, '/');) {
+    partial += part + "/";
+    if (!part.empty()) ::mkdir(partial.c_str(), 0755);
+  }
+  if (!IsDirectory(dir)) error = "cannot create the save directory " + dir;
+  return WithSlash(dir);
+}
+
+std::unique_ptr<host::Port> CreatePort(const CommandLine& c, std::string& error) {
+  if (!c.headless) {
+#ifndef TIP_HAVE_SDL_PORT
+    error = "this build has no window support";
+    return nullptr;
+#else
+    platform::SdlOptions options;
+    options.scale = c.scale;
+    options.fullscreen = c.fullscreen.value_or(false);
+    options.title_utf8 = TIP_PRODUCT_TITLE;
+    options.soundfont = c.soundfont;
+    auto port = platform::CreateSdlPort(options);
+    if (!port) error = "cannot open the game window";
+    return port;
+#endif
+  }
+  platform::HeadlessOptions options;
+  options.answer_yes = c.answer_yes;
+  options.snapshot_dir = c.snapshot_dir;
+  options.max_ms = c.max_ms.value_or(kHeadlessDefaultMaxMs);
+  if (!c.input_file.empty()) {
+    std::ifstream in(c.input_file, std::ios::binary);
+    if (!in) {
+      error = "cannot read the input file " + c.input_file;
+      return nullptr;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    platform::InputParseResult parsed = platform::ParseScriptedInput(text.str());
+    if (!parsed.error.empty()) {
+      error = c.input_file + ": " + parsed.error;
+      return nullptr;
+    }
+    options.events = std::move(parsed.events);
+  }
+  return std::make_unique<platform::HeadlessPort>(std::move(options));
+}
+
+// A display below 15 bits per pixel shows colours wrongly; the player may go on anyway.
+bool AcceptColourDepth() {
+  if (host::DeviceCaps(host::kCapBitsPerPixel) >= 15) return true;
+  return host::InfoBox(
+      "\x82\xB1\x82\xCC\x83\x51\x81\x5B\x83\x80\x82\xCD HighColor(16\xCB\xDE\xAF\xC4)\x88\xC8\x8F"
+      "\xE3\x82\xCC\x90\xDD\x92\xE8\x82\xAA\x95\x4B\x97\x76\x82\xC5\x82\xB7\x81\x42\n\x82\xB1\x82"
+      "\xCC\x82\xDC\x82\xDC\x91\xB1\x82\xAF\x82\xC4\x82\xE0\x90\xB3\x82\xB5\x82\xAD\x95\x5C\x8E"
+      "\xA6\x82\xB3\x82\xEA\x82\xDC\x82\xB9\x82\xF1\x82\xAA\x8B\x58\x82\xB5\x82\xA2\x82\xC5\x82"
+      "\xB7\x82\xA9\x81\x48",
+      "Warning");
+}
+
+int RunGame(const CommandLine& c, host::Port& port) {
+  host::SetPort(&port);
+  host::SetTraceEnabled(c.trace);
+  int status = kExitOk;
+  if (AcceptColourDepth()) {
+    FormCreate({WithSlash(c.game_dir), c.debug, TIP_PRODUCT_TITLE});
+    FormShow();
+    FormPaint();
+    while (!BootSequence() && !WindowClosed()) host::PumpMessages();
+    if (!WindowClosed()) FormClose();
+    if (host::FatalErrorShown()) status = kExitScriptError;
+    FormDestroy();
+  }
+  auto* headless = dynamic_cast<platform::HeadlessPort*>(&port);
+  if (headless && headless->max_ms_reached() && status == kExitOk) status = kExitMaxMs;
+  host::SetPort(nullptr);
+  return status;
+}
+}  // namespace
+
+int RunProgram(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  CommandLineResult parsed = ParseCommandLine(args);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "tipengine: %s\n%s", parsed.error.c_str(), UsageText());
+    return kExitStartFailure;
+  }
+  const CommandLine& c = parsed.options;
+  if (c.help) {
+    std::fputs(UsageText(), stdout);
+    return kExitOk;
+  }
+  if (!IsDirectory(c.game_dir)) {
+    std::fprintf(stderr, "tipengine: the game directory %s does not exist\n", c.game_dir.c_str());
+    return kExitStartFailure;
+  }
+  host::ResetSharedState();
+  host::ResetMessageBoxes();
+  host::lib.MediaRoot = c.media_root.empty() ? std::string() : WithSlash(c.media_root);
+  host::lib.SoundFont = c.soundfont;
+  std::string error;
+  host::lib.SaveDir = ChooseSaveDir(c, error);
+  if (!c.headless && !AcquireInstanceGuard("Tallowmark_Quornhaven")) return kExitOk;
+  std::unique_ptr<host::Port> port = error.empty() ? CreatePort(c, error) : nullptr;
+  if (!port) {
+    std::fprintf(stderr, "tipengine: %s\n", error.c_str());
+    ReleaseInstanceGuard();
+    return kExitStartFailure;
+  }
+  int status = RunGame(c, *port);
+  ReleaseInstanceGuard();
+  return status;
+}
 
 }  // namespace app

@@ -48,17 +48,18 @@ void ClearKeyState() { std::memset(key_state, 0, sizeof key_state); }
 
 std::optional<int> KeyCodeFromName(std::string_view name) {
   if (name.empty()) return std::nullopt;
+  std::string upper;
+  for (char c : name) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  // A single letter or digit is that key; a longer number is a key code.
+  if (upper.size() == 1 && (std::isupper(static_cast<unsigned char>(upper[0])) ||
+                            std::isdigit(static_cast<unsigned char>(upper[0]))))
+    return upper[0];
   int number = 0;
   auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
   if (error == std::errc{} && end == name.data() + name.size()) {
     if (number > 0 && number < 256) return number;
     return std::nullopt;
   }
-  std::string upper;
-  for (char c : name) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (upper.size() == 1 && (std::isupper(static_cast<unsigned char>(upper[0])) ||
-                            std::isdigit(static_cast<unsigned char>(upper[0]))))
-    return upper[0];
   if (upper.size() >= 2 && upper[0] == 'F') {
     int f = 0;
     auto [fend, ferror] = std::from_chars(upper.data() + 1, upper.data() + upper.size(), f);

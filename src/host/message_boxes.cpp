@@ -10,6 +10,8 @@
 namespace host {
 
 namespace {
+bool fatal_error_shown = false;
+
 BoxAnswer Show(BoxKind kind, std::string_view text, std::string_view caption) {
   Port& p = port();
   p.Beep();
@@ -48,6 +50,7 @@ int WarnBox(std::string_view text) {
 void ErrorBox(std::string_view text, bool fatal) {
   if (!lib.QuitRequested) {
     lib.QuitRequested = fatal;
+    fatal_error_shown = fatal_error_shown || fatal;
     Show(BoxKind::Error, text, "Error");
   }
   if (lib.QuitRequested) CloseMainWindow();
@@ -57,5 +60,8 @@ bool ExitBox(std::string_view text) {
   if (lib.QuitRequested) return true;
   return Show(BoxKind::Exit, text, "Exit") == BoxAnswer::Yes;
 }
+
+bool FatalErrorShown() { return fatal_error_shown; }
+void ResetMessageBoxes() { fatal_error_shown = false; }
 
 }  // namespace host

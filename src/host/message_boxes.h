@@ -10,4 +10,8 @@ int WarnBox(std::string_view text);  // answers the button pressed (1, OK)
 void ErrorBox(std::string_view text, bool fatal);
 bool ExitBox(std::string_view text);
 
+// A fatal error box was shown: the program ends because of a reported error.
+bool FatalErrorShown();
+void ResetMessageBoxes();
+
 }  // namespace host

@@ -21,6 +21,8 @@ struct LibraryState {
   std::string MediaRoot;   // the second root, empty when none, with a trailing '/' otherwise
   int32_t LastSwitchMode = 1;
   int32_t SavedBounds[4] = {0, 0, 0, 0};  // left, top, width, height before full screen
+  std::string SaveDir;    // where the FLAG files go, with a trailing '/'
+  std::string SoundFont;  // GM soundfont for MIDI; empty: the system's default
 };
 
 // The application shell's words that other subsystems read or write.

@@ -1,0 +1,85 @@
+#include "app/main_loop.h"
+
+#include <strings.h>
+
+#include "gfx/bitmap.h"
+#include "host/message_boxes.h"
+#include "host/shared_state.h"
+#include "host/window.h"
+#include "scene/buffers.h"
+#include "tip/run.h"
+
+namespace app {
+
+namespace {
+constexpr int kErrorBadParameter = 12;
+constexpr int kErrorRestoreFailed = 110;
+
+bool EqualIgnoringCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
+}
+
+void FillBlack(gfx::Bitmap& b) {
+  for (int y = 0; y < b.height(); ++y) std::fill_n(b.row(y), b.width() * 3, uint8_t{0});
+  b.MarkChanged();
+}
+
+// What the main loop does after a scene run. Answers false to return to the title.
+bool Dispatch() {
+  host::ShellState& s = host::shell;
+  switch (s.NextGameMode) {
+    case 8:
+      SceneReset(EqualIgnoringCase(s.NextScript, s.ResidentName) || s.NextLabel == s.ResidentName);
+      return true;
+    case 9:
+      SceneReset(true);
+      return false;
+    case 0:
+    case 1:
+    case 2:
+      // Without a map on screen or a slot chosen the dispatch simply ends.
+      return true;
+    case 4:
+      // No saved game has been restored: the restore fails.
+      tip::RaiseError(kErrorRestoreFailed);
+      return true;
+    default:
+      tip::RaiseError(kErrorBadParameter);
+      return true;
+  }
+}
+}  // namespace
+
+void MainLoop() {
+  host::ShellState& s = host::shell;
+  s.ResidentName = "main";
+  s.NextScript = s.NextLabel = s.ResidentName;
+  s.InSceneScript = false;
+  while (!s.NextLabel.empty()) {
+    tip::RunScene(s.NextScript, s.NextLabel);
+    s.SceneAbort = false;
+    if (host::lib.QuitRequested) break;
+    if (!Dispatch()) return;
+    if (host::lib.QuitRequested) break;
+  }
+  if (!host::lib.QuitRequested) {
+    host::WarnBox("\x83\x58\x83\x4E\x83\x8A\x83\x76\x83\x67\x8E\xC0\x8D\x73\x82\xAA\x96\xB3"
+                  "\x8E\x96\x8F\x49\x97\xB9\x82\xB5\x82\xDC\x82\xB5\x82\xBD");  // スクリプト実行が無事終了しました
+    host::lib.QuitRequested = true;
+  }
+  if (host::handlers.CloseRequested) host::handlers.CloseRequested();
+}
+
+void SceneReset(bool full) {
+  if (scene::SceneBase && scene::SceneView && scene::WindowCanvas) {
+    FillBlack(*scene::SceneBase);
+    *scene::SceneView = *scene::SceneBase;
+    *scene::WindowCanvas = *scene::SceneView;
+  }
+  scene::ScreenKind = scene::LastDrawnKind = 0;
+  if (!full) return;
+  host::shell.InSceneScript = false;
+  tip::UnloadResident();
+}
+
+}  // namespace app

@@ -1,0 +1,167 @@
+#include "app/main_window.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+
+#include "app/main_loop.h"
+#include "game/game.h"
+#include "game/settings.h"
+#include "gfx/bitmap.h"
+#include "gfx/canvas.h"
+#include "host/debug_sink.h"
+#include "host/display.h"
+#include "host/library.h"
+#include "host/menu.h"
+#include "host/message_boxes.h"
+#include "host/port.h"
+#include "host/random.h"
+#include "host/shared_state.h"
+#include "host/timing.h"
+#include "scene/buffers.h"
+#include "tip/run.h"
+
+namespace app {
+
+namespace {
+std::unique_ptr<gfx::Bitmap> window_bitmap;
+bool first_show = true;
+bool first_paint = true;
+bool debug_requested = false;
+bool window_closed = false;
+
+void InstallHandlers() {
+  host::handlers.KeyDown = FormKeyDown;
+  host::handlers.KeyUp = FormKeyUp;
+  host::handlers.MouseDown = FormMouseDown;
+  host::handlers.MouseUp = FormMouseUp;
+  host::handlers.MouseMove = FormMouseMove;
+  host::handlers.CloseRequested = FormClose;
+  host::handlers.Paint = FormPaint;
+  host::handlers.Activate = [](bool active) {
+    if (!active || !host::shell.ModalOpen) host::SetAppActive(active);
+  };
+}
+
+void ChooseDisplayMode() {
+  bool desktop_small = host::SwitchDisplay(0, false);
+  if (!desktop_small && !game::SettingsRecord[game::kFullScreen]) return;
+  if (desktop_small) {
+    host::shell.DisplayMode = -1;
+    host::lib.DisplaySwitchAllowed = false;
+    if (host::MenuItem* mode = host::FindMenuItem("MSmode")) mode->enabled = false;
+  } else {
+    host::shell.DisplayMode = 1;
+  }
+  host::ShowMenuBar(false);
+  host::SwitchDisplay(-1, false);
+}
+}  // namespace
+
+void FormCreate(const WindowSettings& settings) {
+  debug_requested = settings.debug;
+  first_show = first_paint = true;
+  window_closed = false;
+  host::LibraryStartup(settings.program_dir.c_str());
+  window_bitmap = std::make_unique<gfx::Bitmap>(640, 480, gfx::PixelFormat::Device);
+  scene::WindowCanvas = window_bitmap.get();
+  host::SetWindowPicture(window_bitmap.get());
+  scene::CreateSceneBuffers();
+  tip::Startup();
+  game::Startup();
+  for (uint32_t& state : host::RandomStates) host::NextRandom(-1, state);
+  std::srand(static_cast<unsigned>(std::time(nullptr)));
+  gfx::Font& font = window_bitmap->canvas().font;
+  font.height = 16;
+  font.colour = 0xFFFFFF;
+  host::port().SetTitle(settings.title);
+  game::ReadFlagFile();
+  ChooseDisplayMode();
+  if (host::MenuItem* volume = host::FindMenuItem("MSvolm")) volume->enabled = false;
+  InstallHandlers();
+}
+
+void FormShow() {
+  if (!first_show) return;
+  first_show = false;
+  if (host::lib.QuitRequested) FormClose();
+}
+
+void FormPaint() {
+  if (host::shell.BootState != 0) {
+    if (scene::ShownPicture && scene::ShownPicture != window_bitmap.get())
+      *window_bitmap = *scene::ShownPicture;
+    return;
+  }
+  host::shell.BootState = 1;
+  if (!first_paint) return;
+  first_paint = false;
+  if (debug_requested) host::CreateDebugSink();
+}
+
+bool BootSequence() {
+  if (host::shell.BootState == 0) return false;
+  if (host::shell.BootState != 1) return true;
+  host::shell.BootState = 2;
+  if (host::shell.DisplayMode > 0) host::WaitMs(2500);
+  host::shell.BootState = 9;
+  host::shell.BootState = 10;
+  while (!host::lib.QuitRequested) MainLoop();
+  return true;
+}
+
+void FormClose() {
+  host::shell.ModalOpen = true;
+  host::SetAppActive(false);
+  bool was_quitting = host::lib.QuitRequested;
+  if (!host::ExitBox("\x8F\x49\x97\xB9\x82\xB5\x82\xDC\x82\xB7\x82\xA9\x81\x48")) {  // 終了しますか？
+    host::shell.ModalOpen = false;
+    host::SetAppActive(true);
+    return;
+  }
+  if (!was_quitting) {
+    game::BeforeExit();
+    host::lib.QuitRequested = true;
+  }
+  if (host::shell.DisplayMode != 0) {
+    scene::ShownPicture = nullptr;
+    host::port().ShowWindow(false);
+  }
+  window_closed = true;
+  host::port().CloseWindow();
+}
+
+void FormDestroy() {
+  scene::ShownPicture = nullptr;
+  game::WriteFlagFile();
+  game::Shutdown();
+  tip::Shutdown();
+  scene::FreeSceneBuffers();
+  host::LibraryShutdown();
+  host::handlers = {};
+  host::SetWindowPicture(nullptr);
+  scene::WindowCanvas = nullptr;
+  window_bitmap.reset();
+  host::DestroyDebugSink();
+}
+
+bool WindowClosed() { return window_closed; }
+
+void FormKeyDown(int key) {
+  if (host::shell.BootState <= 8) return;
+  host::shell.PendingKey = static_cast<uint16_t>(key);
+}
+
+void FormKeyUp(int key) {
+  if (host::shell.BootState <= 8) return;
+  if (key != host::shell.PendingKey && key == 13) return;
+  host::shell.PendingKey = 0;
+}
+
+void FormMouseDown(host::MouseButton, int, int) {}
+
+void FormMouseUp(host::MouseButton, int, int) {}
+
+void FormMouseMove(int, int) {}
+
+}  // namespace app

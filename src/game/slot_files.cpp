@@ -1,0 +1,125 @@
+#include "game/slot_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "game/settings.h"
+#include "host/shared_state.h"
+
+namespace game {
+
+SlotBody HistoryBody;
+SlotBody SaveBody;
+uint8_t SaveHeader[kSaveHeaderSize];
+std::time_t LastSlotWriteTime = 0;
+
+namespace {
+// No body the engine writes comes near this; a larger file is damaged or foreign.
+constexpr off_t kLargestBody = 64 << 20;
+
+struct SlotLayout {
+  uint8_t* header;
+  size_t header_size;
+  SlotBody& body;
+};
+
+SlotLayout LayoutOf(int slot) {
+  if (slot == 0) return {SettingsRecord, kSettingsSize, HistoryBody};
+  return {SaveHeader, kSaveHeaderSize, SaveBody};
+}
+
+std::string Directory(const std::string& dir) { return dir.empty() ? std::string("./") : dir; }
+
+bool ReadAll(int fd, uint8_t* data, size_t size) {
+  while (size > 0) {
+    ssize_t n = ::read(fd, data, size);
+    if (n <= 0) return false;
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool WriteAll(int fd, const uint8_t* data, size_t size) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, data, size);
+    if (n <= 0) return false;
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Saves are read from the save directory, or from the game directory when the save directory
+// has none (a read-only game copy with its original flag files).
+int OpenForReading(const std::string& name) {
+  int fd = ::open((Directory(host::lib.SaveDir) + name).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 && host::lib.SaveDir != host::lib.ProgramDir)
+    fd = ::open((Directory(host::lib.ProgramDir) + name).c_str(), O_RDONLY | O_CLOEXEC);
+  return fd;
+}
+
+bool Fail(SlotBody& body) {
+  body.recorded_size = 0;
+  body.bytes.clear();
+  return false;
+}
+
+bool ReadSlot(int slot, bool header_only) {
+  SlotLayout layout = LayoutOf(slot);
+  int fd = OpenForReading(SlotFileName(slot));
+  if (fd < 0) return false;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || info.st_size - static_cast<off_t>(layout.header_size) > kLargestBody) {
+    ::close(fd);
+    return Fail(layout.body);
+  }
+  off_t body_size = info.st_size - static_cast<off_t>(layout.header_size);
+  layout.body.recorded_size = body_size < 1 ? 0 : static_cast<uint32_t>(body_size);
+  layout.body.bytes.assign(layout.body.recorded_size, 0);
+  if (header_only) LastSlotWriteTime = info.st_mtime;
+  bool ok = ReadAll(fd, layout.header, layout.header_size);
+  if (ok && !header_only) ok = ReadAll(fd, layout.body.bytes.data(), layout.body.recorded_size);
+  ok = (::close(fd) == 0) && ok;
+  return ok ? true : Fail(layout.body);
+}
+
+bool WriteSlot(int slot) {
+  SlotLayout layout = LayoutOf(slot);
+  if (slot == 0) StoreJoystickMasks();
+  if (layout.body.bytes.size() < layout.body.recorded_size)
+    layout.body.bytes.resize(layout.body.recorded_size, 0);
+  std::string dir = Directory(host::lib.SaveDir);
+  std::string final_path = dir + SlotFileName(slot);
+  std::string temp_path = final_path + ".XXXXXX";
+  int fd = ::mkstemp(temp_path.data());
+  if (fd < 0) return Fail(layout.body);
+  ::fchmod(fd, 0644);
+  bool ok = WriteAll(fd, layout.header, layout.header_size) &&
+            WriteAll(fd, layout.body.bytes.data(), layout.body.recorded_size) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  ok = ok && std::rename(temp_path.c_str(), final_path.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temp_path.c_str());
+    return Fail(layout.body);
+  }
+  return true;
+}
+}  // namespace
+
+std::string SlotFileName(int slot) {
+  char name[16];
+  std::snprintf(name, sizeof name, "FLAG%04d", slot < 0 ? 0 : slot % 10000);
+  return name;
+}
+
+bool TransferSlot(int slot, SlotMode mode) {
+  if (slot < 0 || slot > 9999) return false;
+  if (mode == SlotMode::Write) return WriteSlot(slot);
+  return ReadSlot(slot, mode == SlotMode::ReadHeader);
+}
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#pragma once
+// The test host: no window and no audio device. Its clock is virtual and advances only while
+// the engine idles (1 ms per idle pump), and its input comes from a script, so a run is
+// exactly repeatable.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/port.h"
+#include "platform/headless/scripted_input.h"
+
+namespace platform {
+
+struct HeadlessOptions {
+  std::vector<InputEvent> events;
+  bool answer_yes = true;
+  std::string snapshot_dir = ".";
+  // End as if the window were closed when the virtual clock reaches this.
+  std::optional<uint32_t> max_ms;
+};
+
+class HeadlessPort : public host::Port {
+ public:
+  explicit HeadlessPort(HeadlessOptions options);
+
+  uint32_t NowMs() override { return now_; }
+  void DispatchEvents() override;
+  void Idle(uint32_t wake_at) override;
+  void Sleep(uint32_t ms) override;
+  host::BoxAnswer MessageBox(host::BoxKind kind, std::string_view text_sjis,
+                             std::string_view caption) override;
+  void Beep() override {}
+  int JoystickCount() override { return static_cast<int>(joysticks_.size()); }
+  bool ReadJoystick(int id, host::JoystickReading& reading) override;
+  // A joystick for tests: device `id` now reads `reading`.
+  void SetJoystick(int id, const host::JoystickReading& reading);
+  int DisplayBitsPerPixel() override { return 32; }
+  void DesktopSize(int& width, int& height) override;
+  void SetFullScreen(bool full) override { full_screen_ = full; }
+  void ShowWindow(bool visible) override { visible_ = visible; }
+  void SetTitle(std::string_view) override {}
+  void CloseWindow() override { closed_ = true; }
+  void SetAudioSource(host::AudioSource* source) override { audio_ = source; }
+
+  bool max_ms_reached() const { return max_ms_reached_; }
+  bool full_screen() const { return full_screen_; }
+  // Snapshot files that could not be written.
+  const std::vector<std::string>& failures() const { return failures_; }
+
+ private:
+  void Deliver(const InputEvent& event);
+  void Advance(uint32_t ms);
+  void RenderAudio();
+
+  HeadlessOptions options_;
+  size_t next_event_ = 0;
+  uint32_t now_ = 0;
+  uint64_t audio_frames_rendered_ = 0;
+  uint64_t elapsed_ms_ = 0;
+  bool max_ms_reached_ = false;
+  bool full_screen_ = false;
+  bool visible_ = true;
+  bool closed_ = false;
+  host::AudioSource* audio_ = nullptr;
+  std::vector<std::string> failures_;
+  std::vector<host::JoystickReading> joysticks_;
+};
+
+}  // namespace platform

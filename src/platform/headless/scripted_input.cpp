@@ -1,0 +1,120 @@
+#include "platform/headless/scripted_input.h"
+
+#include <charconv>
+#include <optional>
+#include <sstream>
+
+#include "host/keyboard.h"
+
+namespace platform {
+
+namespace {
+std::vector<std::string_view> SplitWords(std::string_view line) {
+  std::vector<std::string_view> words;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+    size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+    if (i > start) words.push_back(line.substr(start, i - start));
+  }
+  return words;
+}
+
+std::optional<int64_t> Number(std::string_view word) {
+  int64_t value = 0;
+  auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error != std::errc{} || end != word.data() + word.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<host::MouseButton> ButtonWord(std::string_view word) {
+  if (word == "left") return host::MouseButton::Left;
+  if (word == "right") return host::MouseButton::Right;
+  if (word == "middle") return host::MouseButton::Middle;
+  return std::nullopt;
+}
+
+// Reads the words after the time into the event; answers an error text or empty.
+std::string ReadAction(const std::vector<std::string_view>& words, InputEvent& event) {
+  std::string_view verb = words[1];
+  size_t argc = words.size() - 2;
+  auto arg = [&](size_t i) { return words[2 + i]; };
+  if (verb == "click" || verb == "move") {
+    std::vector<std::string_view> rest(words.begin() + 2, words.end());
+    if (verb == "click" && !rest.empty()) {
+      if (auto b = ButtonWord(rest.back())) {
+        event.button = *b;
+        rest.pop_back();
+      } else if (auto b0 = ButtonWord(rest.front())) {
+        event.button = *b0;
+        rest.erase(rest.begin());
+      }
+    }
+    if (rest.size() != 2) return std::string(verb) + " needs X and Y";
+    auto x = Number(rest[0]), y = Number(rest[1]);
+    if (!x || !y) return "coordinates must be whole numbers";
+    event.kind = verb == "click" ? InputKind::Click : InputKind::Move;
+    event.x = static_cast<int>(*x);
+    event.y = static_cast<int>(*y);
+    return {};
+  }
+  if (verb == "key" || verb == "down" || verb == "up") {
+    if (argc != 1) return std::string(verb) + " needs one key";
+    auto key = host::KeyCodeFromName(arg(0));
+    if (!key) return "unknown key '" + std::string(arg(0)) + "'";
+    event.kind = verb == "key" ? InputKind::KeyPress : verb == "down" ? InputKind::KeyDown : InputKind::KeyUp;
+    event.key = *key;
+    return {};
+  }
+  if (verb == "snapshot" || verb == "menu") {
+    if (argc != 1) return std::string(verb) + " needs one name";
+    event.kind = verb == "snapshot" ? InputKind::Snapshot : InputKind::Menu;
+    event.text = std::string(arg(0));
+    if (event.kind == InputKind::Snapshot &&
+        (event.text.find("..") != std::string::npos || event.text.front() == '/'))
+      return "snapshot names are plain file names";
+    return {};
+  }
+  if (verb == "close") {
+    if (argc != 0) return "close takes nothing";
+    event.kind = InputKind::Close;
+    return {};
+  }
+  return "unknown event '" + std::string(verb) + "'";
+}
+}  // namespace
+
+InputParseResult ParseScriptedInput(std::string_view text) {
+  InputParseResult result;
+  uint32_t previous = 0;
+  int line_number = 0;
+  std::istringstream lines{std::string(text)};
+  std::string line;
+  while (std::getline(lines, line)) {
+    ++line_number;
+    if (size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    auto words = SplitWords(line);
+    if (words.empty()) continue;
+    auto fail = [&](const std::string& why) {
+      result.events.clear();
+      result.error = "line " + std::to_string(line_number) + ": " + why;
+      return result;
+    };
+    std::string_view time = words[0];
+    bool relative = time.front() == '+';
+    auto ms = Number(relative ? time.substr(1) : time);
+    if (!ms || *ms < 0 || *ms > 0xFFFFFFFFLL) return fail("bad time '" + std::string(time) + "'");
+    if (words.size() < 2) return fail("missing event after the time");
+    InputEvent event;
+    event.at_ms = relative ? previous + static_cast<uint32_t>(*ms) : static_cast<uint32_t>(*ms);
+    if (!relative && event.at_ms < previous) return fail("time goes backwards");
+    event.line = line_number;
+    if (std::string why = ReadAction(words, event); !why.empty()) return fail(why);
+    previous = event.at_ms;
+    result.events.push_back(std::move(event));
+  }
+  return result;
+}
+
+}  // namespace platform

@@ -1,0 +1,98 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/headless/scripted_input.h"
+
+namespace {
+
+using app::ParseCommandLine;
+
+TEST(CommandLineTest, ReadsEveryOption) {
+  auto r = ParseCommandLine({"Debug", "--headless", "--trace", "--input", "in.txt", "--max-ms=500",
+                             "--answer", "no", "--snapshot-dir", "shots", "--save-dir", "saves",
+                             "--media-root", "cd", "--scale", "3", "--soundfont", "gm.sf2", "game"});
+  ASSERT_EQ(r.error, "");
+  const app::CommandLine& c = r.options;
+  EXPECT_TRUE(c.debug);
+  EXPECT_TRUE(c.headless);
+  EXPECT_TRUE(c.trace);
+  EXPECT_EQ(c.input_file, "in.txt");
+  EXPECT_EQ(c.max_ms, 500u);
+  EXPECT_FALSE(c.answer_yes);
+  EXPECT_EQ(c.snapshot_dir, "shots");
+  EXPECT_EQ(c.save_dir, "saves");
+  EXPECT_EQ(c.media_root, "cd");
+  EXPECT_EQ(c.scale, 3);
+  EXPECT_EQ(c.soundfont, "gm.sf2");
+  EXPECT_EQ(c.game_dir, "game");
+}
+
+TEST(CommandLineTest, DebugCountsOnlyAsTheExactFirstArgument) {
+  EXPECT_FALSE(ParseCommandLine({"debug"}).options.debug);
+  EXPECT_EQ(ParseCommandLine({"--headless", "Debug"}).options.game_dir, "Debug");
+  EXPECT_FALSE(ParseCommandLine({}).options.game_dir.empty());  // the demo game
+}
+
+TEST(CommandLineTest, RejectsBadOptionsWithAReason) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--bogus"},          {"--scale", "5"},          {"--scale", "x"},
+      {"--max-ms", "-1"},   {"--answer", "maybe"},     {"--headless", "--input"},
+      {"a", "b"},           {"--input", "f"},          {"--headless", "--nope=1"},
+      {"--max-ms", "100"},  {"--save-dir", ""}};
+  for (const auto& args : bad) EXPECT_NE(ParseCommandLine(args).error, "") << args[0];
+}
+
+TEST(ScriptedInputTest, ReadsEveryEventKind) {
+  auto r = platform::ParseScriptedInput(
+      "# a comment\n"
+      "1500 click 320 240\n"
+      "+200 key RETURN   # trailing comment\n"
+      "+0 click 10 20 right\n"
+      "\n"
+      "+5 down CTRL\n"
+      "+5 up 17\n"
+      "+0 move 10 2\n"
+      "+100 snapshot title.png\n"
+      "+0 menu MGsave\n"
+      "+0 close\n");
+  ASSERT_EQ(r.error, "");
+  ASSERT_EQ(r.events.size(), 9u);
+  using K = platform::InputKind;
+  const K kinds[] = {K::Click, K::KeyPress, K::Click, K::KeyDown, K::KeyUp,
+                     K::Move,  K::Snapshot, K::Menu,  K::Close};
+  const uint32_t times[] = {1500, 1700, 1700, 1705, 1710, 1710, 1810, 1810, 1810};
+  for (size_t i = 0; i < 9; ++i) {
+    EXPECT_EQ(r.events[i].kind, kinds[i]) << i;
+    EXPECT_EQ(r.events[i].at_ms, times[i]) << i;
+  }
+  EXPECT_EQ(r.events[1].key, 13);
+  EXPECT_EQ(r.events[2].button, host::MouseButton::Right);
+  EXPECT_EQ(r.events[3].key, 17);
+  EXPECT_EQ(r.events[6].text, "title.png");
+  EXPECT_EQ(r.events[7].text, "MGsave");
+  EXPECT_EQ(r.events[0].line, 2);
+}
+
+TEST(ScriptedInputTest, NamesTheLineAndTheFault) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"100 click 1\n", "line 1: click needs X and Y"},
+      {"\n\n10 key NOPE\n", "line 3: unknown key 'NOPE'"},
+      {"abc click 1 2\n", "line 1: bad time 'abc'"},
+      {"100 jump\n", "line 1: unknown event 'jump'"},
+      {"100 close\n50 close\n", "line 2: time goes backwards"},
+      {"100\n", "line 1: missing event after the time"},
+      {"1 snapshot ../x.png\n", "line 1: snapshot names are plain file names"},
+  };
+  for (const Case& c : cases) {
+    auto r = platform::ParseScriptedInput(c.text);
+    EXPECT_EQ(r.error, c.error) << c.text;
+    EXPECT_TRUE(r.events.empty());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "support/run_engine.h"
+
+namespace {
+
+const char* kEndMessage = "[Warning] スクリプト実行が無事終了しました\n";
+
+TEST(ProgramTest, BadCommandLinesExitWithOneAndSayWhy) {
+  std::string game = FreshDirectory("bad-cli");
+  struct Case {
+    std::vector<std::string> args;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"--frobnicate"}, "unknown option --frobnicate"},
+      {{"--headless", "/no/such/game"}, "does not exist"},
+      {{"--headless", "--input", "/no/such/input", game}, "cannot read the input file"},
+      {{"--headless", "--scale", "9", game}, "--scale"},
+  };
+  for (const Case& c : cases) {
+    EngineRun run = RunEngine(c.args);
+    EXPECT_EQ(run.status, 1) << c.says;
+    EXPECT_NE(run.errors.find(c.says), std::string::npos) << run.errors;
+  }
+}
+
+TEST(ProgramTest, MalformedInputLineNamesTheLine) {
+  std::string game = FreshDirectory("bad-input");
+  WriteTextFile(game + "/input.txt", "100 click 1 2\n200 wiggle\n");
+  EngineRun run = RunEngine({"--headless", "--input", game + "/input.txt", game});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.errors.find("line 2: unknown event 'wiggle'"), std::string::npos) << run.errors;
+}
+
+TEST(ProgramTest, GameWithNothingToRunEndsWithTheEndMessageAndWritesTheFlagFile) {
+  std::string game = FreshDirectory("empty-game");
+  EngineRun run = RunEngine({"Debug", "--headless", "--trace", game});
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.output, kEndMessage);
+  std::string flags = ReadTextFile(game + "/FLAG0000");
+  ASSERT_EQ(flags.size(), 64u);
+  EXPECT_EQ(static_cast<unsigned char>(flags[0]), 218);
+}
+
+TEST(ProgramTest, SaveDirectoryTakesTheFlagFile) {
+  std::string game = FreshDirectory("save-dir-game");
+  std::string saves = FreshDirectory("save-dir-saves") + "/deeper";
+  EngineRun run = RunEngine({"--headless", "--save-dir", saves, game});
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(ReadTextFile(saves + "/FLAG0000").size(), 64u);
+  EXPECT_EQ(ReadTextFile(game + "/FLAG0000"), "");
+}
+
+}  // namespace

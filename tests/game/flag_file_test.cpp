@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "game/game.h"
+#include "game/settings.h"
+#include "game/slot_files.h"
+#include "host/joystick.h"
+#include "host/shared_state.h"
+#include "support/run_engine.h"
+
+namespace {
+
+class FlagFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host::ResetSharedState();
+    host::ResetJoystickButtonMasks();
+    dir_ = FreshDirectory(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "/";
+    host::lib.ProgramDir = host::lib.SaveDir = dir_;
+    game::Startup();
+  }
+  std::string dir_;
+};
+
+std::string Bytes(std::initializer_list<int> values) {
+  std::string s;
+  for (int v : values) s += static_cast<char>(v);
+  return s;
+}
+
+TEST_F(FlagFileTest, MissingFileGivesDefaultsAndWritesHeaderAlone) {
+  game::ReadFlagFile();
+  const uint8_t* r = game::SettingsRecord;
+  EXPECT_EQ(r[0], 218);
+  EXPECT_EQ(r[2], 2);
+  EXPECT_EQ(r[4] + r[5] + r[6], 3);
+  EXPECT_EQ(r[12], 1);
+  EXPECT_EQ(r[13], 3);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(r + 32), 16),
+            Bytes({1, 0, 2, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0}));
+  ASSERT_TRUE(game::WriteFlagFile());
+  EXPECT_EQ(ReadTextFile(dir_ + "FLAG0000").size(), 64u);
+}
+
+TEST_F(FlagFileTest, AlternateMarkerIsKeptWithMasksAndHistory) {
+  std::string record(64, '\0');
+  record[0] = static_cast<char>(237);
+  record[1] = 1;
+  record[32] = 0x10;  // Enter on button 5
+  WriteTextFile(dir_ + "FLAG0000", record + "HIST");
+  game::ReadFlagFile();
+  EXPECT_EQ(game::SettingsRecord[0], 237);
+  EXPECT_EQ(game::SettingsRecord[1], 1);
+  EXPECT_EQ(host::JoystickButtonMasks[host::kMaskEnter], 0x10);
+  EXPECT_EQ(game::HistoryBody.recorded_size, 4u);
+  EXPECT_EQ(std::string(game::HistoryBody.bytes.begin(), game::HistoryBody.bytes.end()), "HIST");
+  host::JoystickButtonMasks[host::kMaskEscape] = 0x20;
+  ASSERT_TRUE(game::WriteFlagFile());
+  std::string written = ReadTextFile(dir_ + "FLAG0000");
+  ASSERT_EQ(written.size(), 68u);
+  EXPECT_EQ(static_cast<unsigned char>(written[0]), 237);
+  EXPECT_EQ(written[34], 0x20);
+  EXPECT_EQ(written.substr(64), "HIST");
+}
+
+TEST_F(FlagFileTest, InvalidMarkerOrShortFileResets) {
+  WriteTextFile(dir_ + "FLAG0000", std::string(64, '\x07'));
+  game::ReadFlagFile();
+  EXPECT_EQ(game::SettingsRecord[0], 218);
+  EXPECT_EQ(game::SettingsRecord[1], 0);
+  WriteTextFile(dir_ + "FLAG0000", std::string(10, '\xDA'));  // shorter than the record
+  game::ReadFlagFile();
+  EXPECT_EQ(game::SettingsRecord[1], 0);
+  EXPECT_EQ(game::HistoryBody.recorded_size, 0u);
+}
+
+TEST_F(FlagFileTest, SlotNamesAndSaveHeaderOnly) {
+  EXPECT_EQ(game::SlotFileName(3), "FLAG0003");
+  EXPECT_EQ(game::SlotFileName(9999), "FLAG9999");
+  WriteTextFile(dir_ + "FLAG0003", std::string(128, 'h') + "body");
+  ASSERT_TRUE(game::TransferSlot(3, game::SlotMode::ReadHeader));
+  EXPECT_EQ(game::SaveHeader[0], 'h');
+  EXPECT_EQ(game::SaveBody.recorded_size, 4u);
+  EXPECT_GT(game::LastSlotWriteTime, 0);
+  EXPECT_FALSE(game::TransferSlot(10000, game::SlotMode::Read));
+}
+
+TEST_F(FlagFileTest, FailedWriteLeavesTheOldFileWhole) {
+  WriteTextFile(dir_ + "FLAG0000", std::string(64, '\xDA') + "old");
+  game::ReadFlagFile();
+  // The disk "fills up" after 16 bytes of the new file.
+  struct rlimit before {};
+  ::getrlimit(RLIMIT_FSIZE, &before);
+  struct rlimit small = before;
+  small.rlim_cur = 16;
+  auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  bool written = game::WriteFlagFile();
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, previous_handler);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(ReadTextFile(dir_ + "FLAG0000"), std::string(64, '\xDA') + "old");
+  size_t files = 0;
+  for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator(dir_)) ++files;
+  EXPECT_EQ(files, 1u);  // no temporary file left behind
+}
+
+TEST_F(FlagFileTest, ReadsFromTheGameDirectoryWhenTheSaveDirectoryHasNone) {
+  std::string saves = FreshDirectory("flag-saves") + "/";
+  host::lib.SaveDir = saves;
+  std::string record(64, '\0');
+  record[0] = static_cast<char>(218);
+  record[13] = 0;
+  WriteTextFile(dir_ + "FLAG0000", record);
+  game::ReadFlagFile();
+  EXPECT_EQ(game::SettingsRecord[13], 0);
+  ASSERT_TRUE(game::WriteFlagFile());
+  EXPECT_EQ(ReadTextFile(saves + "FLAG0000").size(), 64u);
+}
+
+}  // namespace
