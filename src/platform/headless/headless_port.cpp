@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#if __has_include("gfx/png_writer.h")
 #include "gfx/png_writer.h"
-#define TIP_HAVE_PNG 1
-#endif
 #include "host/shared_state.h"
 #include "host/window.h"
 
@@ -14,16 +11,6 @@ namespace platform {
 
 namespace {
 constexpr int kAudioRate = 44100;
-
-bool WriteSnapshot(const gfx::Bitmap& picture, const std::string& path) {
-#ifdef TIP_HAVE_PNG
-  return gfx::WritePng(picture, path);
-#else
-  (void)picture;
-  (void)path;
-  return false;
-#endif
-}
 }
 
 HeadlessPort::HeadlessPort(HeadlessOptions options) : options_(std::move(options)) {}
@@ -50,7 +37,7 @@ void HeadlessPort::Deliver(const InputEvent& event) {
     case InputKind::Snapshot: {
       std::string path = options_.snapshot_dir + "/" + event.text;
       const gfx::Bitmap* picture = host::WindowPicture();
-      if (!picture || !WriteSnapshot(*picture, path)) {
+      if (!picture || !gfx::WritePng(*picture, path)) {
         std::fprintf(stderr, "tipengine: snapshot %s could not be written\n", path.c_str());
         failures_.push_back(path);
       }
