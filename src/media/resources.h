@@ -2,7 +2,8 @@
 // Resource lookup: loose files under the game directory and its override directory ANEW\, PBX
 // archives named after the resource directories, and the same under the media root.
 // Names are relative, with backslashes ("DATA\MAIN.TIP"); directory and file names on disk are
-// matched without regard to ASCII case.
+// matched without regard to ASCII case. Names cannot leave the game directory or the media root:
+// absolute names and ".." parts are not found.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,11 +15,34 @@ namespace media {
 constexpr int kLooseProgram = -1, kArchiveProgram = 1, kLooseMedia = -2, kArchiveMedia = 2,
               kNotFound = 0;
 
+// What the last lookup and open found.
+struct ResourceState {
+  std::string ResolvedPath;      // the file or archive found, or the last candidate tried
+  std::string ArchiveEntryName;  // file-name part of the last name, at most 12 bytes
+  int64_t ResourceSize = 0;      // bytes of the resource the last open found; 0 when none
+  uint64_t ResourceStart = 0;    // where those bytes begin in the open file
+};
+extern ResourceState resources;
+
 int LocateResource(std::string_view name, std::string_view default_ext = {});
+
+// Opens the resource positioned at its first byte and sets ResourceSize; the caller reads
+// exactly ResourceSize bytes and closes the descriptor. -1 when not found.
+int OpenResource(std::string_view name, std::string_view default_ext = {});
 
 // Reads a whole resource into `stream`, followed by `extra_bytes` zero bytes. On failure the
 // stream is emptied when `clear_on_failure` is set and left alone otherwise.
 bool ReadResource(std::string_view name, std::string_view default_ext, std::vector<uint8_t>& stream,
                   int extra_bytes, bool clear_on_failure);
+
+// Whether a regular file exists: `name` relative to the game directory (matched ignoring case)
+// when `under_program_dir` is set, a host path otherwise.
+bool FileExistsQuiet(std::string_view name, bool under_program_dir);
+
+// Forgets the kept directory listings and archive directories (tests, switching games).
+void ResetResourceCaches();
+// Clears the lookup state and the caches.
+void ResourcesStartup();
+void ResourcesShutdown();
 
 }  // namespace media

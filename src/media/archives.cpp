@@ -1,0 +1,142 @@
+#include "media/archives.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "host/message_boxes.h"
+#include "media/byte_order.h"
+#include "media/file_stamp.h"
+#include "media/resource_names.h"
+#include "media/resources.h"
+
+namespace media {
+
+const char kArchiveMagic[12] = "Pandora.box";
+
+namespace {
+
+std::string StoredName(const uint8_t* field) {
+  size_t length = 0;
+  while (length < kArchiveNameSize && field[length] != 0) ++length;
+  return std::string(reinterpret_cast<const char*>(field), length);
+}
+
+std::string LookupKey(std::string_view name) {
+  name = name.substr(0, std::min(name.find('\0'), kArchiveNameSize));
+  return FoldNameCase(name);
+}
+
+// A kept directory, valid while the file keeps its stamp.
+struct KeptArchive {
+  FileStamp stamp;
+  bool valid = false;  // the directory parsed; an invalid archive holds nothing
+  ArchiveDirectory directory;
+};
+
+std::vector<KeptArchive> kept_archives;
+
+const KeptArchive* KeptDirectoryOf(int fd) {
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
+  for (const KeptArchive& kept : kept_archives)
+    if (StillMatches(kept.stamp, info)) return &kept;
+  std::erase_if(kept_archives, [&](const KeptArchive& kept) {
+    return kept.stamp.device == info.st_dev && kept.stamp.inode == info.st_ino;
+  });
+  KeptArchive fresh;
+  fresh.stamp = StampOf(info);
+  fresh.valid = ReadArchiveDirectory(fd, fresh.directory);
+  kept_archives.push_back(std::move(fresh));
+  return &kept_archives.back();
+}
+
+bool ReadFully(int fd, uint8_t* buffer, size_t length, off_t offset) {
+  while (length > 0) {
+    ssize_t got = pread(fd, buffer, length, offset);
+    if (got <= 0) return false;
+    buffer += got;
+    length -= static_cast<size_t>(got);
+    offset += got;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ParseArchiveDirectory(const uint8_t* bytes, size_t length, uint64_t file_size,
+                           ArchiveDirectory& directory) {
+  directory = ArchiveDirectory{};
+  if (length < kArchiveHeaderSize || std::memcmp(bytes, kArchiveMagic, sizeof kArchiveMagic) != 0)
+    return false;
+  uint32_t data_start = ReadLe32(bytes + 12);
+  if (data_start < kArchiveHeaderSize || data_start > file_size || data_start > length) return false;
+  directory.data_start = data_start;
+  size_t count = (data_start - kArchiveHeaderSize) / kArchiveEntrySize;
+  directory.entries.reserve(count);
+  directory.first_by_name.reserve(count);
+  uint32_t previous_end = data_start, high = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const uint8_t* field = bytes + kArchiveHeaderSize + i * kArchiveEntrySize;
+    uint32_t end = ReadLe32(field + kArchiveNameSize);
+    ArchiveEntry entry;
+    entry.name = StoredName(field);
+    entry.start = static_cast<uint64_t>(high) << 32 | previous_end;
+    entry.size = static_cast<int32_t>(end - previous_end);
+    directory.first_by_name.try_emplace(LookupKey(entry.name), i);
+    directory.entries.push_back(std::move(entry));
+    if (end < previous_end) ++high;
+    previous_end = end;
+  }
+  return true;
+}
+
+bool ReadArchiveDirectory(int fd, ArchiveDirectory& directory) {
+  directory = ArchiveDirectory{};
+  struct stat info {};
+  uint8_t header[kArchiveHeaderSize];
+  if (fstat(fd, &info) != 0 || !ReadFully(fd, header, sizeof header, 0)) return false;
+  if (std::memcmp(header, kArchiveMagic, sizeof kArchiveMagic) != 0) return false;
+  uint64_t file_size = static_cast<uint64_t>(info.st_size);
+  uint32_t data_start = ReadLe32(header + 12);
+  if (data_start < kArchiveHeaderSize || data_start > file_size) return false;
+  std::vector<uint8_t> bytes;
+  try {
+    bytes.resize(data_start);
+  } catch (const std::bad_alloc&) {
+    host::ErrorBox("System Error\nOut of archive buffer", true);
+    return false;
+  }
+  if (!ReadFully(fd, bytes.data(), bytes.size(), 0)) return false;
+  return ParseArchiveDirectory(bytes.data(), bytes.size(), file_size, directory);
+}
+
+const ArchiveEntry* FindArchiveEntry(const ArchiveDirectory& directory, std::string_view name) {
+  auto it = directory.first_by_name.find(LookupKey(name));
+  return it == directory.first_by_name.end() ? nullptr : &directory.entries[it->second];
+}
+
+bool ArchiveEntryReadable(const ArchiveEntry& entry, uint64_t file_size) {
+  return entry.size > 0 && entry.start <= file_size &&
+         static_cast<uint64_t>(entry.size) <= file_size - entry.start;
+}
+
+bool FindInArchive(int fd) {
+  resources.ResourceSize = 0;
+  resources.ResourceStart = 0;
+  const KeptArchive* kept = KeptDirectoryOf(fd);
+  if (!kept || !kept->valid) return false;
+  const ArchiveEntry* entry = FindArchiveEntry(kept->directory, resources.ArchiveEntryName);
+  if (!entry || !ArchiveEntryReadable(*entry, static_cast<uint64_t>(kept->stamp.size))) return false;
+  if (lseek(fd, static_cast<off_t>(entry->start), SEEK_SET) == -1) return false;
+  resources.ResourceSize = entry->size;
+  resources.ResourceStart = entry->start;
+  return true;
+}
+
+void ResetArchiveCache() { kept_archives.clear(); }
+
+}  // namespace media

@@ -1,0 +1,26 @@
+#pragma once
+// Finding files on a case-sensitive file system by names compared without regard to ASCII case.
+// Each directory is listed once and its listing kept; a listing is read again only when the
+// directory's modification time moved, or while that time is too recent to be trusted.
+#include <string>
+#include <vector>
+
+namespace media {
+
+// The real path of the regular file reached from `root` (a directory path ending in '/', or
+// empty for the current directory) through `parts`, each matched ignoring case (an exact match
+// wins); empty when there is none.
+std::string FindFileNoCase(const std::string& root, const std::vector<std::string>& parts);
+
+// The real directory path (ending in '/') reached from `root` through `parts`; empty when there
+// is none.
+std::string FindDirectoryNoCase(const std::string& root, const std::vector<std::string>& parts);
+
+// The real name in directory `dir` that matches `name` ignoring case, or empty.
+std::string FindEntryNoCase(const std::string& dir, const std::string& name);
+
+// Drops the kept listing of one directory (after the engine created or removed a file in it).
+void ForgetDirectoryListing(const std::string& dir);
+void ResetDirectoryCache();
+
+}  // namespace media

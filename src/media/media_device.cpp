@@ -1,0 +1,7 @@
+#include "media/media_device.h"
+
+namespace media {
+
+std::string MediaDeviceKind;
+
+}  // namespace media

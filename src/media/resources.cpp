@@ -1,0 +1,170 @@
+#include "media/resources.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <new>
+#include <stdexcept>
+
+#include "host/shared_state.h"
+#include "media/archives.h"
+#include "media/directory_cache.h"
+#include "media/media_device.h"
+#include "media/resource_names.h"
+
+namespace media {
+
+ResourceState resources;
+
+namespace {
+
+constexpr size_t kReadChunk = 65536;
+
+std::string JoinPath(const std::string& root, const std::vector<std::string>& parts) {
+  std::string path = root;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) path += '/';
+    path += parts[i];
+  }
+  return path;
+}
+
+// One lookup step: on success ResolvedPath is the real path, otherwise the path as built.
+bool TryCandidate(const std::string& root, const std::vector<std::string>& parts) {
+  std::string real = FindFileNoCase(root, parts);
+  resources.ResolvedPath = real.empty() ? JoinPath(root, parts) : real;
+  return !real.empty();
+}
+
+// The archive named after the name's directory: "GRPH\X.BMP" is held by "GRPH.PBX".
+std::vector<std::string> ArchiveParts(const std::vector<std::string>& parts) {
+  std::vector<std::string> archive(parts.begin(), parts.end() - 1);
+  if (archive.empty()) archive.emplace_back();
+  archive.back() += ".PBX";
+  return archive;
+}
+
+bool MediaRootSearched() { return !host::lib.MediaRoot.empty() && !CdAudioDeviceOpen(); }
+
+int OpenLoose(const std::string& path) {
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    return -1;
+  }
+  resources.ResourceStart = 0;
+  resources.ResourceSize = info.st_size;
+  return fd;
+}
+
+int OpenInArchive(const std::string& path) {
+  if (path.empty()) return -1;
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  if (FindInArchive(fd)) return fd;
+  close(fd);
+  return -1;
+}
+
+// Reads `size` bytes in chunks; the count actually read.
+int64_t ReadChunks(int fd, uint8_t* target, int64_t size) {
+  int64_t count = 0;
+  while (count < size) {
+    size_t chunk = static_cast<size_t>(std::min<int64_t>(size - count, kReadChunk));
+    ssize_t got = read(fd, target + count, chunk);
+    if (got <= 0) break;
+    count += got;
+  }
+  return count;
+}
+
+// Sizes the stream for the resource and its extra zero bytes, or (extra below 0) keeps its size
+// as long as the resource fits.
+bool SizeStream(std::vector<uint8_t>& stream, int64_t size, int extra_bytes) {
+  try {
+    if (extra_bytes >= 0) {
+      stream.resize(static_cast<size_t>(size) + static_cast<size_t>(extra_bytes));
+      std::fill(stream.begin() + size, stream.end(), uint8_t{0});
+    } else if (static_cast<int64_t>(stream.size()) < size) {
+      stream.resize(static_cast<size_t>(size));
+    }
+  } catch (const std::bad_alloc&) {
+    return false;
+  } catch (const std::length_error&) {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int LocateResource(std::string_view name, std::string_view default_ext) {
+  std::string full = WithDefaultExtension(name, default_ext);
+  std::vector<std::string> parts;
+  if (IsAbsoluteName(full) || !SplitResourceName(full, parts)) {
+    resources.ResolvedPath = full;
+    return kNotFound;
+  }
+  resources.ArchiveEntryName = parts.back().substr(0, kArchiveNameSize);
+  const std::string& program = host::lib.ProgramDir;
+  if (TryCandidate(program, {"ANEW", parts.back()})) return kLooseProgram;
+  if (TryCandidate(program, parts)) return kLooseProgram;
+  std::vector<std::string> archive = ArchiveParts(parts);
+  if (TryCandidate(program, archive)) return kArchiveProgram;
+  if (!MediaRootSearched()) return kNotFound;
+  if (TryCandidate(host::lib.MediaRoot, parts)) return kLooseMedia;
+  if (TryCandidate(host::lib.MediaRoot, archive)) return kArchiveMedia;
+  return kNotFound;
+}
+
+int OpenResource(std::string_view name, std::string_view default_ext) {
+  resources.ResourceSize = 0;
+  resources.ResourceStart = 0;
+  int code = LocateResource(name, default_ext);
+  if (code == kNotFound) return -1;
+  if (code < 0) return OpenLoose(resources.ResolvedPath);
+  // The override archive is asked first, but only for names whose own archive exists.
+  int fd = OpenInArchive(FindFileNoCase(host::lib.ProgramDir, {"ANEW.PBX"}));
+  return fd >= 0 ? fd : OpenInArchive(resources.ResolvedPath);
+}
+
+bool ReadResource(std::string_view name, std::string_view default_ext, std::vector<uint8_t>& stream,
+                  int extra_bytes, bool clear_on_failure) {
+  int fd = OpenResource(name, default_ext);
+  bool ok = false;
+  if (fd >= 0) {
+    int64_t size = resources.ResourceSize;
+    ok = SizeStream(stream, size, extra_bytes) && size > 0 &&
+         ReadChunks(fd, stream.data(), size) == size;
+    close(fd);
+  }
+  if (!ok && clear_on_failure) stream.clear();
+  return ok;
+}
+
+bool FileExistsQuiet(std::string_view name, bool under_program_dir) {
+  if (!under_program_dir) {
+    struct stat info {};
+    return stat(std::string(name).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  }
+  std::vector<std::string> parts;
+  return SplitResourceName(name, parts) && !FindFileNoCase(host::lib.ProgramDir, parts).empty();
+}
+
+void ResetResourceCaches() {
+  ResetDirectoryCache();
+  ResetArchiveCache();
+}
+
+void ResourcesStartup() {
+  resources = ResourceState{};
+  ResetResourceCaches();
+}
+
+void ResourcesShutdown() { ResourcesStartup(); }
+
+}  // namespace media

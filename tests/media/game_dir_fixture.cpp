@@ -1,0 +1,58 @@
+#include "game_dir_fixture.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include "host/shared_state.h"
+#include "media/media_device.h"
+#include "media/resources.h"
+
+namespace media_test {
+
+void GameDirTest::SetUp() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "tipmedia.XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  base_ = pattern;
+  std::filesystem::create_directories(base_ / "game");
+  std::filesystem::create_directories(base_ / "cd");
+  host::ResetSharedState();
+  media::MediaDeviceKind.clear();
+  UseMediaRoot(false);
+  media::ResourcesStartup();
+}
+
+void GameDirTest::TearDown() {
+  media::ResourcesShutdown();
+  host::ResetSharedState();
+  media::MediaDeviceKind.clear();
+  std::filesystem::remove_all(base_);
+}
+
+void GameDirTest::UseMediaRoot(bool use) {
+  host::lib.ProgramDir = (base_ / "game").string() + "/";
+  host::lib.MediaRoot = use ? (base_ / "cd").string() + "/" : "";
+}
+
+void GameDirTest::Put(const std::string& relative, const std::vector<uint8_t>& bytes) {
+  std::filesystem::path path = base_ / relative;
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void GameDirTest::PutText(const std::string& relative, const std::string& text) {
+  Put(relative, Bytes(text));
+}
+
+void GameDirTest::PutArchive(const std::string& relative,
+                             const std::vector<media::ArchiveImageMember>& members) {
+  std::vector<uint8_t> image;
+  std::string error;
+  ASSERT_TRUE(media::BuildArchiveImage(members, image, error)) << error;
+  Put(relative, image);
+}
+
+std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::string Text(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+
+}  // namespace media_test
