@@ -1,0 +1,216 @@
+#include "media/bmp_reader.h"
+
+#include <bit>
+#include <cstring>
+#include <vector>
+
+#include "gfx/bitmap.h"
+#include "media/bmp_rle.h"
+#include "media/byte_order.h"
+#include "media/pictures.h"
+
+namespace media {
+
+namespace {
+
+constexpr size_t kFileHeaderSize = 14, kCoreHeaderSize = 12, kInfoHeaderSize = 40;
+constexpr uint32_t kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3;
+
+struct BmpLayout {
+  int64_t width = 0, height = 0;
+  bool top_down = false;
+  int bits = 0;
+  uint32_t compression = kRgb;
+  uint32_t masks[3] = {0, 0, 0};  // red, green, blue
+  std::vector<uint32_t> palette;  // 0x00BBGGRR
+  size_t pixels_at = 0;
+};
+
+// One colour channel of a bit-field pixel, scaled to 8 bits the way the display driver does:
+// narrower channels are shifted up, wider ones keep their top bits.
+struct Channel {
+  int shift = 0, width = 0;
+  explicit Channel(uint32_t mask) {
+    if (mask == 0) return;
+    shift = std::countr_zero(mask);
+    width = std::countr_one(mask >> shift);
+  }
+  uint8_t Extract(uint32_t value) const {
+    if (width == 0) return 0;
+    uint32_t v = (value >> shift) & ((width >= 32 ? 0 : (uint32_t{1} << width)) - 1);
+    return static_cast<uint8_t>(width >= 8 ? v >> (width - 8) : v << (8 - width));
+  }
+};
+
+bool ReadPalette(const uint8_t* data, size_t size, size_t at, size_t count, size_t entry_size,
+                 BmpLayout& layout) {
+  if (at > size || count > (size - at) / entry_size) return false;
+  for (size_t i = 0; i < count; ++i) {
+    const uint8_t* e = data + at + i * entry_size;
+    layout.palette.push_back(static_cast<uint32_t>(e[0]) << 16 | e[1] << 8 | e[2]);
+  }
+  return true;
+}
+
+bool FormSupported(const BmpLayout& layout) {
+  switch (layout.compression) {
+    case kRgb: return layout.bits == 1 || layout.bits == 4 || layout.bits == 8 || layout.bits == 16 ||
+                      layout.bits == 24 || layout.bits == 32;
+    case kRle8: return layout.bits == 8;
+    case kRle4: return layout.bits == 4;
+    case kBitFields: return layout.bits == 16 || layout.bits == 32;
+    default: return false;
+  }
+}
+
+void DefaultMasks(BmpLayout& layout) {
+  if (layout.compression == kBitFields) return;
+  if (layout.bits == 16) {
+    layout.masks[0] = 0x7C00, layout.masks[1] = 0x03E0, layout.masks[2] = 0x001F;
+  } else if (layout.bits == 32) {
+    layout.masks[0] = 0xFF0000, layout.masks[1] = 0xFF00, layout.masks[2] = 0xFF;
+  }
+}
+
+// Reads the headers, masks and palette; `pixels_at` is where the pixel data begins.
+bool ReadLayout(const uint8_t* data, size_t size, BmpLayout& layout) {
+  if (size < kFileHeaderSize + kCoreHeaderSize || data[0] != 'B' || data[1] != 'M') return false;
+  const uint8_t* info = data + kFileHeaderSize;
+  uint32_t header_size = ReadLe32(info);
+  size_t entry_size = 4, colours_used = 0;
+  if (header_size == kCoreHeaderSize) {
+    layout.width = ReadLe16(info + 4);
+    layout.height = ReadLe16(info + 6);
+    layout.bits = ReadLe16(info + 10);
+    entry_size = 3;
+  } else {
+    if (header_size < kInfoHeaderSize || header_size > size - kFileHeaderSize) return false;
+    layout.width = static_cast<int32_t>(ReadLe32(info + 4));
+    layout.height = static_cast<int32_t>(ReadLe32(info + 8));
+    layout.bits = ReadLe16(info + 14);
+    layout.compression = ReadLe32(info + 16);
+    colours_used = ReadLe32(info + 32);
+  }
+  layout.top_down = layout.height < 0;
+  if (layout.top_down) layout.height = -layout.height;
+  if (!FormSupported(layout) || !PictureSizeAllowed(layout.width, layout.height)) return false;
+  size_t at = kFileHeaderSize + header_size;
+  if (layout.compression == kBitFields) {
+    // The masks follow a 40-byte header; later headers hold them inside.
+    size_t masks_at = header_size == kInfoHeaderSize ? at : kFileHeaderSize + kInfoHeaderSize;
+    if (masks_at + 12 > size) return false;
+    for (int i = 0; i < 3; ++i) layout.masks[i] = ReadLe32(data + masks_at + 4 * i);
+    if (header_size == kInfoHeaderSize) at += 12;
+  }
+  DefaultMasks(layout);
+  size_t palette_size = layout.bits <= 8 ? size_t{1} << layout.bits : 0;
+  if (colours_used != 0 && colours_used < palette_size) palette_size = colours_used;
+  if (!ReadPalette(data, size, at, palette_size, entry_size, layout)) return false;
+  // A colour table before 16-, 24- and 32-bit pixels is only a hint; it is skipped.
+  at += (layout.bits <= 8 ? palette_size : std::min<size_t>(colours_used, size)) * entry_size;
+  uint32_t pixels_offset = ReadLe32(data + 10);
+  bool offset_usable = pixels_offset >= kFileHeaderSize + header_size && pixels_offset <= size;
+  layout.pixels_at = offset_usable ? pixels_offset : at;
+  return layout.pixels_at <= size;
+}
+
+gfx::PixelFormat FormatOf(const BmpLayout& layout) {
+  switch (layout.bits) {
+    case 1: return gfx::PixelFormat::Mono;
+    case 4: return gfx::PixelFormat::Pal4;
+    case 8: return gfx::PixelFormat::Pal8;
+    case 16: return layout.masks[1] == 0x07E0 ? gfx::PixelFormat::Rgb565 : gfx::PixelFormat::Rgb555;
+    case 24: return gfx::PixelFormat::Rgb24;
+    default: return gfx::PixelFormat::Rgb32;
+  }
+}
+
+void PutColour(uint8_t* out, uint32_t colour) {
+  out[0] = colour >> 16 & 0xFF;
+  out[1] = colour >> 8 & 0xFF;
+  out[2] = colour & 0xFF;
+}
+
+void PutIndex(uint8_t* out, const std::vector<uint32_t>& palette, unsigned index) {
+  PutColour(out, index < palette.size() ? palette[index] : 0);
+}
+
+void ConvertRow(const uint8_t* in, uint8_t* out, const BmpLayout& layout) {
+  const int64_t width = layout.width;
+  switch (layout.bits) {
+    case 1:
+    case 4:
+    case 8: {
+      const int per_byte = 8 / layout.bits;
+      const unsigned mask = (1u << layout.bits) - 1;
+      for (int64_t x = 0; x < width; ++x) {
+        int shift = 8 - layout.bits * (1 + static_cast<int>(x % per_byte));
+        PutIndex(out + 3 * x, layout.palette, in[x / per_byte] >> shift & mask);
+      }
+      break;
+    }
+    case 24: std::memcpy(out, in, static_cast<size_t>(width) * 3); break;
+    default: {
+      const Channel red(layout.masks[0]), green(layout.masks[1]), blue(layout.masks[2]);
+      const int bytes = layout.bits / 8;
+      for (int64_t x = 0; x < width; ++x) {
+        const uint8_t* p = in + bytes * x;
+        uint32_t value = bytes == 2 ? ReadLe16(p) : ReadLe32(p);
+        uint8_t* o = out + 3 * x;
+        o[0] = blue.Extract(value), o[1] = green.Extract(value), o[2] = red.Extract(value);
+      }
+    }
+  }
+}
+
+int RowInBitmap(const BmpLayout& layout, int64_t file_row) {
+  return static_cast<int>(layout.top_down ? file_row : layout.height - 1 - file_row);
+}
+
+uint64_t FileRowStride(const BmpLayout& layout) {
+  return (static_cast<uint64_t>(layout.width) * layout.bits + 31) / 32 * 4;
+}
+
+bool IsRunLength(const BmpLayout& layout) {
+  return layout.compression == kRle4 || layout.compression == kRle8;
+}
+
+void ReadUncompressed(const uint8_t* data, const BmpLayout& layout, gfx::Bitmap& bitmap) {
+  const uint64_t stride = FileRowStride(layout);
+  for (int64_t r = 0; r < layout.height; ++r)
+    ConvertRow(data + layout.pixels_at + r * stride, bitmap.row(RowInBitmap(layout, r)), layout);
+}
+
+bool ReadRunLength(const uint8_t* data, size_t size, const BmpLayout& layout, gfx::Bitmap& bitmap) {
+  std::vector<uint8_t> indexes;
+  if (!DecodeBmpRle(data + layout.pixels_at, size - layout.pixels_at, layout.bits,
+                    static_cast<int>(layout.width), static_cast<int>(layout.height), indexes))
+    return false;
+  for (int64_t r = 0; r < layout.height; ++r) {
+    uint8_t* out = bitmap.row(RowInBitmap(layout, r));
+    const uint8_t* in = indexes.data() + r * layout.width;
+    for (int64_t x = 0; x < layout.width; ++x) PutIndex(out + 3 * x, layout.palette, in[x]);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool DecodeBmp(const uint8_t* data, size_t size, gfx::Bitmap& bitmap) {
+  BmpLayout layout;
+  if (!ReadLayout(data, size, layout)) return false;
+  const bool rle = IsRunLength(layout);
+  if (!rle && FileRowStride(layout) * static_cast<uint64_t>(layout.height) > size - layout.pixels_at)
+    return false;
+  bitmap.Resize(static_cast<int>(layout.width), static_cast<int>(layout.height));
+  if (rle) {
+    if (!ReadRunLength(data, size, layout, bitmap)) return false;
+  } else {
+    ReadUncompressed(data, layout, bitmap);
+  }
+  bitmap.palette() = layout.palette;
+  bitmap.SetFormat(FormatOf(layout));
+  return true;
+}
+
+}  // namespace media
