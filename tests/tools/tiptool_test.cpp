@@ -1,0 +1,182 @@
+// tiptool through its command line: archives the engine reads, pictures in and out, errors.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "gfx/bitmap.h"
+#include "host/shared_state.h"
+#include "media/archives.h"
+#include "media/bmp_reader.h"
+#include "media/resources.h"
+#include "media/xl24.h"
+
+namespace {
+
+struct Result {
+  int status = -1;
+  std::string out, err;
+};
+
+class TiptoolTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tiptool.XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+  Result Run(const std::string& arguments) {
+    std::string command = std::string(TIPTOOL_EXE) + " " + arguments + " >" + Path("out.txt") +
+                          " 2>" + Path("err.txt");
+    int raw = std::system(command.c_str());
+    Result result;
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.out = Contents("out.txt");
+    result.err = Contents("err.txt");
+    return result;
+  }
+
+  std::string Contents(const std::string& name) const {
+    std::ifstream in(Path(name), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  void Write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(TiptoolTest, PackWritesArchivesTheEngineReadsInTheGivenOrder) {
+  std::filesystem::create_directories(Path("src"));
+  std::filesystem::create_directories(Path("game"));
+  Write("src/B.BMP", "bee");
+  Write("src/a.bmp", "ay!");
+  Result packed = Run("pbx pack " + Path("game/GRPH.PBX") + " " + Path("src/B.BMP") + " " + Path("src/a.bmp"));
+  ASSERT_EQ(packed.status, 0) << packed.err;
+
+  Result listed = Run("pbx list " + Path("game/GRPH.PBX"));
+  EXPECT_EQ(listed.status, 0);
+  EXPECT_EQ(listed.out, "B.BMP                   3             48\n"
+                        "a.bmp                   3             51\n");
+
+  host::ResetSharedState();
+  host::lib.ProgramDir = Path("game/");
+  media::ResourcesStartup();
+  std::vector<uint8_t> stream;
+  ASSERT_TRUE(media::ReadResource("GRPH\\A", ".BMP", stream, 0, true));
+  EXPECT_EQ(std::string(stream.begin(), stream.end()), "ay!");
+  media::ResourcesShutdown();
+  host::ResetSharedState();
+
+  std::filesystem::create_directories(Path("out"));
+  Result extracted = Run("pbx extract " + Path("game/GRPH.PBX") + " -o " + Path("out"));
+  ASSERT_EQ(extracted.status, 0) << extracted.err;
+  EXPECT_EQ(Contents("out/B.BMP"), "bee");
+  EXPECT_EQ(Contents("out/a.bmp"), "ay!");
+  Result one = Run("pbx extract " + Path("game/GRPH.PBX") + " -o " + Path("out") + " NOPE.BMP");
+  EXPECT_EQ(one.status, 1);
+  EXPECT_NE(one.err.find("no member NOPE.BMP"), std::string::npos);
+}
+
+TEST_F(TiptoolTest, PackRefusesWhatTheEngineCouldNotFindAndLeavesNoArchive) {
+  Write("LONGFILENAME.BMP", "x");
+  Write("EMPTY.BMP", "");
+  Write("X.BMP", "x");
+  for (const std::string files : {"LONGFILENAME.BMP", "EMPTY.BMP", "X.BMP X.BMP", "MISSING.BMP"}) {
+    std::string paths;
+    std::istringstream words(files);
+    for (std::string word; words >> word;) paths += " " + Path(word);
+    Result result = Run("pbx pack " + Path("OUT.PBX") + paths);
+    EXPECT_EQ(result.status, 1) << files;
+    EXPECT_NE(result.err.find("tiptool: error: "), std::string::npos);
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 5);  // inputs + out/err
+}
+
+TEST_F(TiptoolTest, ListMarksHiddenAndDamagedMembersAndRejectsNonArchives) {
+  std::string archive("Pandora.box\0", 12);
+  archive += std::string("\x40\0\0\0", 4);
+  archive += std::string("A.TXT\0\0\0\0\0\0\0\x42\0\0\0", 16);
+  archive += std::string("a.txt\0\0\0\0\0\0\0\x44\0\0\0", 16);
+  archive += std::string("C.TXT\0\0\0\0\0\0\0\x00\x01\0\0", 16);
+  archive += "xxyy";
+  Write("D.PBX", archive);
+  Result listed = Run("pbx list " + Path("D.PBX"));
+  EXPECT_EQ(listed.status, 0);
+  EXPECT_NE(listed.out.find("a.txt                   2             66  (hidden by an earlier member)"),
+            std::string::npos) << listed.out;
+  EXPECT_NE(listed.out.find("(unreadable)"), std::string::npos);
+  Result extracted = Run("pbx extract " + Path("D.PBX") + " -o " + Path(""));
+  EXPECT_EQ(extracted.status, 1);
+  EXPECT_EQ(Contents("A.TXT"), "xx");
+
+  Write("NOT.PBX", "Pandora.bo");
+  Result bad = Run("pbx list " + Path("NOT.PBX"));
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.err.find("not a PBX archive"), std::string::npos);
+}
+
+TEST_F(TiptoolTest, Xl24RoundTripsThroughBmpAndPng) {
+  gfx::Bitmap picture(5, 3, gfx::PixelFormat::Rgb24);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x) picture.set_pixel(x, y, static_cast<uint32_t>(x * 0x312 + y * 0x50000));
+  std::vector<uint8_t> xl24 = media::EncodeXL24(picture);
+  Write("P.XL24", std::string(xl24.begin(), xl24.end()));
+  ASSERT_EQ(Run("xl24 decode " + Path("P.XL24") + " " + Path("p.bmp")).status, 0);
+  ASSERT_EQ(Run("xl24 decode " + Path("P.XL24") + " " + Path("p.PNG")).status, 0);
+  std::string bmp = Contents("p.bmp");
+  gfx::Bitmap decoded;
+  ASSERT_TRUE(media::DecodeBmp(reinterpret_cast<const uint8_t*>(bmp.data()), bmp.size(), decoded));
+  EXPECT_EQ(decoded.pixel(4, 2), picture.pixel(4, 2));
+  ASSERT_EQ(Run("xl24 encode " + Path("p.bmp") + " " + Path("FROM_BMP.XL24")).status, 0);
+  ASSERT_EQ(Run("xl24 encode " + Path("p.PNG") + " " + Path("FROM_PNG.XL24")).status, 0);
+  EXPECT_EQ(Contents("FROM_BMP.XL24"), Contents("P.XL24"));
+  EXPECT_EQ(Contents("FROM_PNG.XL24"), Contents("P.XL24"));
+}
+
+TEST_F(TiptoolTest, HelpAndErrors) {
+  for (const char* help : {"--help", "pbx --help", "pbx pack --help", "xl24 --help", "xl24 decode --help"}) {
+    Result result = Run(help);
+    EXPECT_EQ(result.status, 0) << help;
+    EXPECT_NE(result.out.find("Usage: tiptool"), std::string::npos) << help;
+  }
+  Write("BAD.XL24", "XL24 but not much more");
+  Write("TEXT.TXT", "hello");
+  struct Case {
+    std::string arguments, complaint;
+  } cases[] = {
+      {"", "Usage"},
+      {"zip", "unknown group"},
+      {"pbx", "needs a command"},
+      {"pbx shuffle", "unknown pbx command"},
+      {"pbx list", "takes one archive"},
+      {"pbx list " + Path("NONE.PBX"), "cannot open"},
+      {"xl24 decode " + Path("BAD.XL24") + " " + Path("o.png"), "not a valid XL24"},
+      {"xl24 decode " + Path("BAD.XL24"), "takes an input and an output"},
+      {"xl24 encode " + Path("TEXT.TXT") + " " + Path("o.XL24"), "neither a BMP nor a PNG"},
+      {"xl24 decode " + Path("NONE.XL24") + " " + Path("o.gif"), "cannot open"},
+  };
+  for (const Case& c : cases) {
+    Result result = Run(c.arguments);
+    EXPECT_EQ(result.status, 1) << c.arguments;
+    EXPECT_NE(result.err.find(c.complaint), std::string::npos) << c.arguments << ": " << result.err;
+  }
+  std::vector<uint8_t> xl24 = media::EncodeXL24(gfx::Bitmap(1, 1, gfx::PixelFormat::Rgb24));
+  Write("ONE.XL24", std::string(xl24.begin(), xl24.end()));
+  Result gif = Run("xl24 decode " + Path("ONE.XL24") + " " + Path("o.gif"));
+  EXPECT_EQ(gif.status, 1);
+  EXPECT_NE(gif.err.find("must end in .bmp or .png"), std::string::npos);
+}
+
+}  // namespace
