@@ -10,6 +10,30 @@ namespace media {
 
 namespace {
 
+// Sixteen bytes at a time in vector registers (a GCC and Clang extension).
+using Bytes16 = uint8_t __attribute__((vector_size(16)));
+inline Bytes16 Load16(const uint8_t* p) {
+  Bytes16 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+inline void Store16(uint8_t* p, Bytes16 v) { std::memcpy(p, &v, sizeof v); }
+
+// out = a ^ b over `count` bytes.
+inline void XorBytes(uint8_t* out, const uint8_t* a, const uint8_t* b, size_t count) {
+  size_t i = 0;
+  for (; i + 16 <= count; i += 16) Store16(out + i, Load16(a + i) ^ Load16(b + i));
+  if (i + 8 <= count) {
+    uint64_t x, y;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    x ^= y;
+    std::memcpy(out + i, &x, 8);
+    i += 8;
+  }
+  for (; i < count; ++i) out[i] = a[i] ^ b[i];
+}
+
 // Decodes one row of codes into `row`, applying the deltas to `below` (null for the first row
 // decoded). Every byte range is checked before it is touched.
 class RowDecoder {
@@ -60,25 +84,32 @@ class RowDecoder {
 
   void Literal(uint8_t* out, const uint8_t* below, size_t count) {
     if (below)
-      for (size_t i = 0; i < count; ++i) out[i] = below[i] ^ next_[i];
+      XorBytes(out, below, next_, count);
     else
       std::memcpy(out, next_, count);
     next_ += count;
   }
 
+  // The delta pixel is laid out 16 times over so that long runs go 48 bytes at a time.
   void Repeated(uint8_t* out, const uint8_t* below, size_t count) {
-    const uint8_t delta[3] = {next_[0], next_[1], next_[2]};
+    uint8_t pattern[kPatternBytes];
+    for (size_t i = 0; i < kPatternBytes; i += 3) std::memcpy(pattern + i, next_, 3);
     next_ += 3;
+    const Bytes16 p0 = Load16(pattern), p1 = Load16(pattern + 16), p2 = Load16(pattern + 32);
+    const Bytes16 zero = {};
+    size_t done = 0;
+    for (; done + kPatternBytes <= count; done += kPatternBytes) {
+      Store16(out + done, (below ? Load16(below + done) : zero) ^ p0);
+      Store16(out + done + 16, (below ? Load16(below + done + 16) : zero) ^ p1);
+      Store16(out + done + 32, (below ? Load16(below + done + 32) : zero) ^ p2);
+    }
     if (below)
-      for (size_t i = 0; i < count; i += 3) {
-        out[i] = below[i] ^ delta[0];
-        out[i + 1] = below[i + 1] ^ delta[1];
-        out[i + 2] = below[i + 2] ^ delta[2];
-      }
+      XorBytes(out + done, below + done, pattern, count - done);
     else
-      for (size_t i = 0; i < count; i += 3) std::memcpy(out + i, delta, 3);
+      std::memcpy(out + done, pattern, count - done);
   }
 
+  static constexpr size_t kPatternBytes = 48;
   const uint8_t* next_;
   const uint8_t* end_;
 };
@@ -92,7 +123,8 @@ bool DecodeXL24(const uint8_t* data, size_t size, gfx::Bitmap& bitmap) {
   // Every row takes at least one code byte.
   if (!PictureSizeAllowed(width, height) || static_cast<size_t>(height) > size - kXl24HeaderSize)
     return false;
-  bitmap.Resize(width, height);
+  // Every pixel is written, so a bitmap of the right size is reused as it is.
+  if (bitmap.width() != width || bitmap.height() != height) bitmap.Resize(width, height);
   bitmap.palette().clear();
   bitmap.SetFormat(gfx::PixelFormat::Rgb24);
   RowDecoder decoder(data + kXl24HeaderSize, data + size);

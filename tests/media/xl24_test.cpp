@@ -103,24 +103,38 @@ TEST(Xl24Test, DamagedImagesFail) {
 }
 
 TEST(Xl24Test, EncoderRoundTripsEveryKindOfRun) {
-  gfx::Bitmap picture(300, 7, gfx::PixelFormat::Rgb24);
-  uint32_t seed = 12345;
-  for (int y = 0; y < picture.height(); ++y)
-    for (int x = 0; x < picture.width(); ++x) {
-      seed = seed * 1103515245 + 12345;
-      uint32_t colour = x < 40 ? 0x102030 : x < 90 ? static_cast<uint32_t>(y) * 0x010101
-                      : x < 200 ? seed >> 8 : x == 250 ? 0xFFFFFF : 0x405060;
-      picture.set_pixel(x, y, colour);
-    }
-  std::vector<uint8_t> image = media::EncodeXL24(picture);
-  gfx::Bitmap decoded;
-  ASSERT_TRUE(media::DecodeXL24(image.data(), image.size(), decoded));
-  ASSERT_EQ(decoded.width(), 300);
-  ASSERT_EQ(decoded.height(), 7);
-  EXPECT_EQ(std::memcmp(decoded.data(), picture.data(), picture.byte_size()), 0);
+  for (int width : {1, 2, 5, 17, 300}) {
+    SCOPED_TRACE(width);
+    gfx::Bitmap picture(width, 7, gfx::PixelFormat::Rgb24);
+    uint32_t seed = 12345;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) {
+        seed = seed * 1103515245 + 12345;
+        uint32_t colour = x < 40 ? 0x102030 + static_cast<uint32_t>(y % 3) : x < 90 ? static_cast<uint32_t>(y) * 0x010101
+                        : x < 200 ? seed >> 8 : x == 250 ? 0xFFFFFF : 0x405060;
+        picture.set_pixel(x, y, colour);
+      }
+    std::vector<uint8_t> image = media::EncodeXL24(picture);
+    gfx::Bitmap decoded;
+    ASSERT_TRUE(media::DecodeXL24(image.data(), image.size(), decoded));
+    ASSERT_EQ(decoded.width(), width);
+    ASSERT_EQ(decoded.height(), 7);
+    EXPECT_EQ(std::memcmp(decoded.data(), picture.data(), picture.byte_size()), 0);
+  }
   // Unchanged rows cost one byte each.
   gfx::Bitmap flat(640, 480, gfx::PixelFormat::Rgb24);
   EXPECT_EQ(media::EncodeXL24(flat).size(), 16u + 480);
+}
+
+TEST(Xl24Test, DecodingIntoABitmapOfTheSameSizeReplacesEveryPixel) {
+  gfx::Bitmap bitmap(3, 2, gfx::PixelFormat::Pal8);
+  bitmap.palette() = {1, 2};
+  for (int x = 0; x < 3; ++x) bitmap.set_pixel(x, 0, 0xFFFFFF);
+  auto image = Xl24(3, 2, {128, 128});
+  ASSERT_TRUE(media::DecodeXL24(image.data(), image.size(), bitmap));
+  EXPECT_EQ(Row(bitmap, 0), (std::vector<uint32_t>{0, 0, 0}));
+  EXPECT_EQ(bitmap.format(), gfx::PixelFormat::Rgb24);
+  EXPECT_TRUE(bitmap.palette().empty());
 }
 
 }  // namespace
