@@ -12,10 +12,11 @@ namespace {
 size_t RowStride(int width) { return (static_cast<size_t>(width) * 3 + 3) & ~size_t{3}; }
 
 // What a pixel keeps when stored in a format with fewer bits per channel.
-void DropLowBits(Bitmap& b, uint8_t blue_mask, uint8_t green_mask, uint8_t red_mask) {
-  for (int y = 0; y < b.height(); ++y) {
-    uint8_t* p = b.row(y);
-    for (int x = 0; x < b.width(); ++x, p += 3) {
+void DropLowBits(Bitmap& b, const Rect& area, uint8_t blue_mask, uint8_t green_mask,
+                 uint8_t red_mask) {
+  for (int y = area.top; y < area.bottom; ++y) {
+    uint8_t* p = b.row(y) + area.left * 3;
+    for (int x = area.left; x < area.right; ++x, p += 3) {
       p[0] &= blue_mask;
       p[1] &= green_mask;
       p[2] &= red_mask;
@@ -24,7 +25,7 @@ void DropLowBits(Bitmap& b, uint8_t blue_mask, uint8_t green_mask, uint8_t red_m
 }
 
 // Monochrome keeps the nearer of its two palette colours (black and white without a palette).
-void ToTwoColours(Bitmap& b) {
+void ToTwoColours(Bitmap& b, const Rect& area) {
   uint32_t c0 = 0x000000, c1 = 0xFFFFFF;
   if (b.palette().size() >= 2) {
     c0 = b.palette()[0];
@@ -38,15 +39,15 @@ void ToTwoColours(Bitmap& b) {
     }
     return d;
   };
-  for (int y = 0; y < b.height(); ++y)
-    for (int x = 0; x < b.width(); ++x) {
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x) {
       uint32_t c = b.pixel(x, y);
       b.set_pixel(x, y, distance(c, c0) <= distance(c, c1) ? c0 : c1);
     }
 }
 }  // namespace
 
-Bitmap::Bitmap() : canvas_(std::make_unique<Canvas>()) {}
+Bitmap::Bitmap() : canvas_(std::make_unique<Canvas>()) { canvas_->bitmap = this; }
 
 Bitmap::Bitmap(int width, int height, PixelFormat format) : Bitmap() {
   format_ = format;
@@ -74,23 +75,32 @@ Bitmap::~Bitmap() = default;
 void Bitmap::Resize(int width, int height) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
-  if (width_ == 0 || height_ == 0) width_ = height_ = 0;
+  const bool too_large = width_ > kMaxSide || height_ > kMaxSide ||
+                         static_cast<int64_t>(width_) * height_ > kMaxPixels;
+  if (width_ == 0 || height_ == 0 || too_large) width_ = height_ = 0;
   stride_ = RowStride(width_);
   pixels_.assign(stride_ * static_cast<size_t>(height_), 0);
   MarkChanged();
 }
 
 void Bitmap::SetFormat(PixelFormat format) {
-  switch (format) {
-    case PixelFormat::Mono: ToTwoColours(*this); break;
-    case PixelFormat::Rgb555: DropLowBits(*this, 0xF8, 0xF8, 0xF8); break;
-    case PixelFormat::Rgb565: DropLowBits(*this, 0xF8, 0xFC, 0xF8); break;
-    default: break;
-  }
   format_ = format;
+  ConformArea(bounds());
   MarkChanged();
 }
 
+void Bitmap::ConformArea(const Rect& area) {
+  const Rect inside = Intersection(area, bounds());
+  if (inside.empty()) return;
+  switch (format_) {
+    case PixelFormat::Mono: ToTwoColours(*this, inside); break;
+    case PixelFormat::Rgb555: DropLowBits(*this, inside, 0xF8, 0xF8, 0xF8); break;
+    case PixelFormat::Rgb565: DropLowBits(*this, inside, 0xF8, 0xFC, 0xF8); break;
+    default: break;
+  }
+}
+
 Canvas& Bitmap::canvas() { return *canvas_; }
+const Canvas& Bitmap::canvas() const { return *canvas_; }
 
 }  // namespace gfx

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "gfx/geometry.h"
+
 namespace gfx {
 
 struct Canvas;
@@ -51,10 +53,20 @@ class Bitmap {
     p[2] = colour & 0xFF;
   }
 
-  // New size; the pixels become black. Sizes below 0 count as 0.
+  Rect bounds() const { return Rect{0, 0, width_, height_}; }
+
+  // The largest picture a bitmap holds: a side above kMaxSide or more than kMaxPixels pixels
+  // leave it empty (sizes come from untrusted files and scripts).
+  static constexpr int kMaxSide = 32767;
+  static constexpr int64_t kMaxPixels = int64_t{1} << 25;
+
+  // New size; the pixels become black. Sizes below 0 count as 0; a size too large for a
+  // bitmap gives an empty one.
   void Resize(int width, int height);
   // Switches the pixel format, converting the pixels as that format would hold them.
   void SetFormat(PixelFormat format);
+  // Brings the pixels of `area` to what the current format holds (after drawing into it).
+  void ConformArea(const Rect& area);
 
   // Palette of a palette picture as loaded (0x00BBGGRR), kept for palette fades.
   std::vector<uint32_t>& palette() { return palette_; }
@@ -68,6 +80,7 @@ class Bitmap {
   void MarkChanged() { ++changes_; }
 
   Canvas& canvas();
+  const Canvas& canvas() const;
 
  private:
   int width_ = 0, height_ = 0;

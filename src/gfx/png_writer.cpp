@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gfx/bitmap.h"
+#include "gfx/file_output.h"
 
 namespace gfx {
 
@@ -49,15 +50,8 @@ bool WriteRows(FILE* file, const Bitmap& bitmap, std::vector<uint8_t>& rgb_row) 
 
 bool WritePng(const Bitmap& bitmap, const std::string& path) {
   if (bitmap.empty()) return false;
-  const std::string temporary = path + ".part";
-  FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) return false;
   std::vector<uint8_t> rgb_row(static_cast<size_t>(bitmap.width()) * 3);
-  bool written = WriteRows(file, bitmap, rgb_row);
-  written = std::fclose(file) == 0 && written;
-  if (written && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
-  std::remove(temporary.c_str());
-  return false;
+  return ReplaceFile(path, [&](FILE* file) { return WriteRows(file, bitmap, rgb_row); });
 }
 
 }  // namespace gfx

@@ -1,0 +1,98 @@
+#include "gfx/fills.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "gfx/bitmap.h"
+#include "gfx/canvas.h"
+#include "gfx/region.h"
+#include "gfx_fixtures.h"
+
+namespace {
+
+using gfx::Bitmap;
+using gfx_test::Filled;
+using gfx_test::Mask;
+
+TEST(Fills, FillAreaClipsAndKeepsTheBrush) {
+  Bitmap target = Filled(4, 3, 0);
+  target.canvas().brush.colour = 0x123456;
+  gfx::FillArea(&target.canvas(), 0x0000FF, -1, 1, 3, 9);
+  EXPECT_EQ(Mask(target, 0x0000FF), "....\n##..\n##..\n");
+  EXPECT_EQ(target.canvas().brush.colour, 0x123456u);
+  gfx::FillArea(&target.canvas(), 0x00FF00, 0, 0, 4, 0);
+  gfx::FillArea(nullptr, 0x00FF00, 0, 0, 4, 3);
+  EXPECT_EQ(Mask(target, 0x00FF00), "....\n....\n....\n");
+  gfx::FillBitmap(&target, 0xABCDEF);
+  EXPECT_EQ(Mask(target, 0xABCDEF), "####\n####\n####\n");
+}
+
+TEST(Fills, CheckerParityFollowsCanvasCoordinates) {
+  Bitmap target = Filled(6, 3, 0);
+  gfx::CheckerArea(&target.canvas(), 0xAAAAAA, 0xBBBBBB, 1, 0, 4, 3);
+  EXPECT_EQ(Mask(target, 0xBBBBBB), ".#.#..\n..#.#.\n.#.#..\n");
+  EXPECT_EQ(Mask(target, 0xAAAAAA), "..#.#.\n.#.#..\n..#.#.\n");
+  gfx::CheckerBitmap(&target, 1, 2);
+  EXPECT_EQ(Mask(target, 2), ".#.#.#\n#.#.#.\n.#.#.#\n");
+}
+
+TEST(Fills, FillsHonourTheClipRegion) {
+  Bitmap target = Filled(5, 5, 0);
+  target.canvas().clip =
+      std::make_shared<gfx::Region>(gfx::Region::Ellipse(gfx::Rect{0, 0, 5, 5}, target.bounds()));
+  gfx::FillBitmap(&target, 0xFFFFFF);
+  EXPECT_EQ(Mask(target, 0xFFFFFF), ".###.\n#####\n#####\n#####\n.###.\n");
+}
+
+TEST(Fills, OutlineAreaDrawsInsideTheArea) {
+  Bitmap target = Filled(8, 7, 0);
+  gfx::OutlineArea(&target.canvas(), 0xFF, 0, 0, 8, 7, 1, gfx::kPenCopy);
+  EXPECT_EQ(Mask(target, 0xFF),
+            "........\n"
+            ".######.\n"
+            ".#....#.\n"
+            ".#....#.\n"
+            ".#....#.\n"
+            ".######.\n"
+            "........\n");
+  Bitmap wide = Filled(9, 9, 0);
+  gfx::OutlineArea(&wide.canvas(), 0xFF, 0, 0, 9, 9, 2, gfx::kPenCopy);
+  EXPECT_EQ(Mask(wide, 0xFF),
+            ".........\n"
+            ".#######.\n"
+            ".#######.\n"
+            ".##...##.\n"
+            ".##...##.\n"
+            ".##...##.\n"
+            ".#######.\n"
+            ".#######.\n"
+            ".........\n");
+  // The inverting pen touches every outline pixel exactly once.
+  Bitmap inverted = Filled(12, 12, 0);
+  gfx::OutlineArea(&inverted.canvas(), 0, 0, 0, 12, 12, 3, gfx::kPenNot);
+  EXPECT_EQ(Mask(inverted, 0xFFFFFF),
+            "............\n"
+            "............\n"
+            "..########..\n"
+            "..########..\n"
+            "..########..\n"
+            "..###..###..\n"
+            "..###..###..\n"
+            "..########..\n"
+            "..########..\n"
+            "..########..\n"
+            "............\n"
+            "............\n");
+}
+
+TEST(Fills, PixelReads) {
+  Bitmap picture = Filled(2, 2, 0x010203);
+  EXPECT_EQ(gfx::PixelAt(&picture.canvas(), 1, 1), 0x010203);
+  EXPECT_EQ(gfx::BitmapPixelAt(&picture, 2, 0), -1);
+  EXPECT_EQ(gfx::BitmapPixelAt(nullptr, 0, 0), 0);
+  EXPECT_EQ(gfx::PixelAt(nullptr, 0, 0), 0);
+}
+
+}  // namespace
