@@ -41,40 +41,45 @@ class RowDecoder {
   RowDecoder(const uint8_t* data, const uint8_t* end) : next_(data), end_(end) {}
 
   bool DecodeRow(uint8_t* row, const uint8_t* below, size_t row_bytes) {
-    size_t done = 0;
-    while (done < row_bytes) {
-      if (next_ == end_) return false;
-      uint8_t code = *next_++;
-      size_t left = row_bytes - done;
-      size_t count;  // bytes the code produces
-      if (code == 0) {
-        if (next_ == end_) return false;
-        count = (static_cast<size_t>(*next_++) + 2) * 3;
-        if (count > left) return false;
-        Unchanged(row + done, below ? below + done : nullptr, count);
-      } else if (code < 128) {
-        count = code == 1 ? 3 : static_cast<size_t>(code) * 3;
-        if (count > left) return false;
-        if (code == 1) {
-          Unchanged(row + done, below ? below + done : nullptr, count);
-        } else {
-          if (static_cast<size_t>(end_ - next_) < count) return false;
-          Literal(row + done, below ? below + done : nullptr, count);
-        }
-      } else if (code == 128) {
-        count = left;
-        Unchanged(row + done, below ? below + done : nullptr, count);
-      } else {
-        count = code == 255 ? left : static_cast<size_t>(code - 128) * 3;
-        if (count > left || end_ - next_ < 3) return false;
-        Repeated(row + done, below ? below + done : nullptr, count);
-      }
+    for (size_t done = 0; done < row_bytes;) {
+      size_t count = 0;
+      if (!DecodeCode(row + done, below ? below + done : nullptr, row_bytes - done, count))
+        return false;
       done += count;
     }
     return true;
   }
 
  private:
+  // Decodes one code into `out`, which has `left` bytes of the row; `count` receives the bytes
+  // the code produced.
+  bool DecodeCode(uint8_t* out, const uint8_t* below, size_t left, size_t& count) {
+    if (next_ == end_) return false;
+    const uint8_t code = *next_++;
+    if (code == 0) {
+      if (next_ == end_) return false;
+      count = (static_cast<size_t>(*next_++) + 2) * 3;
+    } else if (code == 1) {
+      count = 3;
+    } else if (code == 128 || code == 255) {
+      count = left;
+    } else {
+      count = static_cast<size_t>(code < 128 ? code : code - 128) * 3;
+    }
+    if (count > left) return false;
+    if (code <= 1 || code == 128) {
+      Unchanged(out, below, count);
+      return true;
+    }
+    const size_t operand_bytes = code < 128 ? count : 3;
+    if (static_cast<size_t>(end_ - next_) < operand_bytes) return false;
+    if (code < 128)
+      Literal(out, below, count);
+    else
+      Repeated(out, below, count);
+    return true;
+  }
+
   static void Unchanged(uint8_t* out, const uint8_t* below, size_t count) {
     if (below)
       std::memcpy(out, below, count);
