@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "gfx/bitmap.h"
+#include "gfx/bmp_writer.h"
 #include "gfx/png_writer.h"
 #include "media/bmp_reader.h"
-#include "media/byte_order.h"
 #include "media/pictures.h"
 #include "tool_files.h"
 
@@ -43,27 +43,6 @@ bool DecodePng(const std::vector<uint8_t>& bytes, gfx::Bitmap& bitmap, std::stri
   return true;
 }
 
-std::vector<uint8_t> EncodeBmp24(const gfx::Bitmap& bitmap) {
-  constexpr size_t kHeaders = 14 + 40;
-  const size_t pixel_bytes = bitmap.stride() * static_cast<size_t>(bitmap.height());
-  std::vector<uint8_t> out(kHeaders + pixel_bytes, 0);
-  out[0] = 'B', out[1] = 'M';
-  media::WriteLe32(out.data() + 2, static_cast<uint32_t>(out.size()));
-  media::WriteLe32(out.data() + 10, kHeaders);
-  uint8_t* info = out.data() + 14;
-  media::WriteLe32(info, 40);
-  media::WriteLe32(info + 4, static_cast<uint32_t>(bitmap.width()));
-  media::WriteLe32(info + 8, static_cast<uint32_t>(bitmap.height()));
-  media::WriteLe16(info + 12, 1);
-  media::WriteLe16(info + 14, 24);
-  media::WriteLe32(info + 20, static_cast<uint32_t>(pixel_bytes));
-  // The bitmap's rows are padded to 4 bytes like a BMP's; BMP rows go from the bottom up.
-  for (int y = 0; y < bitmap.height(); ++y)
-    std::memcpy(out.data() + kHeaders + (bitmap.height() - 1 - y) * bitmap.stride(), bitmap.row(y),
-                bitmap.stride());
-  return out;
-}
-
 }  // namespace
 
 bool ReadPictureFile(const std::string& path, gfx::Bitmap& bitmap, std::string& error) {
@@ -88,13 +67,12 @@ bool ReadPictureFile(const std::string& path, gfx::Bitmap& bitmap, std::string& 
 
 bool WritePictureFile(const std::string& path, const gfx::Bitmap& bitmap, std::string& error) {
   std::string ext = LowerExtension(path);
-  if (ext == ".bmp") return WriteFileBytes(path, EncodeBmp24(bitmap), error);
-  if (ext == ".png") {
-    if (gfx::WritePng(bitmap, path)) return true;
-    error = "cannot write " + path;
+  if (ext != ".bmp" && ext != ".png") {
+    error = "the output name " + path + " must end in .bmp or .png";
     return false;
   }
-  error = "the output name " + path + " must end in .bmp or .png";
+  if (ext == ".bmp" ? gfx::WriteBmp(bitmap, path) : gfx::WritePng(bitmap, path)) return true;
+  error = "cannot write " + path;
   return false;
 }
 
