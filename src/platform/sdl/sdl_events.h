@@ -1,0 +1,17 @@
+#pragma once
+// Hands SDL events to the engine's window handlers: keys as virtual keys, the mouse in game
+// coordinates, close, repaint and activation.
+#include <SDL_events.h>
+
+namespace platform {
+
+class SdlWindow;
+
+// `window` is null once the window is closed; events then only end the program on a quit
+// signal.
+void RouteEvent(const SDL_Event& event, SdlWindow* window);
+
+// Forgets which keys were held (a new window).
+void ResetHeldKeys();
+
+}  // namespace platform

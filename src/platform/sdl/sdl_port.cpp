@@ -1,0 +1,165 @@
+#include "platform/sdl/sdl_port.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "host/window.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_events.h"
+#include "platform/sdl/sdl_joysticks.h"
+#include "platform/sdl/sdl_message_box.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace platform {
+
+namespace {
+
+uint32_t SteadyMs() {
+  auto since_epoch = std::chrono::steady_clock::now().time_since_epoch();
+  return static_cast<uint32_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(since_epoch).count());
+}
+
+class SdlPort final : public host::Port {
+ public:
+  explicit SdlPort(std::unique_ptr<SdlWindow> window) : window_(std::move(window)) {}
+
+  ~SdlPort() override {
+    audio_.reset();
+    joysticks_.reset();
+    window_.reset();
+    closed_window_.reset();
+    SDL_Quit();
+  }
+
+  uint32_t NowMs() override { return SteadyMs(); }
+
+  // Called between statements, up to millions of times a second: looks at SDL at most once
+  // per millisecond.
+  void DispatchEvents() override {
+    uint32_t now = SteadyMs();
+    if (now == last_dispatch_ms_) return;
+    last_dispatch_ms_ = now;
+    PumpAndPresent();
+  }
+
+  // Events that were already waiting end the idle at once: they may have changed what the
+  // caller waits for.
+  void Idle(uint32_t wake_at) override {
+    if (PumpAndPresent()) return;
+    int32_t remaining = static_cast<int32_t>(wake_at - SteadyMs());
+    if (remaining <= 0) return;
+    if (!window_) {
+      SDL_Delay(static_cast<Uint32>(remaining));
+      return;
+    }
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, remaining)) {
+      RouteEvent(event, window_.get());
+      PumpAndPresent();
+    }
+  }
+
+  void Sleep(uint32_t ms) override { SDL_Delay(ms); }
+
+  host::BoxAnswer MessageBox(host::BoxKind kind, std::string_view text_sjis,
+                             std::string_view caption) override {
+    if (window_) window_->PresentIfChanged(host::WindowPicture());
+    return ShowMessageBox(window_ ? window_->handle() : nullptr, kind, text_sjis, caption);
+  }
+
+  void Beep() override { audio_->Beep(); }
+
+  int JoystickCount() override { return joysticks_->Count(); }
+  bool ReadJoystick(int id, host::JoystickReading& reading) override {
+    return joysticks_->Read(id, reading);
+  }
+
+  int DisplayBitsPerPixel() override {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(DisplayIndex(), &mode) != 0) return 24;
+    return SDL_BITSPERPIXEL(mode.format);
+  }
+
+  void DesktopSize(int& width, int& height) override {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(DisplayIndex(), &mode) != 0) {
+      width = host::kWindowWidth;
+      height = host::kWindowHeight;
+      return;
+    }
+    width = mode.w;
+    height = mode.h;
+  }
+
+  void SetFullScreen(bool full) override {
+    if (window_) window_->SetFullScreen(full);
+  }
+  void ShowWindow(bool visible) override {
+    if (window_) window_->SetVisible(visible);
+  }
+  void SetTitle(std::string_view utf8) override {
+    if (window_) window_->SetTitle(std::string(utf8));
+  }
+
+  // The window disappears at once, but the object lives on until the port goes: a handler
+  // further up the call stack may still be inside one of its events.
+  void CloseWindow() override {
+    if (!window_) return;
+    window_->SetVisible(false);
+    closed_window_ = std::move(window_);
+  }
+
+  void SetAudioSource(host::AudioSource* source) override { audio_->SetSource(source); }
+
+ private:
+  // Answers whether there were events.
+  bool PumpAndPresent() {
+    SDL_Event event;
+    bool any = false;
+    while (SDL_PollEvent(&event)) {
+      RouteEvent(event, window_.get());
+      any = true;
+    }
+    if (window_) window_->PresentIfChanged(host::WindowPicture());
+    return any;
+  }
+
+  int DisplayIndex() const {
+    int index = window_ ? SDL_GetWindowDisplayIndex(window_->handle()) : 0;
+    return index < 0 ? 0 : index;
+  }
+
+  std::unique_ptr<SdlWindow> window_;
+  std::unique_ptr<SdlWindow> closed_window_;
+  std::unique_ptr<SdlAudio> audio_ = std::make_unique<SdlAudio>();
+  std::unique_ptr<SdlJoysticks> joysticks_ = std::make_unique<SdlJoysticks>();
+  uint32_t last_dispatch_ms_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<host::Port> CreateSdlPort(const SdlOptions& options) {
+  // Closing the window is the engine's decision (it may ask first); SDL_QUIT then only comes
+  // from signals and the session.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "tipengine: cannot start the display: %s\n", SDL_GetError());
+    return nullptr;
+  }
+  std::unique_ptr<SdlWindow> window =
+      SdlWindow::Open(options.title_utf8, options.scale, options.fullscreen);
+  if (!window) {
+    std::fprintf(stderr, "tipengine: cannot open the game window: %s\n", SDL_GetError());
+    SDL_Quit();
+    return nullptr;
+  }
+  // Keys arrive as key events only: no input method composes text over the game.
+  SDL_StopTextInput();
+  ResetHeldKeys();
+  return std::make_unique<SdlPort>(std::move(window));
+}
+
+}  // namespace platform

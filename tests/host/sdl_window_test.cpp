@@ -1,0 +1,184 @@
+// The real host under SDL's dummy video driver: what reaches the window's surface and what the
+// engine's handlers receive.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "gfx/bitmap.h"
+#include "host/keyboard.h"
+#include "host/shared_state.h"
+#include "host/timing.h"
+#include "host/window.h"
+#include "platform/sdl/sdl_events.h"
+#include "platform/sdl/sdl_port.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace {
+
+struct Received {
+  std::vector<int> keys_down, keys_up;
+  std::vector<std::pair<int, int>> clicks;
+  int closes = 0, paints = 0;
+} received;
+
+void InstallRecordingHandlers() {
+  received = Received{};
+  host::handlers = host::WindowHandlers{};
+  host::handlers.KeyDown = [](int vk) { received.keys_down.push_back(vk); };
+  host::handlers.KeyUp = [](int vk) { received.keys_up.push_back(vk); };
+  host::handlers.MouseDown = [](host::MouseButton, int x, int y) { received.clicks.emplace_back(x, y); };
+  host::handlers.CloseRequested = [] { ++received.closes; };
+  host::handlers.Paint = [] { ++received.paints; };
+}
+
+SDL_Event KeyEvent(Uint32 type, SDL_Keycode key, SDL_Scancode scancode, bool repeat = false) {
+  SDL_Event event{};
+  event.type = type;
+  event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  event.key.repeat = repeat;
+  event.key.keysym.sym = key;
+  event.key.keysym.scancode = scancode;
+  return event;
+}
+
+class SdlWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    host::ResetSharedState();
+    host::ClearKeyState();
+    InstallRecordingHandlers();
+  }
+  void TearDown() override {
+    host::handlers = host::WindowHandlers{};
+    host::SetWindowPicture(nullptr);
+  }
+};
+
+class SdlWindowPixels : public SdlWindowTest {
+ protected:
+  void SetUp() override {
+    SdlWindowTest::SetUp();
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    platform::ResetHeldKeys();
+  }
+  void TearDown() override {
+    window.reset();
+    SDL_Quit();
+    SdlWindowTest::TearDown();
+  }
+  // 0x00BBGGRR of a pixel of the window's surface.
+  uint32_t SurfacePixel(int x, int y) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window->handle());
+    const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+    Uint32 value = 0;
+    std::memcpy(&value, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
+    Uint8 r, g, b;
+    SDL_GetRGB(value, surface->format, &r, &g, &b);
+    return static_cast<uint32_t>(b) << 16 | g << 8 | r;
+  }
+  std::unique_ptr<platform::SdlWindow> window;
+};
+
+TEST_F(SdlWindowPixels, PresentsThePictureScaledWithItsColours) {
+  window = platform::SdlWindow::Open("test", 2, false);
+  ASSERT_TRUE(window) << SDL_GetError();
+  gfx::Bitmap picture(640, 480);
+  picture.set_pixel(0, 0, 0x0000FF);      // red
+  picture.set_pixel(639, 479, 0xFF0000);  // blue
+  picture.set_pixel(320, 240, 0x00FF00);  // green
+  window->PresentIfChanged(&picture);
+  EXPECT_EQ(SurfacePixel(0, 0), 0x0000FFu);
+  EXPECT_EQ(SurfacePixel(1, 1), 0x0000FFu);
+  EXPECT_EQ(SurfacePixel(2, 2), 0x000000u);
+  EXPECT_EQ(SurfacePixel(641, 481), 0x00FF00u);
+  EXPECT_EQ(SurfacePixel(1279, 959), 0xFF0000u);
+
+  // Unchanged pictures are not presented again; a marked change is.
+  picture.set_pixel(0, 0, 0xFFFFFF);
+  window->PresentIfChanged(&picture);
+  EXPECT_EQ(SurfacePixel(0, 0), 0x0000FFu);
+  picture.MarkChanged();
+  window->PresentIfChanged(&picture);
+  EXPECT_EQ(SurfacePixel(0, 0), 0xFFFFFFu);
+}
+
+TEST_F(SdlWindowPixels, RoutesKeysAndClicksInGameCoordinates) {
+  window = platform::SdlWindow::Open("test", 2, false);
+  ASSERT_TRUE(window) << SDL_GetError();
+  gfx::Bitmap picture(640, 480);
+  window->Present(&picture);
+
+  platform::RouteEvent(KeyEvent(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN), window.get());
+  platform::RouteEvent(KeyEvent(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, true), window.get());
+  EXPECT_TRUE(host::KeyHeld(13));
+  platform::RouteEvent(KeyEvent(SDL_KEYUP, SDLK_RETURN, SDL_SCANCODE_RETURN), window.get());
+  EXPECT_FALSE(host::KeyHeld(13));
+  EXPECT_EQ(received.keys_down, (std::vector<int>{13, 13}));
+
+  // Shift stays held while either Shift key is.
+  platform::RouteEvent(KeyEvent(SDL_KEYDOWN, SDLK_LSHIFT, SDL_SCANCODE_LSHIFT), window.get());
+  platform::RouteEvent(KeyEvent(SDL_KEYDOWN, SDLK_RSHIFT, SDL_SCANCODE_RSHIFT), window.get());
+  platform::RouteEvent(KeyEvent(SDL_KEYUP, SDLK_LSHIFT, SDL_SCANCODE_LSHIFT), window.get());
+  EXPECT_TRUE(host::KeyHeld(16));
+  platform::RouteEvent(KeyEvent(SDL_KEYUP, SDLK_RSHIFT, SDL_SCANCODE_RSHIFT), window.get());
+  EXPECT_FALSE(host::KeyHeld(16));
+  EXPECT_EQ(received.keys_up, (std::vector<int>{13, 16}));
+
+  SDL_Event click{};
+  click.type = SDL_MOUSEBUTTONDOWN;
+  click.button.button = SDL_BUTTON_LEFT;
+  click.button.x = 701;
+  click.button.y = 2000;
+  platform::RouteEvent(click, window.get());
+  ASSERT_EQ(received.clicks.size(), 1u);
+  EXPECT_EQ(received.clicks[0], std::make_pair(350, 479));
+  EXPECT_TRUE(host::KeyHeld(host::vk::LButton));
+}
+
+TEST_F(SdlWindowPixels, ExposeRepaintsAndCloseAsks) {
+  window = platform::SdlWindow::Open("test", 1, false);
+  ASSERT_TRUE(window) << SDL_GetError();
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.windowID = window->id();
+  event.window.event = SDL_WINDOWEVENT_EXPOSED;
+  platform::RouteEvent(event, window.get());
+  EXPECT_EQ(received.paints, 1);
+  event.window.event = SDL_WINDOWEVENT_CLOSE;
+  platform::RouteEvent(event, window.get());
+  EXPECT_EQ(received.closes, 1);
+  EXPECT_FALSE(host::lib.QuitRequested);  // closing is the engine's decision
+}
+
+TEST_F(SdlWindowTest, PortDeliversQueuedEventsAndWaitsTheWholeTime) {
+  std::unique_ptr<host::Port> port = platform::CreateSdlPort(platform::SdlOptions{});
+  ASSERT_TRUE(port);
+  host::SetPort(port.get());
+  gfx::Bitmap picture(640, 480);
+  host::SetWindowPicture(&picture);
+
+  SDL_Event key = KeyEvent(SDL_KEYDOWN, SDLK_F5, SDL_SCANCODE_F5);
+  SDL_PushEvent(&key);
+  uint32_t start = host::NowMs();
+  EXPECT_FALSE(host::WaitMs(30));
+  EXPECT_GE(host::NowMs() - start, 30u);
+  EXPECT_EQ(received.keys_down, (std::vector<int>{116}));
+
+  // A quit signal ends the program without a question.
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_TRUE(host::WaitMs(1000));
+  EXPECT_TRUE(host::lib.QuitRequested);
+  EXPECT_EQ(received.closes, 1);
+
+  host::SetWindowPicture(nullptr);
+  host::SetPort(nullptr);
+}
+
+}  // namespace
