@@ -169,13 +169,14 @@ TEST_F(SdlWindowTest, PortDeliversQueuedEventsAndWaitsTheWholeTime) {
   EXPECT_GE(host::NowMs() - start, 30u);
   EXPECT_EQ(received.keys_down, (std::vector<int>{116}));
 
-  // A quit signal ends the program without a question.
+  // A quit signal closes the window as a program already quitting does.
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
-  EXPECT_TRUE(host::WaitMs(1000));
+  EXPECT_TRUE(host::WaitMs(5000));
   EXPECT_TRUE(host::lib.QuitRequested);
   EXPECT_EQ(received.closes, 1);
+  EXPECT_LT(host::NowMs() - start, 2000u);  // the wait ended with the event, not its time-out
 
   host::SetWindowPicture(nullptr);
   host::SetPort(nullptr);

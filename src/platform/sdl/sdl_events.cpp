@@ -87,7 +87,9 @@ void ResetHeldKeys() { held_keys.fill(false); }
 
 void RouteEvent(const SDL_Event& event, SdlWindow* window) {
   if (event.type == SDL_QUIT) {
-    // A quit signal (SIGINT, SIGTERM, session end): the program ends without asking.
+    // A quit signal (SIGINT, SIGTERM, the session ending): nobody may be there to answer a
+    // question, so the program is already quitting when its close handling runs; that closes
+    // without asking and the engine unwinds and shuts down as always.
     host::lib.QuitRequested = true;
     RequestClose();
     return;

@@ -7,8 +7,7 @@ namespace platform {
 
 class SdlWindow;
 
-// `window` is null once the window is closed; events then only end the program on a quit
-// signal.
+// `window` is null once the window is closed; only a quit signal is then still routed.
 void RouteEvent(const SDL_Event& event, SdlWindow* window);
 
 // Forgets which keys were held (a new window).

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_message_box.h"
 
 #include <SDL_messagebox.h>
+#include <signal.h>
 
 #include <cstdio>
 #include <string>
@@ -38,6 +39,26 @@ BoxLayout LayoutFor(host::BoxKind kind) {
   return {SDL_MESSAGEBOX_INFORMATION, 1, {ok_alone, ok_alone}};
 }
 
+// While a box is up the process waits for the box's own process; a quit signal in that wait
+// would break the box and the display connection. The signal is held back until the box is
+// answered and then ends the program as usual.
+class QuitSignalsHeld {
+ public:
+  QuitSignalsHeld() {
+    sigset_t quit_signals;
+    sigemptyset(&quit_signals);
+    sigaddset(&quit_signals, SIGINT);
+    sigaddset(&quit_signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &quit_signals, &previous_);
+  }
+  ~QuitSignalsHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+  QuitSignalsHeld(const QuitSignalsHeld&) = delete;
+  QuitSignalsHeld& operator=(const QuitSignalsHeld&) = delete;
+
+ private:
+  sigset_t previous_;
+};
+
 host::BoxAnswer AnswerOf(const BoxLayout& layout, Uint32 key_flag) {
   for (int i = 0; i < layout.button_count; ++i)
     if (layout.buttons[i].flags & key_flag) return static_cast<host::BoxAnswer>(layout.buttons[i].buttonid);
@@ -58,7 +79,12 @@ host::BoxAnswer ShowMessageBox(SDL_Window* parent, host::BoxKind kind, std::stri
   data.numbuttons = layout.button_count;
   data.buttons = layout.buttons;
   int pressed = -1;
-  if (SDL_ShowMessageBox(&data, &pressed) != 0) {
+  int status;
+  {
+    QuitSignalsHeld held;
+    status = SDL_ShowMessageBox(&data, &pressed);
+  }
+  if (status != 0) {
     std::fprintf(stderr, "tipengine: cannot show a message box (%s): [%s] %s\n", SDL_GetError(),
                  caption.c_str(), text.c_str());
     return AnswerOf(layout, kReturnKey);
