@@ -1,7 +1,8 @@
 #pragma once
 // A console reporter that, after the usual table, prints each benchmark's CPU time per iteration
 // as a multiple of a baseline benchmark measured in the same run (a plain memcpy of the same
-// bytes), with the goal each one has.
+// bytes), with the goal each one has. A benchmark with a counter "frames" is taken per frame:
+// its time per iteration is divided by the frames it drew in one iteration.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -20,15 +21,19 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs)
-      if (run.iterations > 0 && run.run_type == Run::RT_Iteration)
-        times_[run.benchmark_name()] = run.cpu_accumulated_time / static_cast<double>(run.iterations);
+      if (run.iterations > 0 && run.run_type == Run::RT_Iteration) {
+        double per_iteration = run.cpu_accumulated_time / static_cast<double>(run.iterations);
+        auto frames = run.counters.find("frames");
+        if (frames != run.counters.end() && frames->second.value > 0) per_iteration /= frames->second.value;
+        times_[run.benchmark_name()] = per_iteration;
+      }
   }
 
   void Finalize() override {
     ConsoleReporter::Finalize();
     auto base = times_.find(baseline_);
     if (base == times_.end() || base->second <= 0) return;
-    std::printf("\nper iteration, as a multiple of %s (%.1f us):\n", baseline_.c_str(),
+    std::printf("\nCPU time per iteration (per frame where frames are counted), as a multiple of %s (%.1f us):\n", baseline_.c_str(),
                 base->second * 1e6);
     for (const auto& [name, seconds] : times_) {
       if (name == baseline_) continue;

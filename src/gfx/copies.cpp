@@ -11,19 +11,19 @@ bool Usable(const Canvas* canvas) { return canvas && canvas->bitmap; }
 BlitMode RopMode(uint32_t rop) { return BlitMode{rop, false, 0}; }
 }  // namespace
 
-void CopyArea(Canvas* source, int sx, int sy, int w, int h, Canvas* target, int tx, int ty,
+void CopyArea(const Canvas* source, int sx, int sy, int w, int h, Canvas* target, int tx, int ty,
               uint32_t rop) {
   if (!Usable(source) || !Usable(target) || w <= 0 || h <= 0) return;
   Blit(*source->bitmap, sx, sy, w, h, *target, tx, ty, RopMode(rop));
 }
 
-void CopyAreaInPlace(Canvas* source, int x, int y, int w, int h, Canvas* target, uint32_t rop) {
+void CopyAreaInPlace(const Canvas* source, int x, int y, int w, int h, Canvas* target, uint32_t rop) {
   CopyArea(source, x, y, w, h, target, x, y, rop);
 }
 
-void GrabCanvas(Canvas* source, Bitmap* target) { GrabArea(source, 0, 0, target); }
+void GrabCanvas(const Canvas* source, Bitmap* target) { GrabArea(source, 0, 0, target); }
 
-void GrabArea(Canvas* source, int sx, int sy, Bitmap* target) {
+void GrabArea(const Canvas* source, int sx, int sy, Bitmap* target) {
   if (!target) return;
   CopyArea(source, sx, sy, target->width(), target->height(), &target->canvas(), 0, 0, SRCCOPY);
 }

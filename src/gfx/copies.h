@@ -13,13 +13,13 @@ struct Canvas;
 
 // Copies the w x h area at (sx, sy) of the source to (tx, ty) of the target with `rop`.
 // Nothing when w or h is not positive.
-void CopyArea(Canvas* source, int sx, int sy, int w, int h, Canvas* target, int tx, int ty,
+void CopyArea(const Canvas* source, int sx, int sy, int w, int h, Canvas* target, int tx, int ty,
               uint32_t rop);
 // CopyArea at the same position on both canvases.
-void CopyAreaInPlace(Canvas* source, int x, int y, int w, int h, Canvas* target, uint32_t rop);
+void CopyAreaInPlace(const Canvas* source, int x, int y, int w, int h, Canvas* target, uint32_t rop);
 // The target-sized area at (0, 0), or at (sx, sy), of the source into the target at (0, 0).
-void GrabCanvas(Canvas* source, Bitmap* target);
-void GrabArea(Canvas* source, int sx, int sy, Bitmap* target);
+void GrabCanvas(const Canvas* source, Bitmap* target);
+void GrabArea(const Canvas* source, int sx, int sy, Bitmap* target);
 // The whole source to (tx, ty) of the target with `rop`.
 void PutBitmap(const Bitmap* source, Canvas* target, int tx, int ty, uint32_t rop);
 void CopyBitmap(const Bitmap* source, Bitmap* target);

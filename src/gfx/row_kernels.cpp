@@ -227,6 +227,26 @@ void ShadeRun(uint8_t* bytes, size_t count, ShadeFactors factors) {
   if (factors.darken != 1024) Shader{factors}(bytes, count);
 }
 
+void FadeRun(uint8_t* __restrict out, const uint8_t* __restrict a, const uint8_t* __restrict b,
+             size_t count, int n, int shift) {
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), factor = _mm_set1_epi16(static_cast<short>(n));
+  const __m128i bits = _mm_cvtsi32_si128(shift);
+  // The result lies between a and b, so packing back to bytes never saturates.
+  auto fade_words = [&](__m128i x, __m128i y) {
+    return _mm_sub_epi16(x, _mm_sra_epi16(_mm_mullo_epi16(_mm_sub_epi16(x, y), factor), bits));
+  };
+  for (; count >= 16; count -= 16, out += 16, a += 16, b += 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+    const __m128i low = fade_words(_mm_unpacklo_epi8(x, zero), _mm_unpacklo_epi8(y, zero));
+    const __m128i high = fade_words(_mm_unpackhi_epi8(x, zero), _mm_unpackhi_epi8(y, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(low, high));
+  }
+#endif
+  for (size_t i = 0; i < count; ++i) out[i] = static_cast<uint8_t>(a[i] - (((a[i] - b[i]) * n) >> shift));
+}
+
 void KeyShadeRun(uint8_t* __restrict target, const uint8_t* __restrict source, size_t pixels,
                  const ColourKey* key, const ColourKey* shadow, ShadeFactors factors) {
   const ColourKey none;

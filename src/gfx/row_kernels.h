@@ -48,6 +48,11 @@ inline ShadeFactors ShadeFactorsOf(int percent) {
 }
 void ShadeRun(uint8_t* bytes, size_t count, ShadeFactors factors);
 
+// Fades bytes between two pictures: out = a - (((a - b) * n) >> shift), with a signed product
+// and an arithmetic shift; n lies in 0 .. 2^shift - 1 and shift in 1 .. 7.
+void FadeRun(uint8_t* __restrict out, const uint8_t* __restrict a, const uint8_t* __restrict b,
+             size_t count, int n, int shift);
+
 // The keyed blit with shadow: source pixels matching `key` leave the target alone, pixels
 // matching `shadow` shade the target below, others are copied. Null: no such colour.
 void KeyShadeRun(uint8_t* __restrict target, const uint8_t* __restrict source, size_t pixels,

@@ -1,5 +1,6 @@
 #include "gfx/startup.h"
 
+#include "gfx/effects.h"
 #include "gfx/font_face.h"
 
 namespace gfx {
@@ -9,6 +10,9 @@ bool Startup(std::string& error) {
   return FontsStartup(error);
 }
 
-void Shutdown() { FontsShutdown(); }
+void Shutdown() {
+  FontsShutdown();
+  ResetEffects();
+}
 
 }  // namespace gfx

@@ -1,0 +1,77 @@
+#pragma once
+// The headless host, recording the window picture each time a pump finds it changed: the
+// frames an effect showed, with their virtual times.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "gfx/bitmap.h"
+#include "gfx/effects.h"
+#include "host/keyboard.h"
+#include "host/shared_state.h"
+#include "host/timing.h"
+#include "host/window.h"
+#include "platform/headless/headless_port.h"
+
+namespace gfx_test {
+
+class FrameRecorder : public platform::HeadlessPort {
+ public:
+  struct Frame {
+    uint32_t at;
+    gfx::Bitmap picture;
+  };
+
+  FrameRecorder() : HeadlessPort({}) {}
+
+  void DispatchEvents() override {
+    HeadlessPort::DispatchEvents();
+    const gfx::Bitmap* picture = host::WindowPicture();
+    if (!picture || picture->change_count() == seen_) return;
+    seen_ = picture->change_count();
+    frames.push_back({NowMs(), *picture});
+  }
+
+  // Frames count from here on.
+  void Watch() {
+    frames.clear();
+    seen_ = host::WindowPicture() ? host::WindowPicture()->change_count() : 0;
+  }
+
+  std::vector<Frame> frames;
+
+ private:
+  uint64_t seen_ = 0;
+};
+
+// A window picture filled with one colour on a recording headless host.
+class EffectTest : public ::testing::Test {
+ protected:
+  void StartWindow(int width, int height, uint32_t colour) {
+    host::ResetSharedState();
+    host::ResetStepTimers();
+    host::ClearKeyState();
+    gfx::ResetEffects();
+    host::SetPort(&recorder_);
+    window_.Resize(width, height);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) window_.set_pixel(x, y, colour);
+    host::SetWindowPicture(&window_);
+    recorder_.Watch();
+  }
+  void TearDown() override {
+    host::SetWindowPicture(nullptr);
+    host::SetPort(nullptr);
+    host::ClearKeyState();
+    gfx::ResetEffects();
+  }
+
+  gfx::Canvas* window() { return &window_.canvas(); }
+  const std::vector<FrameRecorder::Frame>& frames() const { return recorder_.frames; }
+
+  gfx::Bitmap window_;
+  FrameRecorder recorder_;
+};
+
+}  // namespace gfx_test
