@@ -6,7 +6,9 @@
 
 #include "app/main_loop.h"
 #include "game/game.h"
+#include "game/input.h"
 #include "game/settings.h"
+#include "gfx/areas.h"
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
 #include "host/debug_sink.h"
@@ -18,6 +20,7 @@
 #include "host/random.h"
 #include "host/shared_state.h"
 #include "host/timing.h"
+#include "media/resources.h"
 #include "scene/buffers.h"
 #include "tip/run.h"
 
@@ -63,6 +66,9 @@ void FormCreate(const WindowSettings& settings) {
   first_show = first_paint = true;
   window_closed = false;
   host::LibraryStartup(settings.program_dir.c_str());
+  media::ResourcesStartup();
+  game::ResetInput();
+  gfx::ResetAreas();
   window_bitmap = std::make_unique<gfx::Bitmap>(640, 480, gfx::PixelFormat::Device);
   scene::WindowCanvas = window_bitmap.get();
   host::SetWindowPicture(window_bitmap.get());
@@ -91,6 +97,7 @@ void FormPaint() {
   if (host::shell.BootState != 0) {
     if (scene::ShownPicture && scene::ShownPicture != window_bitmap.get())
       *window_bitmap = *scene::ShownPicture;
+    if (game::ScriptAreasActive || host::shell.SystemScreenOpen) gfx::DrawArea(gfx::CurrentArea, true);
     return;
   }
   host::shell.BootState = 1;
@@ -137,6 +144,7 @@ void FormDestroy() {
   game::Shutdown();
   tip::Shutdown();
   scene::FreeSceneBuffers();
+  media::ResourcesShutdown();
   host::LibraryShutdown();
   host::handlers = {};
   host::SetWindowPicture(nullptr);
@@ -156,12 +164,20 @@ void FormKeyUp(int key) {
   if (host::shell.BootState <= 8) return;
   if (key != host::shell.PendingKey && key == 13) return;
   host::shell.PendingKey = 0;
+  game::KeyMap(key);
 }
 
+// The move-cursor pad would take the focus back here; it has no window of its own yet.
 void FormMouseDown(host::MouseButton, int, int) {}
 
-void FormMouseUp(host::MouseButton, int, int) {}
+void FormMouseUp(host::MouseButton button, int x, int y) {
+  if (host::shell.BootState <= 8) return;
+  game::MouseRelease(static_cast<int>(button), x, y, true);
+}
 
-void FormMouseMove(int, int) {}
+void FormMouseMove(int x, int y) {
+  if (host::shell.BootState <= 8) return;
+  game::MouseMove(x, y);
+}
 
 }  // namespace app

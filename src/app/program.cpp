@@ -20,10 +20,7 @@
 #include "host/shared_state.h"
 #include "host/timing.h"
 #include "platform/headless/headless_port.h"
-#if __has_include("platform/sdl/sdl_port.h")
 #include "platform/sdl/sdl_port.h"
-#define TIP_HAVE_SDL_PORT 1
-#endif
 
 namespace app {
 
@@ -73,10 +70,6 @@ std::string ChooseSaveDir(const CommandLine& c, std::string& error) {
 
 std::unique_ptr<host::Port> CreatePort(const CommandLine& c, std::string& error) {
   if (!c.headless) {
-#ifndef TIP_HAVE_SDL_PORT
-    error = "this build has no window support";
-    return nullptr;
-#else
     platform::SdlOptions options;
     options.scale = c.scale;
     options.fullscreen = c.fullscreen.value_or(false);
@@ -85,7 +78,6 @@ std::unique_ptr<host::Port> CreatePort(const CommandLine& c, std::string& error)
     auto port = platform::CreateSdlPort(options);
     if (!port) error = "cannot open the game window";
     return port;
-#endif
   }
   platform::HeadlessOptions options;
   options.answer_yes = c.answer_yes;

@@ -87,11 +87,13 @@ bool MergeJoystick(uint8_t key_state[256]) {
   return true;
 }
 
-int JoystickKey(bool released) {
+int JoystickKey(bool released, uint32_t* changes_out) {
   uint32_t word = 0;
+  if (changes_out) *changes_out = 0;
   if (!ReadJoystick(word)) return 0;
   uint32_t changes = released ? (previous_word & ~word) : (word & ~previous_word);
   previous_word = word;
+  if (changes_out) *changes_out = changes;
   if (changes & kStickDown) return vk::Down;
   if (changes & kStickLeft) return vk::Left;
   if (changes & kStickRight) return vk::Right;

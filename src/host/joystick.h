@@ -17,7 +17,8 @@ extern int JoystickId;  // 0 or 1, 2 when there is none
 bool DetectJoystick();
 bool ReadJoystick(uint32_t& state_word);
 bool MergeJoystick(uint8_t key_state[256]);
-int JoystickKey(bool released);
+// `changes`, when given, receives the change set the key was chosen from.
+int JoystickKey(bool released, uint32_t* changes = nullptr);
 uint32_t LastJoystickWord();
 void ResetJoystick();
 

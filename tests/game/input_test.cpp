@@ -1,0 +1,175 @@
+#include "game/input.h"
+
+#include "app/main_window.h"
+#include "gfx/areas.h"
+#include "gfx/bitmap.h"
+#include "support/headless_fixture.h"
+
+namespace {
+
+class InputTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    game::ResetInput();
+    gfx::ResetAreas();
+    host::shell.BootState = 10;
+  }
+  static int Flags() {
+    const game::InputFlags& f = game::Input;
+    return f.ScriptAnyInput | f.ScriptDecide << 1 | f.ScriptCancel << 2 | f.WaitAnyInput << 3 |
+           f.WaitDecide << 4 | f.WaitCancel << 5 | f.VoiceReplayRequest << 6;
+  }
+};
+
+constexpr int kDecideFlags = 0b011011, kCancelFlags = 0b101101, kAnyFlags = 0b001001;
+
+TEST_F(InputTest, KeysMapToFlagsAndDirections) {
+  struct Case {
+    int key;
+    int flags;
+    int direction;
+  };
+  const Case cases[] = {{13, kDecideFlags, 0}, {32, kDecideFlags, 0}, {45, kDecideFlags, 0},
+                        {27, kCancelFlags, 0}, {96, kCancelFlags, 0}, {8, 0b1001000, 0},
+                        {37, 0, 4},            {104, 0, 8},           {39, 0, 6},
+                        {98, 0, 2},            {'A', 0, 0}};
+  for (const Case& c : cases) {
+    game::Input = {};
+    EXPECT_EQ(game::KeyMap(c.key), c.key);
+    EXPECT_EQ(Flags(), c.flags) << c.key;
+    EXPECT_EQ(game::LastKeyDirection, c.direction) << c.key;
+  }
+}
+
+TEST_F(InputTest, NothingIsTakenWhileInactive) {
+  host::lib.AppActive = false;
+  EXPECT_EQ(game::KeyMap(13), 0);
+  game::MouseRelease(0, 1, 1, true);
+  EXPECT_EQ(Flags(), 0);
+}
+
+TEST_F(InputTest, SkipModeAndTab) {
+  host::lib.SkipMode = -1;
+  game::KeyMap(9);
+  EXPECT_EQ(host::lib.SkipMode, -1);
+  host::lib.SkipMode = 1;
+  game::KeyMap(9);  // ends skipping, then turns it straight back on
+  EXPECT_EQ(host::lib.SkipMode, 1);
+  game::KeyMap('Q');  // any other key ends it
+  EXPECT_EQ(host::lib.SkipMode, 0);
+  host::lib.SkipMode = 1;
+  game::MouseRelease(2, 0, 0, true);
+  EXPECT_EQ(host::lib.SkipMode, 0);
+}
+
+TEST_F(InputTest, MouseButtons) {
+  game::MouseRelease(2, 0, 0, true);
+  EXPECT_EQ(Flags(), kAnyFlags);
+  game::Input = {};
+  game::MouseRelease(1, 0, 0, true);
+  EXPECT_EQ(Flags(), kCancelFlags);
+  game::Input = {};
+  game::MouseRelease(0, 0, 0, true);
+  EXPECT_EQ(Flags(), kDecideFlags);
+}
+
+TEST_F(InputTest, EnterCountsOnlyWhenItsPressWasSeen) {
+  app::FormKeyUp(13);  // pressed in a dialog, released over the window
+  EXPECT_EQ(Flags(), 0);
+  app::FormKeyDown(13);
+  app::FormKeyDown('X');
+  app::FormKeyUp(13);  // another key came between
+  EXPECT_EQ(Flags(), 0);
+  app::FormKeyDown(13);
+  app::FormKeyUp(13);
+  EXPECT_EQ(Flags(), kDecideFlags);
+  EXPECT_EQ(host::shell.PendingKey, 0);
+  host::shell.BootState = 8;  // before the opening: ignored
+  game::Input = {};
+  app::FormKeyDown(27);
+  app::FormKeyUp(27);
+  EXPECT_EQ(Flags(), 0);
+}
+
+class AreaInputTest : public InputTest {
+ protected:
+  void SetUp() override {
+    InputTest::SetUp();
+    for (int i = 0; i < 2; ++i) {
+      areas_[i].normal_source = areas_[i].highlight_source = &look_;
+      areas_[i].target = &target_;
+      areas_[i].x = i * 10;
+      areas_[i].width = areas_[i].height = 10;
+      areas_[i].code = 5 + i;
+    }
+    game::ScriptAreas = areas_;
+    game::ScriptAreasActive = true;
+  }
+  gfx::Bitmap look_{20, 10, gfx::PixelFormat::Rgb24}, target_{20, 10, gfx::PixelFormat::Rgb24};
+  gfx::SelectableArea areas_[3];
+};
+
+TEST_F(AreaInputTest, ClicksChooseOnlyFromTheWindow) {
+  game::MouseRelease(0, 15, 5, false);  // the video panel: decide flags, no choice
+  EXPECT_EQ(game::ScriptAreaChoice, 0);
+  EXPECT_EQ(Flags(), kDecideFlags);
+  game::MouseRelease(0, 15, 5, true);
+  EXPECT_EQ(game::ScriptAreaChoice, 6);
+  game::MouseMove(2, 2);
+  EXPECT_EQ(gfx::CurrentArea, &areas_[0]);
+}
+
+TEST_F(AreaInputTest, KeyboardDecideBecomesAChoice) {
+  game::ScriptAreasKeyboard = true;
+  ASSERT_TRUE(gfx::BeginAreas(areas_, 1));
+  game::KeyMap(40);  // down: next area
+  EXPECT_EQ(gfx::CurrentArea, &areas_[1]);
+  game::KeyMap(13);
+  EXPECT_EQ(game::ScriptAreaChoice, 6);
+  EXPECT_EQ(Flags(), 0);  // the decide flags were taken back
+  gfx::ResetAreas();
+  game::KeyMap(13);  // nothing highlighted
+  EXPECT_EQ(game::ScriptAreaChoice, 0);
+}
+
+TEST_F(InputTest, DirectionPollForMapMode) {
+  struct Case {
+    std::vector<int> held;
+    int direction;
+  };
+  const std::vector<Case> cases = {{{40, 37}, 1}, {{38, 39}, 9}, {{101}, 5}, {{17, 38}, -8},
+                                   {{98}, 2},     {{}, 0},       {{17}, 0}};
+  for (const Case& c : cases) {
+    host::ClearKeyState();
+    for (int key : c.held) host::SetKeyHeld(key, true);
+    EXPECT_EQ(game::DirectionPoll(), c.direction);
+  }
+}
+
+TEST_F(InputTest, JoystickHotButtonsRunTheirCommands) {
+  port().SetJoystick(0, {0x8000, 0x8000, 0});
+  host::lib.JoystickAvailable = host::DetectJoystick();
+  host::JoystickButtonMasks[host::kMaskSave] = 0x2;  // button 2 saves (and stays Escape)
+  host::JoystickButtonMasks[host::kMaskEscape] = 0;
+  static int saves = 0;
+  saves = 0;
+  game::HotKeys.Save = [] { ++saves; };
+  port().SetJoystick(0, {0x8000, 0x8000, 0x2});
+  game::InputPump(0x20);
+  port().SetJoystick(0, {0x8000, 0x8000, 0});
+  game::InputPump(0xC0);  // released, but saving is not allowed here
+  EXPECT_EQ(saves, 0);
+  port().SetJoystick(0, {0x8000, 0x8000, 0x2});
+  game::InputPump(0x20);
+  port().SetJoystick(0, {0x8000, 0x8000, 0});
+  game::InputPump(0x20);
+  EXPECT_EQ(saves, 1);
+  port().SetJoystick(0, {0x8000, 0x8000, 0x1});  // Enter button pressed, then released
+  game::InputPump(0);
+  port().SetJoystick(0, {0x8000, 0x8000, 0});
+  game::InputPump(0);
+  EXPECT_EQ(Flags(), kDecideFlags);
+}
+
+}  // namespace
