@@ -53,3 +53,23 @@ TEST(ProgramTest, SaveDirectoryTakesTheFlagFile) {
 }
 
 }  // namespace
+
+#include "app/instance_guard.h"
+
+namespace {
+
+TEST(ProgramTest, SecondWindowedCopyEndsSilentlyButHeadlessRunsAreExempt) {
+  std::string game = FreshDirectory("second-copy");
+  ASSERT_TRUE(app::AcquireInstanceGuard("Tallowmark_Quornhaven"));
+  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+  EngineRun windowed = RunEngine({game});
+  EXPECT_EQ(windowed.status, 0);
+  EXPECT_EQ(windowed.output + windowed.errors, "");
+  EXPECT_EQ(ReadTextFile(game + "/FLAG0000"), "");  // the game never started
+  EngineRun headless = RunEngine({"--headless", game});
+  EXPECT_EQ(headless.status, 0) << headless.errors;
+  EXPECT_EQ(ReadTextFile(game + "/FLAG0000").size(), 64u);
+  app::ReleaseInstanceGuard();
+}
+
+}  // namespace
