@@ -82,6 +82,7 @@ void FormCreate(const WindowSettings& settings) {
   font.colour = 0xFFFFFF;
   host::port().SetTitle(settings.title);
   game::ReadFlagFile();
+  if (settings.full_screen >= 0) game::SettingsRecord[game::kFullScreen] = static_cast<uint8_t>(settings.full_screen);
   ChooseDisplayMode();
   if (host::MenuItem* volume = host::FindMenuItem("MSvolm")) volume->enabled = false;
   InstallHandlers();

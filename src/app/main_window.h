@@ -11,6 +11,7 @@ struct WindowSettings {
   std::string program_dir;
   bool debug = false;  // the first argument was "Debug"
   std::string title;
+  int full_screen = -1;  // from the command line: 1 full screen, 0 windowed, -1 the settings decide
 };
 
 void FormCreate(const WindowSettings& settings);

@@ -118,7 +118,8 @@ int RunGame(const CommandLine& c, host::Port& port) {
   host::SetTraceEnabled(c.trace);
   int status = kExitOk;
   if (AcceptColourDepth()) {
-    FormCreate({WithSlash(c.game_dir), c.debug, TIP_PRODUCT_TITLE});
+    FormCreate({WithSlash(c.game_dir), c.debug, TIP_PRODUCT_TITLE,
+                c.fullscreen ? static_cast<int>(*c.fullscreen) : -1});
     FormShow();
     FormPaint();
     while (!BootSequence() && !WindowClosed()) host::PumpMessages();
