@@ -1,4 +1,5 @@
-// What waiting costs with the real host: a 5 s WaitMs and a 5 s step-timer wait, each run once,
+// What waiting costs with the real host: a 5 s WaitMs, a 5 s step-timer wait and 5 s of
+// waiting for input (idle pumps without a deadline, as a page waiting for a click), each run once,
 // reported as CPU seconds used by the whole process (every thread) and as a share of one core.
 // Run under an X server (xvfb-run -a build/bench/bench_idle_wait): SDL's dummy video driver
 // polls every millisecond whatever the engine does.
@@ -49,8 +50,16 @@ void BM_StepTimerWait(benchmark::State& state) {
   MeasureWait(state, [] { host::WaitStepTimer(host::StartStepTimer(kWaitMs)); });
 }
 
+void BM_InputWait(benchmark::State& state) {
+  MeasureWait(state, [] {
+    uint32_t start = host::NowMs();
+    while (host::NowMs() - start < kWaitMs) host::IdlePump();
+  });
+}
+
 BENCHMARK(BM_WaitMs)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_StepTimerWait)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_InputWait)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 

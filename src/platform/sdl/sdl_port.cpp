@@ -16,6 +16,8 @@ namespace platform {
 
 namespace {
 
+constexpr uint32_t kPresentIntervalMs = 10;
+
 uint32_t SteadyMs() {
   auto since_epoch = std::chrono::steady_clock::now().time_since_epoch();
   return static_cast<uint32_t>(
@@ -37,22 +39,29 @@ class SdlPort final : public host::Port {
   uint32_t NowMs() override { return SteadyMs(); }
 
   // Called between statements, up to millions of times a second: looks at SDL at most once
-  // per millisecond.
+  // per millisecond. A present costs milliseconds, so a run of drawing statements shows its
+  // picture at most every kPresentIntervalMs; a wait presents at once.
   void DispatchEvents() override {
     uint32_t now = SteadyMs();
     if (now == last_dispatch_ms_) return;
     last_dispatch_ms_ = now;
-    PumpAndPresent();
+    PumpEvents();
+    if (now - last_present_check_ms_ >= kPresentIntervalMs) {
+      last_present_check_ms_ = now;
+      PresentIfChanged();
+    }
   }
 
-  // Events that were already waiting end the idle at once: they may have changed what the
-  // caller waits for.
+  // Presents, then sleeps in SDL until an event or wake_at. SDL looks at its queue before it
+  // sleeps, so events already waiting end the idle at once (they may have changed what the
+  // caller waits for). Every pump costs several calls to the display server, so an idle wake
+  // pumps only inside SDL's wait.
   void Idle(uint32_t wake_at) override {
-    if (PumpAndPresent()) return;
+    PresentIfChanged();
     int32_t remaining = static_cast<int32_t>(wake_at - SteadyMs());
-    if (remaining <= 0) return;
-    if (!window_) {
-      SDL_Delay(static_cast<Uint32>(remaining));
+    if (remaining <= 0 || !window_) {
+      PumpAndPresent();
+      if (remaining > 0) SDL_Delay(static_cast<Uint32>(remaining));  // no window to wait on
       return;
     }
     SDL_Event event;
@@ -60,13 +69,14 @@ class SdlPort final : public host::Port {
       RouteEvent(event, window_.get());
       PumpAndPresent();
     }
+    last_dispatch_ms_ = SteadyMs();  // SDL has just looked: the next dispatch can skip
   }
 
   void Sleep(uint32_t ms) override { SDL_Delay(ms); }
 
   host::BoxAnswer MessageBox(host::BoxKind kind, std::string_view text_sjis,
                              std::string_view caption) override {
-    if (window_) window_->PresentIfChanged(host::WindowPicture());
+    PresentIfChanged();  // the box shows over the latest picture
     return ShowMessageBox(window_ ? window_->handle() : nullptr, kind, text_sjis, caption);
   }
 
@@ -116,14 +126,23 @@ class SdlPort final : public host::Port {
 
  private:
   // Answers whether there were events.
-  bool PumpAndPresent() {
+  bool PumpEvents() {
     SDL_Event event;
     bool any = false;
     while (SDL_PollEvent(&event)) {
       RouteEvent(event, window_.get());
       any = true;
     }
+    return any;
+  }
+
+  void PresentIfChanged() {
     if (window_) window_->PresentIfChanged(host::WindowPicture());
+  }
+
+  bool PumpAndPresent() {
+    bool any = PumpEvents();
+    PresentIfChanged();
     return any;
   }
 
@@ -137,6 +156,7 @@ class SdlPort final : public host::Port {
   std::unique_ptr<SdlAudio> audio_ = std::make_unique<SdlAudio>();
   std::unique_ptr<SdlJoysticks> joysticks_ = std::make_unique<SdlJoysticks>();
   uint32_t last_dispatch_ms_ = 0;
+  uint32_t last_present_check_ms_ = 0;
 };
 
 }  // namespace
@@ -149,6 +169,11 @@ std::unique_ptr<host::Port> CreateSdlPort(const SdlOptions& options) {
     std::fprintf(stderr, "tipengine: cannot start the display: %s\n", SDL_GetError());
     return nullptr;
   }
+  // Under X11 the software renderer's window surface would otherwise be an OpenGL texture:
+  // a GL context for a 2D picture, and several times slower to present where GL is rendered
+  // in software. Shared-memory images are fast everywhere. (The environment may override.)
+  if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   std::unique_ptr<SdlWindow> window =
       SdlWindow::Open(options.title_utf8, options.scale, options.fullscreen);
   if (!window) {
