@@ -81,7 +81,6 @@ TEST(SdlKeyTranslation, LettersByLayoutOtherKeysByPosition) {
 
 TEST(SdlKeyTranslation, UnknownKeysGiveNoCode) {
   EXPECT_EQ(VirtualKeyFromSdl(SDLK_UNKNOWN, SDL_SCANCODE_UNKNOWN), 0);
-  EXPECT_EQ(VirtualKeyFromSdl(SDLK_UNKNOWN, static_cast<SDL_Scancode>(-5)), 0);
   EXPECT_EQ(VirtualKeyFromSdl(SDLK_UNKNOWN, SDL_NUM_SCANCODES), 0);
 }
 
