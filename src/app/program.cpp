@@ -122,7 +122,7 @@ int RunGame(const CommandLine& c, host::Port& port) {
                 c.fullscreen ? static_cast<int>(*c.fullscreen) : -1});
     FormShow();
     FormPaint();
-    while (!BootSequence() && !WindowClosed()) host::PumpMessages();
+    while (!BootSequence() && !WindowClosed()) host::IdlePump();
     if (!WindowClosed()) FormClose();
     if (host::FatalErrorShown()) status = kExitScriptError;
     FormDestroy();

@@ -6,7 +6,7 @@
 namespace host {
 
 namespace {
-constexpr uint32_t kLongestIdleMs = 100;  // an idle pump without deadline still looks around
+constexpr uint32_t kLongestIdleMs = 500;  // an idle pump without deadline still looks around
 
 bool wake_requested = false;
 uint32_t wake_by = 0;
