@@ -58,7 +58,9 @@ bool MaskHit(const SelectableArea& area, int32_t mask_colour) {
 }
 
 bool RectangleHit(const SelectableArea& area, int x, int y) {
-  return area.target && x >= area.x && x - area.x < area.width && y >= area.y && y - area.y < area.height;
+  // In 64 bits: positions and sizes come from scripts and may lie anywhere in the int range.
+  return area.target && x >= area.x && int64_t{x} - area.x < area.width && y >= area.y &&
+         int64_t{y} - area.y < area.height;
 }
 
 SelectableArea* NextUsable(SelectableArea* from) {

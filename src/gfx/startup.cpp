@@ -1,5 +1,6 @@
 #include "gfx/startup.h"
 
+#include "gfx/areas.h"
 #include "gfx/effects.h"
 #include "gfx/font_face.h"
 
@@ -13,6 +14,7 @@ bool Startup(std::string& error) {
 void Shutdown() {
   FontsShutdown();
   ResetEffects();
+  ResetAreas();
 }
 
 }  // namespace gfx

@@ -78,6 +78,9 @@ TEST_F(AreasTest, HitTestsHighlightKeepAndSkipRedraws) {
   EXPECT_EQ(gfx::HitTestAreas(areas, 50, 5, false), 0);
   EXPECT_EQ(gfx::CurrentArea, nullptr);
   EXPECT_EQ(gfx::HitTestAreas(nullptr, 5, 5, false), 0);
+  gfx::SelectableArea far[] = {Area(INT32_MIN, 3), {}};
+  far[0].width = INT32_MAX;
+  EXPECT_EQ(gfx::HitTestAreas(far, 5, 5, false), 0);  // 5 - INT32_MIN lies past the width
 }
 
 TEST_F(AreasTest, MaskedAreasHitByTheMaskColourAlone) {
