@@ -13,6 +13,7 @@
 #include "app/instance_guard.h"
 #include "app/main_window.h"
 #include "build_info.h"
+#include "gfx/startup.h"
 #include "host/debug_sink.h"
 #include "host/display.h"
 #include "host/message_boxes.h"
@@ -156,6 +157,7 @@ int RunProgram(int argc, char** argv) {
   host::lib.SoundFont = c.soundfont;
   std::string error;
   host::lib.SaveDir = ChooseSaveDir(c, error);
+  if (error.empty()) gfx::Startup(error);  // without the Japanese face no text can be shown
   if (!c.headless && !AcquireInstanceGuard("Tallowmark_Quornhaven")) return kExitOk;
   std::unique_ptr<host::Port> port = error.empty() ? CreatePort(c, error) : nullptr;
   if (!port) {
@@ -164,6 +166,7 @@ int RunProgram(int argc, char** argv) {
     return kExitStartFailure;
   }
   int status = RunGame(c, *port);
+  gfx::Shutdown();
   ReleaseInstanceGuard();
   return status;
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "support/run_engine.h"
 
 namespace {
@@ -23,6 +26,18 @@ TEST(ProgramTest, BadCommandLinesExitWithOneAndSayWhy) {
     EXPECT_EQ(run.status, 1) << c.says;
     EXPECT_NE(run.errors.find(c.says), std::string::npos) << run.errors;
   }
+}
+
+TEST(ProgramTest, MissingJapaneseFontEndsTheStartNamingThePackage) {
+  std::string game = FreshDirectory("no-fonts");
+  std::filesystem::create_directories(game + "/fonts");
+  WriteTextFile(game + "/fonts.conf", "<?xml version=\"1.0\"?><fontconfig><dir>" + game +
+                                          "/fonts</dir><cachedir>" + game + "</cachedir></fontconfig>\n");
+  setenv("FONTCONFIG_FILE", (game + "/fonts.conf").c_str(), 1);
+  EngineRun run = RunEngine({"--headless", game});
+  unsetenv("FONTCONFIG_FILE");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.errors.find("fonts-ipafont-gothic"), std::string::npos) << run.errors;
 }
 
 TEST(ProgramTest, MalformedInputLineNamesTheLine) {
