@@ -5,8 +5,6 @@
 
 namespace tip {
 
-void Startup() {}
-void Shutdown() {}
 int RunScene(std::string_view, std::string_view) {
   host::shell.NextLabel.clear();
   return 0;

@@ -1,0 +1,82 @@
+// The expression reader on a typical expression: variables, an array element, a function call,
+// arithmetic, comparisons and a logical operator. Reports the time per evaluation.
+#include <benchmark/benchmark.h>
+
+#include <string_view>
+#include <vector>
+
+#include "platform/headless/headless_port.h"
+#include "host/shared_state.h"
+#include "tip/declarations.h"
+#include "tip/errors.h"
+#include "tip/expressions.h"
+#include "tip/reader.h"
+#include "tip/run.h"
+#include "tip/script_buffers.h"
+#include "tip/tokens.h"
+
+namespace {
+
+platform::HeadlessPort headless_port({});
+
+void Load(tip::ScriptBuffer& buffer, std::string_view text) {
+  std::vector<uint8_t> bytes;
+  tip::MakeScriptBytes("BENCH", text, bytes);
+  tip::ReplaceScript(buffer, std::move(bytes));
+  tip::reader.pos = buffer.begin();
+}
+
+// Declares the variables the expressions use, as the resident script's two passes would.
+void Declare() {
+  Load(tip::ResidentScript, "int score, 12\nint level, 3\nint flags, 0, 0, 1, 16\nint limit, 40\n");
+  tip::BeginResidentDeclarations();
+  for (int phase : {tip::kFirstPass, tip::kSecondPass}) {
+    tip::TipPhase = phase;
+    tip::reader.pos = tip::ResidentScript.begin();
+    while (tip::ReadLogicalLine()) {
+      const uint8_t* next = tip::reader.next_line;
+      tip::ReadFromLine();
+      tip::SkipBlanks();
+      tip::ReadIdentifier(tip::kNameLimit);
+      tip::SkipBlanks();
+      tip::DeclareVariable(false);
+      tip::reader.pos = next;
+    }
+    if (phase == tip::kFirstPass) tip::SizeAreasBetweenPasses();
+  }
+  tip::FinishResidentDeclarations();
+}
+
+void EvaluateLine(benchmark::State& state, std::string_view line) {
+  host::SetPort(&headless_port);
+  host::ResetSharedState();
+  tip::Startup();
+  Declare();
+  tip::TipPhase = tip::kSceneRun;
+  host::shell.InSceneScript = true;
+  Load(tip::SceneScript, line);
+  tip::ReadLogicalLine();
+  int32_t sum = 0;
+  for (auto _ : state) {
+    tip::ReadFromLine();
+    sum += tip::EvaluateExpression();
+  }
+  benchmark::DoNotOptimize(sum);
+  if (tip::TipError) state.SkipWithError("the expression raised a script error");
+  tip::Shutdown();
+}
+
+void BM_TypicalExpression(benchmark::State& state) {
+  EvaluateLine(state, "score * 3 + (level - 1) * 10 >= limit && flags[level + 2] == 0");
+}
+BENCHMARK(BM_TypicalExpression);
+
+void BM_Assignment(benchmark::State& state) { EvaluateLine(state, "score = score + 1"); }
+BENCHMARK(BM_Assignment);
+
+void BM_Constant(benchmark::State& state) { EvaluateLine(state, "1234"); }
+BENCHMARK(BM_Constant);
+
+}  // namespace
+
+BENCHMARK_MAIN();

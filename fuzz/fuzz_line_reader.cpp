@@ -1,0 +1,50 @@
+// Arbitrary bytes as script text: the logical-line reader (in every phase), the raw-line skip
+// and blank skipping must neither crash nor hang.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "host/shared_state.h"
+#include "platform/headless/headless_port.h"
+#include "tip/errors.h"
+#include "tip/reader.h"
+#include "tip/run.h"
+#include "tip/script_buffers.h"
+
+namespace {
+platform::HeadlessPort headless_port({});
+
+void Load(std::string_view text) {
+  std::vector<uint8_t> bytes;
+  tip::MakeScriptBytes("FUZZ", text, bytes);
+  tip::ReplaceScript(tip::SceneScript, std::move(bytes));
+  tip::reader.pos = tip::SceneScript.begin();
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  host::SetPort(&headless_port);
+  host::ResetSharedState();
+  tip::Startup();
+  host::shell.InSceneScript = true;
+  constexpr int kPhases[] = {tip::kFirstPass, tip::kSecondPass, tip::kSceneRun};
+  tip::TipPhase = kPhases[data[0] % 3];
+  const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
+
+  Load(text);
+  while (tip::ReadLogicalLine()) {
+    const uint8_t* next = tip::reader.next_line;
+    tip::ReadFromLine();
+    while (tip::SkipBlanks(1)) {
+    }
+    tip::reader.pos = next;
+  }
+  tip::ClearError();
+  Load(text);
+  while (tip::SkipRawLine()) {
+  }
+  tip::Shutdown();
+  return 0;
+}

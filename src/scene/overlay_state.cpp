@@ -1,0 +1,7 @@
+#include "scene/overlay_state.h"
+
+namespace scene {
+
+OverlayState overlay_state;
+
+}  // namespace scene

@@ -1,0 +1,156 @@
+#include "tip/error_report.h"
+
+#include <cstddef>
+#include <cstring>
+#include <map>
+
+#include "host/shared_state.h"
+#include "host/text_encoding.h"
+#include "tip/reader.h"
+#include "tip/script_buffers.h"
+
+namespace tip {
+
+namespace {
+struct MessageEntry {
+  uint8_t code;
+  const char* utf8;
+};
+
+constexpr MessageEntry kMessages[] = {
+    {1, "システムに致命的な誤りが発生しました"},
+    {2, "文法に誤りがあります"},
+    {3, "システム命令＆関数で未定義番号が指定されてます"},
+    {4, "識別子（変数名・マクロ名等）が未定義です"},
+    {5, "識別子（変数名・マクロ名等）が重複定義です"},
+    {6, "識別子が３２文字を越えてます"},
+    {7, "識別子領域がオーバーフローしました"},
+    {8, "１行が長過ぎます"},
+    {9, "注釈'/*'と対になる'*/'が見付かりません"},
+    {10, "飛び先（ラベル名）が見付かりません"},
+    {11, "サブルーチンへのネスティングが多過ぎます"},
+    {12, "命令や関数のパラメータ内容が文法と違います"},
+    {13, "命令や関数のパラメータ数が文法と違います"},
+    {14, "命令や関数のパラメータが文法上許されない組み合わせです"},
+    {15, "セレクト設定数がオーバーフローしました"},
+    {16, "セレクト・リアクション＆マスクＣＧ数が多過ぎます"},
+    {17, "アニメーション設定数が多過ぎます"},
+    {18, "アニメーション設定又は解除の座標が不正です"},
+    {20, "式に誤りがあります"},
+    {21, "関数名の後に'('がありません"},
+    {22, "関数や式の'('と対になる')'が見付かりません"},
+    {23, "命令や関数のパラメータ値が文法範囲外です"},
+    {24, "定数の記述方法に誤りがあります"},
+    {25, "定数値がオーバーフローしました"},
+    {26, "０（ゼロ）除算が発生しました"},
+    {27, "文字定数の'''と対になる'''が見付かりません"},
+    {28, "文字列定数の'\"'と対になる'\"'が見付かりません"},
+    {30, "マクロ名以外の識別子が使われてます"},
+    {35, "数値マクロのパラメータ内容が文法と違います"},
+    {36, "数値マクロの終端になる')'が見付かりません"},
+    {40, "変数名以外の識別子が使われてます"},
+    {41, "変数領域がオーバーフローしました"},
+    {42, "配列変数名の後に'['がありません"},
+    {43, "配列変数の'['と対になる']'がありません"},
+    {44, "配列変数の要素数値が範囲外です"},
+    {45, "非常駐スクリプト中でヒストリ変数宣言は出来ません"},
+    {100, "スクリプト・ファイルが読み込めません"},
+    {101, "常駐スクリプト・ファイル(main.tip)が読み込めません"},
+    {102, "ファイル名が長すぎます"},
+    {103, "データ・ファイルが読み込めません"},
+    {110, "セーブ・ファイルの読み込みに失敗しました"},
+    {111, "セーブ・ファイルの書き込みに失敗しました"},
+    {190, "マップ・ファイルが読み込めません"},
+    {191, "チップ・キャラ設定数が多過ぎます"},
+    {192, "チップ・キャラ設定又は解除のＩＤ番号が不正です"},
+    {193, "現在の画面（背景／マップ）でこの命令は不正です"},
+    {249, "飛び先（ラベル）が２カ所以上あります"},
+    {250, "表示するメッセージ文字列が１つもありません"},
+    {251, "メッセージ文字列数がフレーム座標数を越えてます"},
+    {252, "選択するメニュー文字列が１つもありません"},
+    {253, "メニュー文字列数がフレーム座標数を越えてます"},
+    {254, "この命令や関数はまだ整備されていません"},
+    {255, "エラー命令を実行しました"},
+};
+constexpr const char* kOtherError = "その他のエラーが発生しました";
+constexpr const char* kNoPosition = "エラーが発生した位置を検出出来ませんでした\n";
+
+// The texts converted to Shift-JIS once.
+const std::string& Sjis(const char* utf8) {
+  static std::map<const char*, std::string> converted;
+  auto [it, added] = converted.try_emplace(utf8);
+  if (added) it->second = host::Utf8ToSjis(utf8);
+  return it->second;
+}
+
+struct ScriptOfLine {
+  const ScriptBuffer* buffer = nullptr;
+  std::string name;
+};
+
+// The script whose buffer holds the current line start.
+ScriptOfLine FindScriptOfLine() {
+  if (!reader.line_start) return {};
+  if (ResidentScript.Contains(reader.line_start)) return {&ResidentScript, host::shell.ResidentName};
+  if (SceneScript.Contains(reader.line_start)) return {&SceneScript, SceneFileName};
+  return {};
+}
+
+// Physical line number of the line start, counting LF, CR and CR LF; 0 when the end of the text
+// comes first.
+int PhysicalLineNumber(const ScriptBuffer& buffer) {
+  int number = 1;
+  for (const uint8_t* p = buffer.begin(); p < reader.line_start; ++p) {
+    if (*p == 0 || *p == kEndByte) return 0;
+    if (*p == '\r' && p + 1 < reader.line_start && p[1] == '\n') ++p;
+    if (*p == '\r' || *p == '\n') ++number;
+  }
+  return number;
+}
+
+std::ptrdiff_t Distance(const uint8_t* from, const uint8_t* to) {
+  return static_cast<std::ptrdiff_t>(reinterpret_cast<uintptr_t>(to) - reinterpret_cast<uintptr_t>(from));
+}
+
+void AppendOffendingLine(std::string& report, const uint8_t* position) {
+  std::string text;
+  std::ptrdiff_t column;
+  if (InLineBuffer(position)) {
+    text.assign(reinterpret_cast<const char*>(reader.line));
+    column = Distance(reader.line, position);
+  } else {
+    const uint8_t* p = reader.line_start;
+    while (text.size() < kLineCapacity && *p != '\n' && *p != '\r' && *p != kEndByte && *p != 0)
+      text += static_cast<char>(*p++);
+    column = Distance(reader.line_start, position);
+  }
+  if (column >= 1 && column <= kLineCapacity) report += "v\n";
+  report += text;
+}
+}  // namespace
+
+std::string_view ErrorMessage(uint8_t code) {
+  for (const MessageEntry& entry : kMessages)
+    if (entry.code == code) return Sjis(entry.utf8);
+  return Sjis(kOtherError);
+}
+
+std::string BuildErrorReport(uint8_t code, const uint8_t* position) {
+  std::string report = "TIP Error\n";
+  const std::string_view message = ErrorMessage(code);
+  const ScriptOfLine script = FindScriptOfLine();
+  const int line_number =
+      script.buffer && !script.name.empty() ? PhysicalLineNumber(*script.buffer) : 0;
+  if (line_number == 0) {
+    report += Sjis(kNoPosition);
+    report += message;
+    return report;
+  }
+  report += "File: " + script.name + "   LineNo. " + std::to_string(line_number) + "\n";
+  report += message;
+  report += "\n";
+  AppendOffendingLine(report, position);
+  return report;
+}
+
+}  // namespace tip

@@ -1,0 +1,66 @@
+#include "tip/script_buffers.h"
+
+#include <algorithm>
+
+#include "host/debug_sink.h"
+#include "host/shared_state.h"
+#include "tip/reader.h"
+
+namespace tip {
+
+ScriptBuffer ResidentScript;
+ScriptBuffer SceneScript;
+std::string SceneFileName;
+
+namespace {
+constexpr size_t kDebugLineLimit = 256;
+
+// Moves a position from the old bytes to the same offset in the new ones.
+void Rebase(const uint8_t*& position, uintptr_t old_begin, uintptr_t old_end, const std::vector<uint8_t>& bytes) {
+  const auto p = reinterpret_cast<uintptr_t>(position);
+  if (!position || p < old_begin || p >= old_end) return;
+  if (bytes.empty()) {
+    position = nullptr;
+    return;
+  }
+  const size_t last_text_byte = bytes.size() - kScriptPadding;  // the end byte
+  position = bytes.data() + std::min<size_t>(p - old_begin, last_text_byte);
+}
+}  // namespace
+
+bool ScriptBuffer::Contains(const uint8_t* position) const {
+  const auto p = reinterpret_cast<uintptr_t>(position);
+  return loaded() && p >= reinterpret_cast<uintptr_t>(begin()) && p < reinterpret_cast<uintptr_t>(end());
+}
+
+ScriptBuffer& CurrentScript() { return host::shell.InSceneScript ? SceneScript : ResidentScript; }
+
+std::string CurrentScriptName() {
+  return host::shell.InSceneScript ? SceneFileName : host::shell.ResidentName;
+}
+
+void MakeScriptBytes(std::string_view name, std::string_view text, std::vector<uint8_t>& bytes) {
+  bytes.assign(text.begin(), text.end());
+  bytes.push_back(kEndByte);
+  bytes.resize(bytes.size() + kScriptPadding - 1, 0);
+  if (host::DebugLines* sink = host::DebugSink()) {
+    if (sink->lines.size() > kDebugLineLimit) host::DebugDropFirst();
+    std::string line = "######## load Script = ";
+    line.append(name);
+    line += " ########";
+    host::DebugAppend(line);
+  }
+}
+
+void ReplaceScript(ScriptBuffer& buffer, std::vector<uint8_t>&& bytes) {
+  const auto old_begin = reinterpret_cast<uintptr_t>(buffer.begin());
+  const auto old_end = reinterpret_cast<uintptr_t>(buffer.end());
+  buffer.bytes = std::move(bytes);
+  for (const uint8_t** position : {&reader.pos, &reader.line_start, &reader.token_start, &reader.next_line,
+                                   &reader.ident_start, &reader.statement_start})
+    Rebase(*position, old_begin, old_end, buffer.bytes);
+}
+
+void UnloadScript(ScriptBuffer& buffer) { ReplaceScript(buffer, {}); }
+
+}  // namespace tip

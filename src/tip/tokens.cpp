@@ -1,0 +1,222 @@
+#include "tip/tokens.h"
+
+#include <cstring>
+#include <string>
+
+#include "host/text_encoding.h"
+#include "tip/errors.h"
+#include "tip/expressions.h"
+#include "tip/reader.h"
+#include "tip/script_buffers.h"
+
+namespace tip {
+
+namespace {
+bool IsDigit(uint8_t c) { return c >= '0' && c <= '9'; }
+
+bool IsNameByte(uint8_t c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || IsDigit(c) || c == '_' ||
+         (c != 0 && c == reader.extra_ident_char);
+}
+
+bool IsTextEnd(uint8_t c) { return c == 0 || c == kEndByte; }
+
+int HexValue(uint8_t c) {
+  if (IsDigit(c)) return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+uint8_t AsciiLower(uint8_t c) { return (c >= 'A' && c <= 'Z') ? static_cast<uint8_t>(c | 0x20) : c; }
+
+// «prefix?primary»: the read position is on the '?'.
+int AppendComputedSuffix(int limit, int prefix_length, bool digit_first) {
+  char prefix[kNameLimit + 1];
+  std::memcpy(prefix, reader.ident, sizeof prefix);
+  const uint8_t* start = reader.ident_start;
+  ++reader.pos;
+  const std::string digits = std::to_string(EvaluatePrimary());
+  std::memcpy(reader.ident, prefix, sizeof prefix);
+  reader.ident_start = start;
+  reader.ident_length = prefix_length;
+  const int total = prefix_length + static_cast<int>(digits.size());
+  if (total > limit) return total;
+  std::memcpy(reader.ident + prefix_length, digits.data(), digits.size());
+  reader.ident[total] = 0;
+  reader.ident_length = total;
+  return digit_first || prefix_length == 0 ? -total : total;
+}
+
+// Reads digits of `radix` (16 or 2) after a 0x or 0z prefix; `limit` is the largest value that
+// may take a further digit.
+int32_t ReadPrefixedDigits(int radix, uint32_t limit) {
+  const uint8_t*& p = reader.pos;
+  const int first = HexValue(*p);
+  if (first < 0 || first >= radix) {
+    Raise(24);
+    return 0;
+  }
+  uint32_t value = 0;
+  for (;; ++p) {
+    if (*p == '_') continue;
+    const int digit = HexValue(*p);
+    if (digit < 0 || digit >= radix) break;
+    if (value > limit) {
+      Raise(25);
+      return 0;
+    }
+    value = value * static_cast<uint32_t>(radix) + static_cast<uint32_t>(digit);
+  }
+  return static_cast<int32_t>(value);
+}
+
+int32_t ReadDecimalDigits() {
+  const uint8_t*& p = reader.pos;
+  uint32_t value = 0;
+  for (;; ++p) {
+    if (*p == '_') continue;
+    if (!IsDigit(*p)) break;
+    if (value > 214748364u) {
+      Raise(25);
+      return 0;
+    }
+    value = value * 10u + static_cast<uint32_t>(*p - '0');
+  }
+  return static_cast<int32_t>(value);
+}
+
+// Up to `max_digits` digits of `radix` at the read position.
+uint32_t ReadEscapeDigits(int radix, int max_digits) {
+  uint32_t value = 0;
+  for (int n = 0; n < max_digits; ++n) {
+    const int digit = HexValue(*reader.pos);
+    if (digit < 0 || digit >= radix) break;
+    value = value * static_cast<uint32_t>(radix) + static_cast<uint32_t>(digit);
+    ++reader.pos;
+  }
+  return value;
+}
+}  // namespace
+
+int ReadIdentifier(int limit) {
+  reader.ident_start = reader.pos;
+  reader.ident[0] = 0;
+  reader.ident_length = 0;
+  if (TipError) return 0;
+  const uint8_t* p = reader.pos;
+  int count = 0;
+  while (count <= limit) {
+    const uint8_t c = *p;
+    if (IsNameByte(c)) {
+      ++p;
+      ++count;
+    } else if (host::IsLeadByte(c) && !(c == 0x81 && p[1] == 0x40) && !IsTextEnd(p[1])) {
+      p += 2;
+      count += 2;
+    } else {
+      break;
+    }
+  }
+  reader.pos = p;
+  if (count > limit) return count;
+  std::memcpy(reader.ident, reader.ident_start, static_cast<size_t>(count));
+  reader.ident[count] = 0;
+  reader.ident_length = count;
+  const bool digit_first = count > 0 && IsDigit(static_cast<uint8_t>(reader.ident[0]));
+  if (*p == '?') return AppendComputedSuffix(limit, count, digit_first);
+  return digit_first ? -count : count;
+}
+
+int32_t ReadNumber() {
+  const uint8_t* p = reader.pos;
+  int32_t value;
+  if (p[0] == '0' && AsciiLower(p[1]) == 'x') {
+    reader.pos += 2;
+    value = ReadPrefixedDigits(16, 0x0FFFFFFFu);
+  } else if (p[0] == '0' && AsciiLower(p[1]) == 'z') {
+    reader.pos += 2;
+    value = ReadPrefixedDigits(2, 0x7FFFFFFFu);
+  } else {
+    value = ReadDecimalDigits();
+  }
+  if (TipError) return 0;
+  SkipBlanks();
+  return value;
+}
+
+int32_t ReadCharConstant() {
+  ++reader.pos;
+  reader.pending_lead = false;
+  uint32_t value = 0;
+  for (int count = 0;; ++count) {
+    const uint8_t c = *reader.pos;
+    if (c == '\'') {
+      ++reader.pos;
+      return static_cast<int32_t>(value);
+    }
+    if (IsLineEndByte(c) || count == 4) {
+      Raise(27);
+      return 0;
+    }
+    value |= static_cast<uint32_t>(DecodeChar()) << (8 * count);
+  }
+}
+
+uint8_t DecodeChar() {
+  const uint8_t c = *reader.pos++;
+  if (reader.pending_lead) {
+    reader.pending_lead = false;
+    return c;
+  }
+  if (host::IsLeadByte(c)) {
+    reader.pending_lead = true;
+    return c;
+  }
+  const uint8_t escape = *reader.pos;
+  if (c != '\\' || IsTextEnd(escape)) return c;
+  ++reader.pos;
+  switch (AsciiLower(escape)) {
+    case 'a': return 7;
+    case 'b': return 8;
+    case 't': return 9;
+    case 'n': return 10;
+    case 'v': return 11;
+    case 'f': return 12;
+    case 'r': return 13;
+    case 'x': return static_cast<uint8_t>(ReadEscapeDigits(16, 3));
+    case 'z': return static_cast<uint8_t>(ReadEscapeDigits(2, 32));
+    default: break;
+  }
+  if (!IsDigit(escape)) return escape;
+  --reader.pos;
+  return static_cast<uint8_t>(ReadEscapeDigits(10, 3));
+}
+
+std::string_view ReadStringParam() {
+  std::memset(reader.string, 0, sizeof reader.string);
+  if (TipError) return {};
+  int length = 0;
+  auto store = [&length](uint8_t byte) {
+    if (length < kStringCapacity) reader.string[length++] = byte;
+  };
+  if (*reader.pos == '"') {
+    ++reader.pos;
+    reader.pending_lead = false;
+    while (*reader.pos != '"') {
+      if (IsLineEndByte(*reader.pos)) {
+        Raise(28);
+        return {};
+      }
+      store(DecodeChar());
+    }
+    ++reader.pos;
+  } else {
+    while (*reader.pos > ' ' && *reader.pos != ',') store(*reader.pos++);
+  }
+  SkipBlanks();
+  const char* text = reinterpret_cast<const char*>(reader.string);
+  return {text, std::strlen(text)};
+}
+
+}  // namespace tip
