@@ -13,6 +13,7 @@
 #include "tip/keywords.h"
 #include "tip/parameters.h"
 #include "tip/reader.h"
+#include "tip/statement_table.h"
 #include "tip/tokens.h"
 #include "tip/variables.h"
 
@@ -147,6 +148,16 @@ void DeclareMacro() {
   record.value = AddMacroText(text);
   AddRecord(record);
 }
+
+namespace {
+void StmtHist() { DeclareVariable(true); }
+void StmtInt() { DeclareVariable(false); }
+
+constexpr StatementEntry kDeclarationStatements[] = {
+    {"hist", StmtHist}, {"int", StmtInt}, {"macro", DeclareMacro}};
+}  // namespace
+
+std::span<const StatementEntry> DeclarationStatements() { return kDeclarationStatements; }
 
 void BeginResidentDeclarations() {
   ClearIdentifiers();

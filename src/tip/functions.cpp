@@ -32,12 +32,6 @@ bool RequiredArg(int32_t& value, int missing_code = 12) {
 // An optional argument with its default; false after an error.
 bool OptionalArg(int32_t& value) { return OptionalNumberInParens(value) != kParamError; }
 
-bool InRange(int32_t value, int32_t low, int32_t high) {
-  if (value >= low && value <= high) return true;
-  Raise(23);
-  return false;
-}
-
 // `system` 0: the 256 key-state bytes into a byte array from the named element on.
 int32_t KeyStatesIntoArray() {
   int32_t index = 0;

@@ -3,6 +3,7 @@
 #include "tip/errors.h"
 #include "tip/expressions.h"
 #include "tip/reader.h"
+#include "tip/tokens.h"
 
 namespace tip {
 
@@ -24,5 +25,54 @@ int ReadOptionalNumber(int32_t& value, bool in_parens) {
 
 int OptionalNumber(int32_t& value) { return ReadOptionalNumber(value, false); }
 int OptionalNumberInParens(int32_t& value) { return ReadOptionalNumber(value, true); }
+
+bool RequiredNumber(int32_t& value, int missing_code) {
+  const int answer = OptionalNumber(value);
+  if (answer == kParamAbsent) Raise(missing_code);
+  return answer == kParamPresent;
+}
+
+bool InRange(int32_t value, int32_t low, int32_t high) {
+  if (value >= low && value <= high) return true;
+  Raise(23);
+  return false;
+}
+
+bool RequiredComma(int missing_code) {
+  if (TipError) return false;
+  if (*reader.pos == ',') {
+    SkipBlanks(1);
+    return true;
+  }
+  Raise(missing_code);
+  return missing_code == 0;
+}
+
+int OptionalName(std::string& name, uint8_t extra) {
+  if (TipError) return kParamError;
+  if (AtLineEnd()) return kParamAbsent;
+  if (*reader.pos == ',') {
+    SkipBlanks(1);
+    return kParamAbsent;
+  }
+  reader.extra_ident_char = extra;
+  const int length = ReadIdentifier(kNameLimit);
+  reader.extra_ident_char = 0;
+  if (TipError) return kParamError;
+  if (length == 0 || length > kNameLimit) {
+    RaiseAt(length == 0 ? 12 : 6, reader.ident_start);
+    return kParamError;
+  }
+  name.assign(IdentText());
+  SkipBlanks();
+  if (*reader.pos == ',') SkipBlanks(1);
+  return kParamPresent;
+}
+
+bool RequiredName(std::string& name, uint8_t extra) {
+  const int answer = OptionalName(name, extra);
+  if (answer == kParamAbsent) RaiseAt(12, reader.pos);
+  return answer == kParamPresent;
+}
 
 }  // namespace tip

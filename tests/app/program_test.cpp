@@ -50,9 +50,10 @@ TEST(ProgramTest, MalformedInputLineNamesTheLine) {
 
 TEST(ProgramTest, GameWithNothingToRunEndsWithTheEndMessageAndWritesTheFlagFile) {
   std::string game = FreshDirectory("empty-game");
+  WriteTextFile(game + "/DATA/MAIN.TIP", "#main\nend\n");
   EngineRun run = RunEngine({"Debug", "--headless", "--trace", game});
   EXPECT_EQ(run.status, 0) << run.errors;
-  EXPECT_EQ(run.output, kEndMessage);
+  EXPECT_EQ(run.output, std::string("######## load Script = main ########\n") + kEndMessage);
   std::string flags = ReadTextFile(game + "/FLAG0000");
   ASSERT_EQ(flags.size(), 64u);
   EXPECT_EQ(static_cast<unsigned char>(flags[0]), 218);
@@ -61,6 +62,7 @@ TEST(ProgramTest, GameWithNothingToRunEndsWithTheEndMessageAndWritesTheFlagFile)
 TEST(ProgramTest, SaveDirectoryTakesTheFlagFile) {
   std::string game = FreshDirectory("save-dir-game");
   std::string saves = FreshDirectory("save-dir-saves") + "/deeper";
+  WriteTextFile(game + "/DATA/MAIN.TIP", "#main\nend\n");
   EngineRun run = RunEngine({"--headless", "--save-dir", saves, game});
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(ReadTextFile(saves + "/FLAG0000").size(), 64u);

@@ -1,0 +1,112 @@
+// The control statements: rem, data, let, if, goto, gosub, return, end, run and call.
+#include <algorithm>
+#include <string>
+
+#include "host/shared_state.h"
+#include "tip/call_services.h"
+#include "tip/control_flow.h"
+#include "tip/errors.h"
+#include "tip/expressions.h"
+#include "tip/message_lines.h"
+#include "tip/parameters.h"
+#include "tip/reader.h"
+#include "tip/scene_run.h"
+#include "tip/script_buffers.h"
+#include "tip/statement_table.h"
+#include "tip/statements.h"
+#include "tip/tokens.h"
+
+namespace tip {
+
+namespace {
+constexpr size_t kSaveDescriptionLength = 14;
+
+void StmtRem() {}
+
+void StmtData() {
+  const std::string_view text = ReadStringParam();
+  if (!TipError) AddMessageLine(text);
+}
+
+void StmtLet() {
+  EvaluateExpression();
+  if (!TipError && !AtLineEnd()) Raise(20);
+}
+
+void StmtIf() {
+  const int32_t condition = EvaluateExpression();
+  if (TipError || condition == 0) return;
+  const uint8_t* rest = reader.pos;
+  const int answer = ClassifyAndExecute(CurrentTable());
+  if (answer == kMessageText)
+    StmtData();
+  else if (answer == kStop)
+    RaiseAt(2, rest);
+}
+
+void StmtGoto() {
+  std::string label, script;
+  if (!RequiredName(label, '#') || !OptionalName(script)) return;
+  const bool next_label_form = label == "#";
+  if ((!next_label_form && label.find('#') != std::string::npos) || (next_label_form && !script.empty())) {
+    RaiseAt(12, reader.ident_start);
+    return;
+  }
+  Jump(script, label);
+}
+
+void StmtGosub() {
+  std::string label, script;
+  if (!RequiredName(label) || !OptionalName(script)) return;
+  Call(script, label, reader.next_line);
+}
+
+void StmtReturn() {
+  if (Return(false) == 0 && !TipError) host::shell.SceneAbort = true;
+}
+
+void StmtEnd() {
+  int32_t value = SceneEndValue;
+  if (!OptionalNumber(value)) return;
+  SceneEndValue = value;
+  host::shell.SceneAbort = true;
+}
+
+void StmtRun() {
+  std::string label, script;
+  int32_t mode = 0;
+  if (!RequiredName(label) || !OptionalName(script) || !OptionalNumber(mode) || !InRange(mode, 0, 2)) return;
+  if (mode == 1) {
+    const std::string_view text = ReadStringParam();
+    if (TipError) return;
+    SaveDescription.assign(text.substr(0, std::min(text.size(), kSaveDescriptionLength)));
+  }
+  host::ShellState& shell = host::shell;
+  constexpr int32_t kNextModes[] = {8, 1, 2};
+  shell.SceneAbort = true;
+  shell.NextLabel = label;
+  shell.NextGameMode = kNextModes[mode];
+  if (!script.empty())
+    shell.NextScript = script;
+  else if (mode == 0 && label == shell.ResidentName)
+    shell.NextScript = shell.ResidentName;
+  else
+    shell.NextScript = CurrentScriptName();
+}
+
+void StmtCall() {
+  int32_t service = 0;
+  if (!RequiredNumber(service, 3)) return;
+  if (!RunCallService(service)) Raise(3);
+}
+
+constexpr StatementEntry kControlStatements[] = {
+    {"rem", StmtRem},     {"data", StmtData},   {"let", StmtLet},       {"if", StmtIf},
+    {"goto", StmtGoto},   {"gosub", StmtGosub}, {"return", StmtReturn}, {"end", StmtEnd},
+    {"run", StmtRun},     {"call", StmtCall},
+};
+}  // namespace
+
+std::span<const StatementEntry> ControlStatements() { return kControlStatements; }
+
+}  // namespace tip

@@ -1,0 +1,122 @@
+#include "tip/run.h"
+
+#include <vector>
+
+#include "host/shared_state.h"
+#include "scene/buffers.h"
+#include "tip/control_flow.h"
+#include "tip/declarations.h"
+#include "tip/errors.h"
+#include "tip/identifier_table.h"
+#include "tip/message_lines.h"
+#include "tip/reader.h"
+#include "tip/scene_run.h"
+#include "tip/script_buffers.h"
+#include "tip/script_loader.h"
+#include "tip/statements.h"
+#include "tip/variables.h"
+
+namespace tip {
+
+int32_t SceneEndValue = 0;
+std::string SaveDescription;
+SceneRunHooks scene_run_hooks;
+
+namespace {
+void ForgetPositions() { reader.next_line = reader.token_start = reader.line_start = nullptr; }
+
+void EndSkipping() {
+  if (host::lib.SkipMode > 0) host::lib.SkipMode = 0;
+}
+
+void RunDeclarationPass(int phase) {
+  TipPhase = phase;
+  reader.pos = ResidentScript.begin();
+  while (!host::lib.QuitRequested && ExecuteLine(DeclarationTable()) != kStop) {
+  }
+}
+
+bool Healthy() { return !TipError && !host::lib.QuitRequested; }
+}  // namespace
+
+void Startup() {
+  ResetReader();
+  ClearError();
+  ClearIdentifiers();
+  ResetVariableAreas();
+  UnloadScript(ResidentScript);
+  UnloadScript(SceneScript);
+  SceneFileName.clear();
+  MessageLines.clear();
+  MessageLines.reserve(kMaxMessageLines);
+  ResetTextAttributes();
+  SceneEndValue = 0;
+  SaveDescription.clear();
+}
+
+void Shutdown() {
+  if (scene_run_hooks.remove_animations) scene_run_hooks.remove_animations();
+  UnloadScript(ResidentScript);
+  UnloadScript(SceneScript);
+  SceneFileName.clear();
+  MessageLines.clear();
+  ClearIdentifiers();
+  ResetVariableAreas();
+  ResetReader();
+}
+
+bool LoadResident() {
+  if (ResidentScript.loaded()) return false;
+  std::vector<uint8_t> bytes;
+  if (!LoadScriptFile(host::shell.ResidentName, bytes)) {
+    Raise(101);
+    return false;
+  }
+  ReplaceScript(ResidentScript, std::move(bytes));
+  host::shell.InSceneScript = false;
+  BeginResidentDeclarations();
+  RunDeclarationPass(kFirstPass);
+  if (!Healthy() || !SizeAreasBetweenPasses()) return false;
+  RunDeclarationPass(kSecondPass);
+  if (!Healthy()) return false;
+  FinishResidentDeclarations();
+  return Healthy();
+}
+
+void UnloadResident() { UnloadScript(ResidentScript); }
+
+void RaiseError(int code) { RaiseAt(code, reader.ident_start); }
+
+int RunScene(std::string_view script, std::string_view label) {
+  SceneEndValue = 0;
+  if (!ResidentScript.loaded() && !LoadResident()) return -1;
+  ForgetPositions();
+  if (scene_run_hooks.forget_last_choices) scene_run_hooks.forget_last_choices();
+  // Copies: the shell's words change while the scene runs.
+  const std::string script_name(script), label_name(label);
+  if (Call(script_name, label_name, ResidentScript.begin()) == kFlowFailed) return -1;
+  host::ShellState& shell = host::shell;
+  shell.NextLabel.clear();
+  shell.NextScript.clear();
+  shell.NextGameMode = 0;
+  MessageLines.clear();
+  TipPhase = kSceneRun;
+  scene::ShownPicture = scene::SceneView;
+  shell.SceneAbort = false;
+  EndSkipping();
+  reader.pos = reader.next_line;
+  for (;;) {
+    const int answer = ExecuteLine(StatementTable());
+    if (answer == kMessageText) AddMessageLine(reinterpret_cast<const char*>(reader.line));
+    if (answer == kStop || host::lib.QuitRequested || shell.SceneAbort) break;
+  }
+  ResetTextAttributes();
+  Return(true);
+  if (scene_run_hooks.clear_areas) scene_run_hooks.clear_areas();
+  if (scene_run_hooks.remove_animations) scene_run_hooks.remove_animations();
+  EndSkipping();
+  reader.token_start = reader.line_start = nullptr;
+  return Healthy() ? SceneEndValue : -1;
+}
+
+}  // namespace tip

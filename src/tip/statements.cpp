@@ -1,0 +1,59 @@
+#include "tip/statements.h"
+
+#include "host/shared_state.h"
+#include "host/timing.h"
+#include "tip/errors.h"
+#include "tip/reader.h"
+#include "tip/tokens.h"
+
+namespace tip {
+
+void (*AfterStatement)() = nullptr;
+
+namespace {
+const KeywordTable* current_table = nullptr;
+}
+
+const KeywordTable& CurrentTable() { return current_table ? *current_table : StatementTable(); }
+
+int ClassifyAndExecute(const KeywordTable& table) {
+  reader.statement_start = reader.pos;
+  if (*reader.pos >= 0x80) return kMessageText;
+  const int length = ReadIdentifier(kNameLimit);
+  if (host::lib.QuitRequested) return kStop;
+  if (length == 0) return kContinue;
+  if (length < 0 || length > kNameLimit) return kStop;
+  const StatementHandler handler = table.Find(IdentText());
+  if (!handler) return kStop;
+  SkipBlanks();
+  handler();
+  if (AfterStatement) AfterStatement();
+  host::PumpMessages();
+  return host::lib.QuitRequested ? kStop : kContinue;
+}
+
+int ExecuteLine(const KeywordTable& table) {
+  if (host::lib.QuitRequested || !ReadLogicalLine()) return kStop;
+  const KeywordTable* outer = current_table;
+  current_table = &table;
+  ReadFromLine();
+  int answer;
+  if (!SkipBlanks()) {
+    answer = TipError ? kStop : kContinue;
+  } else if (*reader.pos == '#') {
+    answer = kContinue;
+  } else {
+    answer = ClassifyAndExecute(table);
+    if (answer == kStop) {
+      if (&table == &StatementTable())
+        Raise(2);
+      else if (!TipError && !host::lib.QuitRequested)
+        answer = kContinue;
+    }
+  }
+  current_table = outer;
+  reader.pos = reader.next_line;
+  return answer;
+}
+
+}  // namespace tip
