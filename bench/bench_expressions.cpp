@@ -7,11 +7,11 @@
 
 #include "platform/headless/headless_port.h"
 #include "host/shared_state.h"
-#include "tip/declarations.h"
 #include "tip/errors.h"
 #include "tip/expressions.h"
 #include "tip/reader.h"
 #include "tip/run.h"
+#include "tip/scene_run.h"
 #include "tip/script_buffers.h"
 #include "tip/tokens.h"
 
@@ -26,32 +26,11 @@ void Load(tip::ScriptBuffer& buffer, std::string_view text) {
   tip::reader.pos = buffer.begin();
 }
 
-// Declares the variables the expressions use, as the resident script's two passes would.
-void Declare() {
-  Load(tip::ResidentScript, "int score, 12\nint level, 3\nint flags, 0, 0, 1, 16\nint limit, 40\n");
-  tip::BeginResidentDeclarations();
-  for (int phase : {tip::kFirstPass, tip::kSecondPass}) {
-    tip::TipPhase = phase;
-    tip::reader.pos = tip::ResidentScript.begin();
-    while (tip::ReadLogicalLine()) {
-      const uint8_t* next = tip::reader.next_line;
-      tip::ReadFromLine();
-      tip::SkipBlanks();
-      tip::ReadIdentifier(tip::kNameLimit);
-      tip::SkipBlanks();
-      tip::DeclareVariable(false);
-      tip::reader.pos = next;
-    }
-    if (phase == tip::kFirstPass) tip::SizeAreasBetweenPasses();
-  }
-  tip::FinishResidentDeclarations();
-}
-
 void EvaluateLine(benchmark::State& state, std::string_view line) {
   host::SetPort(&headless_port);
   host::ResetSharedState();
   tip::Startup();
-  Declare();
+  tip::LoadResidentText("int score, 12\nint level, 3\nint flags, 0, 0, 1, 16\nint limit, 40\n");
   tip::TipPhase = tip::kSceneRun;
   host::shell.InSceneScript = true;
   Load(tip::SceneScript, line);

@@ -7,11 +7,11 @@
 
 #include "host/shared_state.h"
 #include "platform/headless/headless_port.h"
-#include "tip/declarations.h"
 #include "tip/errors.h"
 #include "tip/expressions.h"
 #include "tip/reader.h"
 #include "tip/run.h"
+#include "tip/scene_run.h"
 #include "tip/script_buffers.h"
 #include "tip/tokens.h"
 
@@ -22,40 +22,11 @@ constexpr std::string_view kDeclarations =
     "int a\nint b, 0, -5, 5\nint bits, 0, 0, 1, 40\nint keys, 0, 0, 255, 300\n"
     "hist h, 0, 0, 1000\nmacro m, 1+2\n";
 
-void Load(tip::ScriptBuffer& buffer, std::string_view name, std::string_view text) {
+void LoadScene(std::string_view text) {
   std::vector<uint8_t> bytes;
-  tip::MakeScriptBytes(name, text, bytes);
-  tip::ReplaceScript(buffer, std::move(bytes));
-  tip::reader.pos = buffer.begin();
-}
-
-void RunDeclarationPass(int phase) {
-  tip::TipPhase = phase;
-  tip::reader.pos = tip::ResidentScript.begin();
-  while (tip::ReadLogicalLine()) {
-    const uint8_t* next = tip::reader.next_line;
-    tip::ReadFromLine();
-    tip::SkipBlanks();
-    tip::ReadIdentifier(tip::kNameLimit);
-    const std::string_view word = tip::reader.ident;
-    const bool history = word == "hist";
-    const bool macro = word == "macro";
-    tip::SkipBlanks();
-    if (macro)
-      tip::DeclareMacro();
-    else
-      tip::DeclareVariable(history);
-    tip::reader.pos = next;
-  }
-}
-
-void Declare() {
-  Load(tip::ResidentScript, "main", kDeclarations);
-  tip::BeginResidentDeclarations();
-  RunDeclarationPass(tip::kFirstPass);
-  tip::SizeAreasBetweenPasses();
-  RunDeclarationPass(tip::kSecondPass);
-  tip::FinishResidentDeclarations();
+  tip::MakeScriptBytes("FUZZ", text, bytes);
+  tip::ReplaceScript(tip::SceneScript, std::move(bytes));
+  tip::reader.pos = tip::SceneScript.begin();
 }
 
 // Reads items from the line until its end: expressions, or a string or a name at a mode byte.
@@ -76,10 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   host::SetPort(&headless_port);
   host::ResetSharedState();
   tip::Startup();
-  Declare();
+  tip::LoadResidentText(kDeclarations);
   host::shell.InSceneScript = true;
   tip::TipPhase = tip::kSceneRun;
-  Load(tip::SceneScript, "FUZZ", {reinterpret_cast<const char*>(data), size});
+  LoadScene({reinterpret_cast<const char*>(data), size});
   while (!tip::TipError && tip::ReadLogicalLine()) {
     const uint8_t* next = tip::reader.next_line;
     tip::ReadFromLine();

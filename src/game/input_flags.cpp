@@ -2,7 +2,7 @@
 
 namespace game {
 
-InputFlags input_flags;
+InputFlagBytes input_flags;
 void (*input_pump)(int hot_keys) = nullptr;
 
 }  // namespace game

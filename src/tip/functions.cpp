@@ -56,7 +56,7 @@ int32_t ScriptInputFlag() {
   if (!OptionalArg(which)) return 0;
   if (game::input_pump) game::input_pump(0);
   if (!InRange(which, 0, 2)) return 0;
-  const game::InputFlags& flags = game::input_flags;
+  const game::InputFlagBytes& flags = game::input_flags;
   const uint8_t values[] = {flags.ScriptAnyInput, flags.ScriptDecide, flags.ScriptCancel};
   return values[which] ? 1 : 0;
 }

@@ -37,6 +37,18 @@ void RunDeclarationPass(int phase) {
 }
 
 bool Healthy() { return !TipError && !host::lib.QuitRequested; }
+
+bool ProcessResident(std::vector<uint8_t>&& bytes) {
+  ReplaceScript(ResidentScript, std::move(bytes));
+  host::shell.InSceneScript = false;
+  BeginResidentDeclarations();
+  RunDeclarationPass(kFirstPass);
+  if (!Healthy() || !SizeAreasBetweenPasses()) return false;
+  RunDeclarationPass(kSecondPass);
+  if (!Healthy()) return false;
+  FinishResidentDeclarations();
+  return Healthy();
+}
 }  // namespace
 
 void Startup() {
@@ -72,15 +84,14 @@ bool LoadResident() {
     Raise(101);
     return false;
   }
-  ReplaceScript(ResidentScript, std::move(bytes));
-  host::shell.InSceneScript = false;
-  BeginResidentDeclarations();
-  RunDeclarationPass(kFirstPass);
-  if (!Healthy() || !SizeAreasBetweenPasses()) return false;
-  RunDeclarationPass(kSecondPass);
-  if (!Healthy()) return false;
-  FinishResidentDeclarations();
-  return Healthy();
+  return ProcessResident(std::move(bytes));
+}
+
+bool LoadResidentText(std::string_view text) {
+  if (ResidentScript.loaded()) return false;
+  std::vector<uint8_t> bytes;
+  MakeScriptBytes(host::shell.ResidentName, text, bytes);
+  return ProcessResident(std::move(bytes));
 }
 
 void UnloadResident() { UnloadScript(ResidentScript); }

@@ -3,6 +3,7 @@
 // that `run` with mode 1 leaves for the next save.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tip {
 
@@ -21,5 +22,8 @@ extern SceneRunHooks scene_run_hooks;
 // Loads the resident script and runs its two declaration passes. False (with the error raised)
 // when it cannot be read or a declaration is faulty; false as well when one is loaded already.
 bool LoadResident();
+// The same with the resident script's text given (tests and tools); the load line names it
+// with the resident name.
+bool LoadResidentText(std::string_view text);
 
 }  // namespace tip

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,12 +20,14 @@
 #include "host/port.h"
 #include "host/shared_state.h"
 #include "host/text_encoding.h"
+#include "media/resources.h"
 #include "scene/buffers.h"
 #include "tip/declarations.h"
 #include "tip/errors.h"
 #include "tip/expressions.h"
 #include "tip/reader.h"
 #include "tip/run.h"
+#include "tip/scene_run.h"
 #include "tip/script_buffers.h"
 #include "tip/tokens.h"
 
@@ -122,38 +127,40 @@ class TipTest : public ::testing::Test {
   // What the read position still points at.
   std::string Rest() const { return reinterpret_cast<const char*>(tip::reader.pos); }
 
-  // Runs the resident script's two declaration passes over `text` (hist, int and macro lines).
+  // Loads `text` as the resident script: its two declaration passes run.
   void DeclareResident(std::string_view text) {
-    std::vector<uint8_t> bytes;
-    tip::MakeScriptBytes("main", text, bytes);
-    tip::ReplaceScript(tip::ResidentScript, std::move(bytes));
-    host::shell.InSceneScript = false;
-    tip::BeginResidentDeclarations();
-    RunDeclarationPass(tip::kFirstPass);
-    if (!tip::TipError) tip::SizeAreasBetweenPasses();
-    if (!tip::TipError) RunDeclarationPass(tip::kSecondPass);
-    if (!tip::TipError) tip::FinishResidentDeclarations();
+    tip::UnloadResident();
+    tip::LoadResidentText(text);
+  }
+
+  struct ScriptFile {
+    std::string name;  // "MAIN", "SCENE1" ...
+    std::string text;  // Shift-JIS
+  };
+
+  // Writes the scripts into a fresh game directory (DATA\<name>.TIP) and makes it the program
+  // directory, with the debug console in use.
+  void UseGame(std::initializer_list<ScriptFile> files) {
+    const std::string test_name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::filesystem::path dir = std::filesystem::path(TIP_TEST_BINARY_DIR) / "scratch" / "tip" / test_name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "DATA");
+    for (const ScriptFile& file : files) std::ofstream(dir / "DATA" / (file.name + ".TIP"), std::ios::binary) << file.text;
+    host::lib.ProgramDir = dir.string() + "/";
+    media::ResetResourceCaches();
+    if (!host::DebugSink()) host::CreateDebugSink();
+  }
+
+  // The debug console's lines without the script-load lines.
+  std::vector<std::string> Printed() const {
+    std::vector<std::string> lines;
+    for (const std::string& line : host::DebugSink()->lines)
+      if (line.rfind("######## load", 0) != 0) lines.push_back(line);
+    return lines;
   }
 
   std::string LastBoxText() const { return port.boxes.empty() ? "" : port.boxes.back().text; }
 
- private:
-  static void RunDeclarationPass(int phase) {
-    tip::TipPhase = phase;
-    tip::reader.pos = tip::ResidentScript.begin();
-    while (tip::ReadLogicalLine()) {
-      const uint8_t* next = tip::reader.next_line;
-      tip::ReadFromLine();
-      tip::SkipBlanks();
-      tip::ReadIdentifier(tip::kNameLimit);
-      const std::string word = tip::reader.ident;
-      tip::SkipBlanks();
-      if (word == "int" || word == "hist") tip::DeclareVariable(word == "hist");
-      if (word == "macro") tip::DeclareMacro();
-      if (tip::TipError) return;
-      tip::reader.pos = next;
-    }
-  }
 };
 
 }  // namespace tiptest
