@@ -77,6 +77,7 @@ namespace {
 
 TEST(ProgramTest, SecondWindowedCopyEndsSilentlyButHeadlessRunsAreExempt) {
   std::string game = FreshDirectory("second-copy");
+  WriteTextFile(game + "/DATA/MAIN.TIP", "#main\nend\n");
   ASSERT_TRUE(app::AcquireInstanceGuard("Tallowmark_Quornhaven"));
   ::setenv("SDL_VIDEODRIVER", "dummy", 1);
   EngineRun windowed = RunEngine({game});
