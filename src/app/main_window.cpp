@@ -77,9 +77,7 @@ void FormCreate(const WindowSettings& settings) {
   game::Startup();
   for (uint32_t& state : host::RandomStates) host::NextRandom(-1, state);
   std::srand(static_cast<unsigned>(std::time(nullptr)));
-  gfx::Font& font = window_bitmap->canvas().font;
-  font.height = 16;
-  font.colour = 0xFFFFFF;
+  gfx::SetTextFont(&window_bitmap->canvas(), 16, 0xFFFFFF);
   host::port().SetTitle(settings.title);
   game::ReadFlagFile();
   if (settings.full_screen >= 0) game::SettingsRecord[game::kFullScreen] = static_cast<uint8_t>(settings.full_screen);

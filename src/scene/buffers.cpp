@@ -27,10 +27,8 @@ std::unique_ptr<gfx::Bitmap> FilledBuffer(uint32_t colour) {
 
 void CreateSceneBuffers() {
   view_buffer = FilledBuffer(0x00FFFF);
-  gfx::Font& font = view_buffer->canvas().font;
-  font.height = 16;
-  font.colour = 0xFFFFFF;
-  font.bold = true;
+  gfx::SetTextFont(&view_buffer->canvas(), 16, 0xFFFFFF);
+  view_buffer->canvas().font.bold = true;
   base_buffer = FilledBuffer(0xFF0000);
   SceneView = view_buffer.get();
   SceneBase = base_buffer.get();
