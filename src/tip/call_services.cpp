@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "game/input_flags.h"
+#include "game/input.h"
 #include "host/message_boxes.h"
 #include "host/shared_state.h"
 #include "host/window.h"
@@ -43,8 +43,8 @@ void SetScriptInputFlag() {
   int32_t which = 0, value = 0;
   if (!OptionalNumber(which) || !InRange(which, 0, 2) || !OptionalNumber(value) || !InRange(value, 0, 1))
     return;
-  uint8_t* flags[] = {&game::input_flags.ScriptAnyInput, &game::input_flags.ScriptDecide,
-                      &game::input_flags.ScriptCancel};
+  uint8_t* flags[] = {&game::Input.ScriptAnyInput, &game::Input.ScriptDecide,
+                      &game::Input.ScriptCancel};
   *flags[which] = static_cast<uint8_t>(value);
 }
 }  // namespace

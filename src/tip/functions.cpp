@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "game/card_table.h"
-#include "game/input_flags.h"
+#include "game/input.h"
 #include "host/joystick.h"
 #include "host/keyboard.h"
 #include "host/random.h"
@@ -54,9 +54,9 @@ int32_t KeyStatesIntoArray() {
 int32_t ScriptInputFlag() {
   int32_t which = 0;
   if (!OptionalArg(which)) return 0;
-  if (game::input_pump) game::input_pump(0);
+  game::InputPump(0);
   if (!InRange(which, 0, 2)) return 0;
-  const game::InputFlagBytes& flags = game::input_flags;
+  const game::InputFlags& flags = game::Input;
   const uint8_t values[] = {flags.ScriptAnyInput, flags.ScriptDecide, flags.ScriptCancel};
   return values[which] ? 1 : 0;
 }

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/input_flags.h"
+#include "game/input.h"
 #include "game/slot_files.h"
 #include "host/debug_sink.h"
 #include "host/message_boxes.h"
@@ -72,7 +72,7 @@ class TipTest : public ::testing::Test {
     host::ClearKeyState();
     host::SetPort(&port);
     game::HistoryBody = {};
-    game::input_flags = {};
+    game::ResetInput();
     scene::LastDrawnKind = 0;
     tip::Startup();
   }
