@@ -91,3 +91,27 @@ TEST(ProgramTest, SecondWindowedCopyEndsSilentlyButHeadlessRunsAreExempt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ProgramTest, RunsAreRepeatableTraceForTraceAndSnapshotForSnapshot) {
+  std::string game = FreshDirectory("repeatable-game");
+  WriteTextFile(game + "/DATA/MAIN.TIP", "#main\nprint \"hello\", rnd(1000)\nprint \"again\", rnd(1000)\nend\n");
+  WriteTextFile(game + "/input.txt", "0 snapshot first.png\n");
+  std::string outputs[2], pictures[2];
+  for (int i = 0; i < 2; ++i) {
+    std::string shots = FreshDirectory("repeatable-shots-" + std::to_string(i));
+    EngineRun run = RunEngine({"Debug", "--headless", "--trace", "--input", game + "/input.txt",
+                               "--snapshot-dir", shots, game});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    outputs[i] = run.output;
+    pictures[i] = ReadTextFile(shots + "/first.png");
+  }
+  EXPECT_NE(outputs[0].find("hello"), std::string::npos) << outputs[0];
+  EXPECT_EQ(outputs[0], outputs[1]);
+  ASSERT_GT(pictures[0].size(), 8u);
+  EXPECT_EQ(pictures[0].substr(1, 3), "PNG");
+  EXPECT_EQ(pictures[0], pictures[1]);
+}
+
+}  // namespace
