@@ -88,3 +88,21 @@ TEST(NextRandomTest, LargeRangesStayBelowTheRange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TimingTest, MaxMsEndsTheRunAsIfTheWindowWereClosed) {
+  platform::HeadlessOptions options;
+  options.max_ms = 50;
+  options.answer_yes = false;  // even a refused close ends the run
+  Start(std::move(options));
+  static int closes = 0;
+  closes = 0;
+  host::handlers.CloseRequested = [] { ++closes; };
+  EXPECT_TRUE(host::WaitMs(1000));
+  EXPECT_EQ(host::NowMs(), 50u);
+  EXPECT_TRUE(port().max_ms_reached());
+  EXPECT_EQ(closes, 1);
+}
+
+}  // namespace
