@@ -1,6 +1,9 @@
 #include "tip/labels.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unordered_map>
 
 #include "host/debug_sink.h"
 #include "tip/errors.h"
@@ -10,6 +13,28 @@
 namespace tip {
 
 namespace {
+// Where the labels of the resident and the scene buffer were found: a jump then needs no
+// search. Valid for one generation of a buffer's bytes; a buffer whose label lines compute
+// their names ('?') is searched every time.
+struct LabelCache {
+  uint64_t generation = 0;
+  bool debug = false;
+  std::unordered_map<std::string, size_t> offsets;
+};
+LabelCache resident_labels, scene_labels;
+bool computed_label_seen = false;
+
+LabelCache* CacheFor(const ScriptBuffer& buffer) {
+  LabelCache* cache = &buffer == &ResidentScript ? &resident_labels : &buffer == &SceneScript ? &scene_labels : nullptr;
+  const bool debug = host::DebugSink() != nullptr;
+  if (cache && (cache->generation != buffer.generation || cache->debug != debug)) {
+    cache->offsets.clear();
+    cache->generation = buffer.generation;
+    cache->debug = debug;
+  }
+  return cache;
+}
+
 // At the start of a raw line: true when it is a label line named `label` (any label line when
 // `label` is empty). The read position is left somewhere on the line.
 bool IsLabelLine(std::string_view label) {
@@ -17,6 +42,8 @@ bool IsLabelLine(std::string_view label) {
   if (label.empty()) return true;
   SkipBlanks(1);
   const int length = std::abs(ReadIdentifier(kNameLimit));
+  const auto* name_start = reader.ident_start;
+  if (std::memchr(name_start, '?', static_cast<size_t>(reader.pos - name_start))) computed_label_seen = true;
   return length > 0 && length <= kNameLimit && IdentText() == label;
 }
 
@@ -46,11 +73,19 @@ struct SavedReader {
 
 const uint8_t* FindLabel(const ScriptBuffer& buffer, std::string_view label) {
   if (!buffer.loaded() || TipError) return nullptr;
+  LabelCache* cache = CacheFor(buffer);
+  if (cache) {
+    auto it = cache->offsets.find(std::string(label));
+    if (it != cache->offsets.end()) return buffer.begin() + it->second;
+  }
   SavedReader saved;
   reader.extra_ident_char = 0;
+  computed_label_seen = false;
   const uint8_t* found = Search(buffer.begin(), label);
   if (found && host::DebugSink() && Search(found, label)) Raise(249);
-  return TipError ? nullptr : found;
+  if (TipError) return nullptr;
+  if (found && cache && !computed_label_seen) cache->offsets.emplace(label, static_cast<size_t>(found - buffer.begin()));
+  return found;
 }
 
 const uint8_t* FindNextLabelLine(const uint8_t* from) {

@@ -55,7 +55,9 @@ void MakeScriptBytes(std::string_view name, std::string_view text, std::vector<u
 void ReplaceScript(ScriptBuffer& buffer, std::vector<uint8_t>&& bytes) {
   const auto old_begin = reinterpret_cast<uintptr_t>(buffer.begin());
   const auto old_end = reinterpret_cast<uintptr_t>(buffer.end());
+  static uint64_t installs = 0;
   buffer.bytes = std::move(bytes);
+  buffer.generation = ++installs;
   for (const uint8_t** position : {&reader.pos, &reader.line_start, &reader.token_start, &reader.next_line,
                                    &reader.ident_start, &reader.statement_start})
     Rebase(*position, old_begin, old_end, buffer.bytes);

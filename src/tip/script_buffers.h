@@ -14,6 +14,7 @@ constexpr int kScriptPadding = 4;  // the end byte and three zero bytes
 
 struct ScriptBuffer {
   std::vector<uint8_t> bytes;  // empty while no script is loaded
+  uint64_t generation = 0;     // changes whenever other bytes are installed
   bool loaded() const { return !bytes.empty(); }
   const uint8_t* begin() const { return bytes.data(); }
   const uint8_t* end() const { return bytes.data() + bytes.size(); }

@@ -171,6 +171,19 @@ TEST_F(StatementsTest, LabelsAreFoundOverRawLines) {
   EXPECT_EQ(printed, (Lines{"right", "case counts"}));
 }
 
+TEST_F(StatementsTest, ComputedLabelNamesAreReadAtEverySearch) {
+  RunMain({{"MAIN",
+            "int n, 1\n"
+            "#main\n"
+            "goto x1\n"
+            "#x?n\n"
+            "print \"n=\", n\n"
+            "let n = n + 1\n"
+            "goto x1\n"}});
+  EXPECT_EQ(Printed(), Lines{"n=1 ( 0x1 )"});
+  EXPECT_EQ(tip::TipError, 10);
+}
+
 TEST_F(StatementsTest, SceneVariablesLiveInTheirLevel) {
   const Lines printed = Play({
       {"MAIN", "int g, 5\n#main\ngoto s, scene\n"},
