@@ -1,0 +1,17 @@
+#pragma once
+// The demo game's files by topic: each maker draws its pictures (or writes its text) and adds
+// them to the set.
+#include "game_files.h"
+
+namespace demo {
+
+void MakeBackgrounds(GameFiles& files);
+void MakeParts(GameFiles& files);
+void MakeFaces(GameFiles& files);
+void MakeMessageWindow(GameFiles& files);
+void MakeChoices(GameFiles& files);
+void MakePlates(GameFiles& files);
+void MakePad(GameFiles& files);
+void MakePlaceNames(GameFiles& files);
+
+}  // namespace demo
