@@ -22,6 +22,7 @@
 #include "host/timing.h"
 #include "media/resources.h"
 #include "scene/buffers.h"
+#include "scene/interaction.h"
 #include "tip/run.h"
 
 namespace app {
@@ -74,6 +75,7 @@ void FormCreate(const WindowSettings& settings) {
   host::SetWindowPicture(window_bitmap.get());
   scene::CreateSceneBuffers();
   tip::Startup();
+  scene::InteractionStartup();
   game::Startup();
   for (uint32_t& state : host::RandomStates) host::NextRandom(-1, state);
   std::srand(static_cast<unsigned>(std::time(nullptr)));
@@ -142,6 +144,7 @@ void FormDestroy() {
   game::WriteFlagFile();
   game::Shutdown();
   tip::Shutdown();
+  scene::InteractionShutdown();
   scene::FreeSceneBuffers();
   media::ResourcesShutdown();
   host::LibraryShutdown();

@@ -166,16 +166,17 @@ int32_t MoveHighlight(int direction) {
   return target->code;
 }
 
-void FlashArea(int times) {
+void FlashArea(int times, bool (*wait_ms)(int32_t ms)) {
   if (!CurrentArea || !CurrentArea->normal_source) return;
+  if (!wait_ms) wait_ms = host::WaitMs;
   AreaFlashing = true;
   for (int i = 0;; ++i) {
     DrawArea(CurrentArea, false);
     if (i >= times) break;
-    host::WaitMs(kFlashStepMs);
+    wait_ms(kFlashStepMs);
     if (host::lib.QuitRequested) break;
     DrawArea(CurrentArea, true);
-    host::WaitMs(kFlashStepMs);
+    wait_ms(kFlashStepMs);
   }
   host::PumpMessages();
   CurrentArea = nullptr;

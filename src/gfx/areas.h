@@ -38,7 +38,9 @@ void DrawArea(const SelectableArea* area, bool highlighted);
 bool BeginAreas(SelectableArea* areas, int position);
 int32_t HitTestAreas(SelectableArea* areas, int x, int y, bool keep);
 int32_t MoveHighlight(int direction);
-void FlashArea(int times);
+// Blinks the highlighted area `times` times, then removes the highlight. Its 60 ms waits use
+// `wait_ms` (a wait that also runs the animations) or host::WaitMs.
+void FlashArea(int times, bool (*wait_ms)(int32_t ms) = nullptr);
 // Forgets the highlight without drawing (a screen is torn down, or between tests).
 void ResetAreas();
 

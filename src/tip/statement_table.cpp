@@ -1,5 +1,7 @@
 #include "tip/statement_table.h"
 
+#include "scene/animation.h"
+
 namespace tip {
 
 KeywordTable::KeywordTable(std::initializer_list<std::span<const StatementEntry>> lists) {
@@ -20,7 +22,8 @@ size_t KeywordTable::Hash::operator()(std::string_view text) const {
 
 // Every subsystem's statements join the statement table here, as they are built.
 const KeywordTable& StatementTable() {
-  static const KeywordTable table{DeclarationStatements(), ControlStatements(), DebugStatements()};
+  static const KeywordTable table{DeclarationStatements(), ControlStatements(), DebugStatements(),
+                                  scene::AnimationStatements()};
   return table;
 }
 

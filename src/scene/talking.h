@@ -1,0 +1,27 @@
+#pragma once
+// The talking period of a message page, which decides how long talking animations move, and
+// the wave channel of voices and effects as the message window and the animations see it.
+#include <cstdint>
+
+namespace scene {
+
+// 0: talk while the wave channel plays; 1: talk for the whole page; 100 ... 30000: talk for
+// that many milliseconds from TalkStart.
+extern int32_t TalkTime;
+extern uint32_t TalkStart;
+
+// The wave channel's services, installed by the media statements that own the channel. While
+// one is absent nothing plays: the channel is never busy and there is no voice to replay.
+struct VoiceChannel {
+  bool (*busy)() = nullptr;             // a voice or effect is still playing
+  void (*end_page)() = nullptr;         // a page was dismissed: stop what `voice` or `sound`
+                                        // started and forget the voice to replay
+  void (*replay)(bool loop) = nullptr;  // play the remembered voice again, when there is one
+};
+extern VoiceChannel voice_channel;
+
+bool WaveChannelBusy();
+void EndPageVoice();
+void ReplayVoice(bool loop);
+
+}  // namespace scene
