@@ -81,9 +81,14 @@ int ReadScriptChar() {
 bool SkipBlanks(int advance) {
   if (TipError) return false;
   for (int i = 0; i < advance && !IsTextEnd(*reader.pos); ++i) ++reader.pos;
-  const uint8_t first = *reader.pos;
-  if (first > ' ' && first != '/' && first != ';') return true;
   for (;;) {
+    // Plain blanks and characters without comments need no comment-aware reading.
+    const uint8_t byte = *reader.pos;
+    if (byte > ' ' && byte != '/' && byte != ';') return true;
+    if (byte != 0 && byte != '\n' && byte != '\r' && byte != kEndByte && byte <= ' ') {
+      ++reader.pos;
+      continue;
+    }
     const uint8_t* before = reader.pos;
     const int c = ReadScriptChar();
     if (c == kUnclosedComment) {
