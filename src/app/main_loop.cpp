@@ -2,11 +2,10 @@
 
 #include <strings.h>
 
-#include "gfx/bitmap.h"
 #include "host/message_boxes.h"
 #include "host/shared_state.h"
 #include "host/window.h"
-#include "scene/buffers.h"
+#include "scene/scene_reset.h"
 #include "tip/run.h"
 
 namespace app {
@@ -17,11 +16,6 @@ constexpr int kErrorRestoreFailed = 110;
 
 bool EqualIgnoringCase(const std::string& a, const std::string& b) {
   return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
-}
-
-void FillBlack(gfx::Bitmap& b) {
-  for (int y = 0; y < b.height(); ++y) std::fill_n(b.row(y), b.width() * 3, uint8_t{0});
-  b.MarkChanged();
 }
 
 // What the main loop does after a scene run. Answers false to return to the title.
@@ -71,12 +65,7 @@ void MainLoop() {
 }
 
 void SceneReset(bool full) {
-  if (scene::SceneBase && scene::SceneView && scene::WindowCanvas) {
-    FillBlack(*scene::SceneBase);
-    *scene::SceneView = *scene::SceneBase;
-    *scene::WindowCanvas = *scene::SceneView;
-  }
-  scene::ScreenKind = scene::LastDrawnKind = 0;
+  scene::ResetScene(full);
   if (!full) return;
   host::shell.InSceneScript = false;
   tip::UnloadResident();

@@ -23,6 +23,7 @@
 #include "media/resources.h"
 #include "scene/buffers.h"
 #include "scene/interaction.h"
+#include "scene/overlay.h"
 #include "tip/run.h"
 
 namespace app {
@@ -76,6 +77,7 @@ void FormCreate(const WindowSettings& settings) {
   scene::CreateSceneBuffers();
   tip::Startup();
   scene::InteractionStartup();
+  scene::OverlayStartup();
   game::Startup();
   for (uint32_t& state : host::RandomStates) host::NextRandom(-1, state);
   std::srand(static_cast<unsigned>(std::time(nullptr)));
@@ -143,6 +145,7 @@ void FormDestroy() {
   scene::ShownPicture = nullptr;
   game::WriteFlagFile();
   game::Shutdown();
+  scene::OverlayShutdown();
   tip::Shutdown();
   scene::InteractionShutdown();
   scene::FreeSceneBuffers();

@@ -1,6 +1,7 @@
 #include "tip/statement_table.h"
 
 #include "scene/animation.h"
+#include "scene/statements.h"
 
 namespace tip {
 
@@ -23,7 +24,7 @@ size_t KeywordTable::Hash::operator()(std::string_view text) const {
 // Every subsystem's statements join the statement table here, as they are built.
 const KeywordTable& StatementTable() {
   static const KeywordTable table{DeclarationStatements(), ControlStatements(), DebugStatements(),
-                                  scene::AnimationStatements()};
+                                  scene::PictureStatements(), scene::AnimationStatements(), scene::DrawStatements()};
   return table;
 }
 

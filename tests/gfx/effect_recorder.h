@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "gfx/bitmap.h"
@@ -23,7 +24,7 @@ class FrameRecorder : public platform::HeadlessPort {
     gfx::Bitmap picture;
   };
 
-  FrameRecorder() : HeadlessPort({}) {}
+  explicit FrameRecorder(platform::HeadlessOptions options = {}) : HeadlessPort(std::move(options)) {}
 
   void DispatchEvents() override {
     HeadlessPort::DispatchEvents();

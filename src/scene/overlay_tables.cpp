@@ -1,0 +1,165 @@
+#include "scene/overlay_tables.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "host/text_encoding.h"
+#include "media/resources.h"
+
+namespace scene {
+
+namespace {
+constexpr int kDayCount = 20;
+constexpr size_t kLongestKey = 8;
+// More than enough for 69 names; the rest of a larger file is not read.
+constexpr int64_t kPlaceFileLimit = 64 * 1024;
+
+const char* const kFullWidthDigits[] = {"\x82\x4F", "\x82\x50", "\x82\x51", "\x82\x52", "\x82\x53",
+                                        "\x82\x54", "\x82\x55", "\x82\x56", "\x82\x57", "\x82\x58"};
+constexpr std::string_view kDaySuffix = "\x93\xFA\x96\xDA";  // 日目
+
+OverlayTable MakeDayTable() {
+  OverlayTable table;
+  for (int day = 1; day <= kDayCount; ++day) {
+    std::string key = {static_cast<char>('0' + day / 10), static_cast<char>('0' + day % 10)};
+    std::string text = day >= 10 ? kFullWidthDigits[day / 10] : "";
+    text += kFullWidthDigits[day % 10];
+    text += kDaySuffix;
+    table.push_back({std::move(key), std::move(text)});
+  }
+  return table;
+}
+
+// Row texts of both time tables: morning, forenoon, none, noon, afternoon, night, night.
+const char* const kTimeTexts[] = {"\x92\xA9", "\x8C\xDF\x91\x4F", "", "\x92\x8B",
+                                  "\x8C\xDF\x8C\xE3", "\x96\xE9", "\x96\xE9"};
+
+OverlayTable MakeTimeTable(std::string_view keys) {
+  OverlayTable table;
+  for (size_t row = 0; row < keys.size(); ++row) table.push_back({std::string(1, keys[row]), kTimeTexts[row]});
+  return table;
+}
+
+OverlayTable& MutableBackgroundPlaces() {
+  static OverlayTable table = [] {
+    OverlayTable rows;
+    char key[8];
+    for (int n = 1; n <= 45; ++n) {
+      std::snprintf(key, sizeof key, "bg%03d", n);
+      rows.push_back({key, ""});
+    }
+    for (const char* more : {"bg049", "bg050", "bg051", "bg052", "bg053", "bg055", "bg056", "bg057", "bg058"})
+      rows.push_back({more, ""});
+    return rows;
+  }();
+  return table;
+}
+
+OverlayTable& MutableMapPlaces() {
+  static OverlayTable table = [] {
+    OverlayTable rows;
+    for (const char* key : {"mpyb3", "mpyb2", "mpyb1", "mpys1", "mpyf1", "mpyf2", "mpyf3", "mpyf4",
+                            "mphf1", "mphb1", "mphb2", "mphb3", "mps13", "mps23", "mps33"})
+      rows.push_back({key, ""});
+    return rows;
+  }();
+  return table;
+}
+
+bool KeyMatches(std::string_view key, std::string_view text) {
+  return std::equal(key.begin(), key.end(), text.begin(), [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+  });
+}
+
+bool ReadPlaceFile(std::string& bytes) {
+  const int fd = media::OpenResource("DATA\\PLACES.TXT");
+  if (fd < 0) return false;
+  bytes.assign(static_cast<size_t>(std::clamp<int64_t>(media::resources.ResourceSize, 0, kPlaceFileLimit)), '\0');
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t got = read(fd, bytes.data() + done, bytes.size() - done);
+    if (got <= 0) break;
+    done += static_cast<size_t>(got);
+  }
+  close(fd);
+  bytes.resize(done);
+  return true;
+}
+}  // namespace
+
+const OverlayTable& DayTable() {
+  static const OverlayTable table = MakeDayTable();
+  return table;
+}
+
+const OverlayTable& TimeTableA() {
+  static const OverlayTable table = MakeTimeTable(" an pzy");
+  return table;
+}
+
+const OverlayTable& TimeTableB() {
+  static const OverlayTable table = MakeTimeTable("a nb c ");
+  return table;
+}
+
+const OverlayTable& BackgroundPlaceTable() { return MutableBackgroundPlaces(); }
+const OverlayTable& MapPlaceTable() { return MutableMapPlaces(); }
+
+void SetPlaceNames(std::string_view lines) {
+  ForgetPlaceNames();
+  std::vector<OverlayRow*> rows;
+  for (OverlayRow& row : MutableBackgroundPlaces()) rows.push_back(&row);
+  for (OverlayRow& row : MutableMapPlaces()) rows.push_back(&row);
+  for (OverlayRow* row : rows) {
+    if (lines.empty()) break;
+    const size_t end = std::min(lines.find('\n'), lines.size());
+    std::string_view line = lines.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    row->text = CutText(line.substr(0, std::min(line.find('\0'), line.size())));
+    lines.remove_prefix(std::min(end + 1, lines.size()));
+  }
+}
+
+bool LoadPlaceNames() {
+  std::string bytes;
+  const bool found = ReadPlaceFile(bytes);
+  SetPlaceNames(bytes);
+  return found;
+}
+
+void ForgetPlaceNames() {
+  for (OverlayRow& row : MutableBackgroundPlaces()) row.text.clear();
+  for (OverlayRow& row : MutableMapPlaces()) row.text.clear();
+}
+
+int LookupRow(const OverlayTable& table, std::string_view text, int offset) {
+  if (table.empty() || offset < 0) return -1;
+  const size_t key_length = table.front().key.size();
+  if (key_length < 1 || key_length > kLongestKey || static_cast<size_t>(offset) >= text.size()) return -1;
+  const std::string_view part = text.substr(static_cast<size_t>(offset));
+  if (part.size() < key_length) return -1;
+  for (size_t row = 0; row < table.size(); ++row)
+    if (table[row].key.size() == key_length && KeyMatches(table[row].key, part)) return static_cast<int>(row);
+  return -1;
+}
+
+std::string_view LookupText(const OverlayTable& table, std::string_view text, int offset) {
+  const int row = LookupRow(table, text, offset);
+  return row < 0 ? std::string_view{} : std::string_view{table[static_cast<size_t>(row)].text};
+}
+
+std::string CutText(std::string_view text, size_t limit) {
+  size_t end = 0;
+  while (end < text.size()) {
+    const size_t width = host::IsLeadByte(static_cast<unsigned char>(text[end])) ? 2 : 1;
+    if (end + width > limit || end + width > text.size()) break;
+    end += width;
+  }
+  return std::string(text.substr(0, end));
+}
+
+}  // namespace scene

@@ -1,0 +1,13 @@
+#pragma once
+// The presentation statements this folder provides, as {keyword, handler} lists for the
+// statement table.
+#include <span>
+
+#include "tip/statement_table.h"
+
+namespace scene {
+
+std::span<const tip::StatementEntry> PictureStatements();  // cg_back, cg_parts, cg_face, cg_change
+std::span<const tip::StatementEntry> DrawStatements();     // draw, draw_back, draw_shake
+
+}  // namespace scene
