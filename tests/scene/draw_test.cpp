@@ -1,6 +1,11 @@
 // `draw`: which effect runs with which arguments, its frames through the headless host, and
 // the parameter rules.
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "scene/animation.h"
+#include "tip/statements.h"
 
 #include "scene/buffers.h"
 #include "scene_fixture.h"
@@ -153,6 +158,22 @@ TEST_F(DrawTest, LastDrawnKindFollowsEveryEffectButTheLineWipes) {
   EXPECT_EQ(scene::LastDrawnKind, 0);
   ASSERT_EQ(RunLines("cg_change\ndraw 2, 0, 1"), 0);
   EXPECT_EQ(scene::LastDrawnKind, 3);
+}
+
+// Whether animations were prepared and running after each statement.
+std::vector<std::pair<bool, bool>> animation_states;
+
+TEST_F(DrawTest, OnlyEffectsUpToNineStartPreparedAnimations) {
+  WritePicture("GRPH/STRIP.BMP", Filled(8, 2, 0x0000C0));
+  animation_states.clear();
+  tip::AfterStatement = [] {
+    animation_states.emplace_back(scene::animation.AnimationsPrepared, scene::animation.AnimationsRunning);
+  };
+  FillScene(0, 0);
+  ASSERT_EQ(RunLines("cg_anime 0, STRIP, 100, 50, 4, 2, -1, 0,0,200, 4,0,9999\ndraw 10, 0\ndraw 9, 0, 1"), 0);
+  // The last state is after the closing `end`.
+  const std::vector<std::pair<bool, bool>> expected = {{true, false}, {true, false}, {false, true}, {false, true}};
+  EXPECT_EQ(animation_states, expected);
 }
 
 }  // namespace
