@@ -137,8 +137,8 @@ class SceneTest : public ::testing::Test {
 
  private:
   void MakeGameDirectory() {
-    const std::string test_name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    game_dir_ = std::filesystem::path(TIP_TEST_BINARY_DIR) / "scratch" / "scene" / test_name;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    game_dir_ = std::filesystem::path(TIP_TEST_BINARY_DIR) / "scratch" / "scene" / test->test_suite_name() / test->name();
     std::filesystem::remove_all(game_dir_);
     for (const char* sub : {"DATA", "GRPH"}) std::filesystem::create_directories(game_dir_ / sub);
     host::lib.ProgramDir = game_dir_.string() + "/";
