@@ -155,13 +155,14 @@ int RunProgram(int argc, char** argv) {
   host::ResetMessageBoxes();
   host::lib.MediaRoot = c.media_root.empty() ? std::string() : WithSlash(c.media_root);
   host::lib.SoundFont = c.soundfont;
+  if (!c.headless && !AcquireInstanceGuard("Tallowmark_Quornhaven")) return kExitOk;
   std::string error;
   host::lib.SaveDir = ChooseSaveDir(c, error);
   if (error.empty()) gfx::Startup(error);  // without the Japanese face no text can be shown
-  if (!c.headless && !AcquireInstanceGuard("Tallowmark_Quornhaven")) return kExitOk;
   std::unique_ptr<host::Port> port = error.empty() ? CreatePort(c, error) : nullptr;
   if (!port) {
     std::fprintf(stderr, "tipengine: %s\n", error.c_str());
+    gfx::Shutdown();
     ReleaseInstanceGuard();
     return kExitStartFailure;
   }
