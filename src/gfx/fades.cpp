@@ -109,8 +109,11 @@ void Dissolve(int level, int time, const Bitmap* picture, Canvas* canvas) {
       column = (column + pattern.per_row) % count;
       const uint8_t* from = picture->row(y);
       uint8_t* to = compose.row(y);
-      for (int x = column; x < picture->width(); x += count)
-        std::copy_n(from + x * 3, 3, to + x * 3);
+      for (int x = column; x < picture->width(); x += count) {
+        to[x * 3] = from[x * 3];
+        to[x * 3 + 1] = from[x * 3 + 1];
+        to[x * 3 + 2] = from[x * 3 + 2];
+      }
     }
     compose.MarkChanged();
     PutBitmap(&compose, canvas, 0, 0, SRCCOPY);
