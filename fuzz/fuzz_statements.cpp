@@ -1,19 +1,32 @@
 // Arbitrary bytes as the resident script, run as a scene from label main: the load passes, the
 // statements, jumps and calls must neither crash nor hang. Each run stops after a budget of
-// statements, since a script may loop for ever.
+// statements, since a script may loop for ever, and after a budget of idle milliseconds, since
+// message pages and menus wait for input that never comes.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "host/shared_state.h"
 #include "platform/headless/headless_port.h"
+#include "scene/buffers.h"
+#include "scene/interaction.h"
 #include "tip/run.h"
 #include "tip/scene_run.h"
 #include "tip/statements.h"
 
 namespace {
-platform::HeadlessPort headless_port({});
 int statements_left = 0;
+int idle_left = 0;
+
+class BudgetPort : public platform::HeadlessPort {
+ public:
+  using platform::HeadlessPort::HeadlessPort;
+  void Idle(uint32_t wake_at) override {
+    platform::HeadlessPort::Idle(wake_at);
+    if (--idle_left <= 0) host::lib.QuitRequested = true;
+  }
+};
+BudgetPort headless_port({});
 
 void CountStatement() {
   if (--statements_left <= 0) host::lib.QuitRequested = true;
@@ -24,11 +37,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   host::SetPort(&headless_port);
   host::ResetSharedState();
   host::lib.ProgramDir = "/nonexistent/";
+  scene::CreateSceneBuffers();
   tip::Startup();
+  scene::InteractionStartup();
   tip::AfterStatement = CountStatement;
   statements_left = 2000;
+  idle_left = 3000;
   if (tip::LoadResidentText({reinterpret_cast<const char*>(data), size})) tip::RunScene("", "main");
-  tip::AfterStatement = nullptr;
   tip::Shutdown();
+  scene::InteractionShutdown();
+  scene::FreeSceneBuffers();
   return 0;
 }

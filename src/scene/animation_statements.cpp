@@ -31,6 +31,7 @@ void RemovalForm() {
 // the tick copies frames without a key.
 void BakeFrame(gfx::Bitmap& strip, const AnimationSlot& slot, int frame, uint32_t key,
                gfx::Bitmap& under, gfx::Bitmap& piece) {
+  if (!SceneBase) return;
   gfx::GrabArea(&SceneBase->canvas(), slot.x, slot.y, &under);
   gfx::GrabArea(&strip.canvas(), slot.frame_x[frame], slot.frame_y[frame], &piece);
   gfx::DrawKeyed(&piece, &under.canvas(), key, 0, 0);

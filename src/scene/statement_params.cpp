@@ -9,7 +9,8 @@ bool ReadNumberIn(int32_t& value, int32_t low, int32_t high) {
 }
 
 bool ReadOptionalIn(int32_t& value, int32_t low, int32_t high) {
-  return tip::OptionalNumber(value) != tip::kParamError && tip::InRange(value, low, high);
+  const int answer = tip::OptionalNumber(value);
+  return answer == tip::kParamAbsent || (answer == tip::kParamPresent && tip::InRange(value, low, high));
 }
 
 bool ReadNumberIn(int32_t& value, bool required, int32_t low, int32_t high) {

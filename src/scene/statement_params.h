@@ -6,7 +6,7 @@ namespace scene {
 
 // A required number in low..high. False after an error.
 bool ReadNumberIn(int32_t& value, int32_t low, int32_t high);
-// An optional number (the value keeps its default when absent) in low..high.
+// An optional number in low..high; when absent the value keeps its default, unchecked.
 bool ReadOptionalIn(int32_t& value, int32_t low, int32_t high);
 // Required or optional by `required`.
 bool ReadNumberIn(int32_t& value, bool required, int32_t low, int32_t high);

@@ -1,6 +1,8 @@
 #include "tip/statement_table.h"
 
 #include "scene/animation.h"
+#include "scene/menus.h"
+#include "scene/message_window.h"
 #include "scene/statements.h"
 
 namespace tip {
@@ -24,7 +26,9 @@ size_t KeywordTable::Hash::operator()(std::string_view text) const {
 // Every subsystem's statements join the statement table here, as they are built.
 const KeywordTable& StatementTable() {
   static const KeywordTable table{DeclarationStatements(), ControlStatements(), DebugStatements(),
-                                  scene::PictureStatements(), scene::AnimationStatements(), scene::DrawStatements()};
+                                  scene::PictureStatements(), scene::AnimationStatements(), scene::DrawStatements(),
+                                  scene::MessageWindowStatements(), scene::AreaStatements(),
+                                  scene::ChoiceStatements()};
   return table;
 }
 

@@ -2,6 +2,8 @@
 // the scene, the statements' errors, and the idle waits waking for the next frame.
 #include "scene/animation.h"
 
+#include <set>
+
 #include "engine_fixture.h"
 #include "gfx/fills.h"
 #include "host/random.h"
@@ -33,13 +35,14 @@ class AnimationTest : public EngineTest {
     gfx::FillBitmap(scene::SceneBase, kSceneColour);
   }
 
-  // The frame shown at (x, y) on the window, judged by a pixel that no key covers; -1 none.
-  static int FrameAt(int x = kX, int y = kY) {
-    const uint32_t colour = scene::WindowCanvas->pixel(x + 3, y + 1);
+  // The frame shown at (x, y) on a window picture, judged by a pixel that no key covers; -1 none.
+  static int FrameIn(const gfx::Bitmap& window, int x = kX, int y = kY) {
+    const uint32_t colour = window.pixel(x + 3, y + 1);
     for (int f = 0; f < 4; ++f)
       if (colour == kFrameColours[f]) return f;
     return -1;
   }
+  static int FrameAt(int x = kX, int y = kY) { return FrameIn(*scene::WindowCanvas, x, y); }
 
   // Lets virtual time run to `at` with the animation ticks of a wait, then ticks at `at`.
   void AdvanceTo(uint32_t at) {
@@ -76,6 +79,33 @@ TEST_F(AnimationTest, PlainAnimationShowsEachFrameForItsTimeThenStopsOrLoops) {
   RunLines("cg_anime 0, STRIP, 100, 50, 4, 2, -1, 0,0,200, 4,0,200, 8,0,200\n");
   StartAnimations();
   EXPECT_EQ(Timeline(700), (Changes{{1, 0}, {200, 1}, {400, 2}, {600, 0}}));
+}
+
+TEST_F(AnimationTest, DrawStartsAnimationsThatRunWhilePagesWaitAndTalkWhileThePageTalks) {
+  PutPicture("DATA", "FRAME", gfx::Bitmap(600, 60, gfx::PixelFormat::Rgb24));
+  PutScript("MAIN",
+            "#main\n"
+            "cg_frame FRAME, -1, , , 20, 400, 30, 410\n"
+            "cg_anime 0, STRIP, 100, 50, 4, 2, -1, 0,0,200, 4,0,200, 8,0,9999\n"
+            "cg_anime 1, OTHER, 200, 50, 4, 2, -1, 0,0,100, 4,0,100, 8,0,100, 12,0,100\n"
+            "draw\n"
+            "一ページ目\nwrite 0, 1, 1\n"  // talks until the click
+            "二ページ目\nwrite 0, 0, 0\n"  // talks while a voice plays: none does
+            "end\n");
+  std::vector<uint32_t> times;
+  for (uint32_t t = 100; t <= 1900; t += 100) times.push_back(t);
+  Start("1000 click 1 1\n2000 click 1 1\n", times);
+  Play();
+  EXPECT_EQ(FrameIn(Captured(100)), 0);
+  EXPECT_EQ(FrameIn(Captured(300)), 1);
+  EXPECT_EQ(FrameIn(Captured(500)), 2);
+  EXPECT_EQ(FrameIn(Captured(900)), 2);
+  std::set<int> talking;
+  for (uint32_t t = 100; t < 1000; t += 100) talking.insert(FrameIn(Captured(t), 200, 50));
+  EXPECT_GE(talking.size(), 3u);
+  // Taking the first page down showed the whole scene again; the talking animation then rests
+  // on frame 0, and the second page only puts up its frame.
+  for (uint32_t t = 1100; t <= 1900; t += 100) EXPECT_EQ(FrameIn(Captured(t), 200, 50), 0) << t;
 }
 
 TEST_F(AnimationTest, RepeatingAnimationPausesAtRandomBetweenPasses) {

@@ -71,8 +71,8 @@ class EngineTest : public ::testing::Test {
   void SetUp() override {
     std::string error;
     ASSERT_TRUE(gfx::Startup(error)) << error;
-    const std::string test_name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    dir_ = std::filesystem::path(TIP_TEST_BINARY_DIR) / "scratch" / "scene" / test_name;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = std::filesystem::path(TIP_TEST_BINARY_DIR) / "scratch" / "scene" / test->test_suite_name() / test->name();
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_ / "DATA");
     std::filesystem::create_directories(dir_ / "GRPH");

@@ -1,0 +1,194 @@
+// The choice statements `select` and `menu`: they wait for the reader to pick one of the
+// script's areas (or a menu line), then continue at the label of the outcome.
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "game/input.h"
+#include "gfx/areas.h"
+#include "gfx/bitmap.h"
+#include "gfx/canvas.h"
+#include "gfx/copies.h"
+#include "gfx/text.h"
+#include "host/shared_state.h"
+#include "host/timing.h"
+#include "scene/animation.h"
+#include "scene/buffers.h"
+#include "scene/hide_mode.h"
+#include "scene/menus.h"
+#include "scene/message_window.h"
+#include "scene/statement_params.h"
+#include "tip/errors.h"
+#include "tip/message_lines.h"
+#include "tip/parameters.h"
+#include "tip/statement_table.h"
+
+namespace scene {
+
+namespace {
+constexpr int kWaitHotKeys = 0xC0;
+constexpr int kInvertFrame = 6;
+constexpr size_t kMaxMenuLabels = 41;
+
+bool Leaving() { return host::lib.QuitRequested || host::shell.SceneAbort; }
+
+bool ReadLabels(std::vector<std::string>& labels) {
+  for (std::string& label : labels)
+    if (tip::OptionalName(label) == tip::kParamError) return false;
+  return true;
+}
+
+// A time limit from the time parameter: positive values count, zero and below wait forever.
+struct Deadline {
+  uint32_t start = 0;
+  int32_t time = 0;
+  bool timed() const { return time > 0; }
+  bool passed() const { return timed() && host::NowMs() - start >= static_cast<uint32_t>(time); }
+  void Idle() const {
+    if (timed())
+      TickAndIdle(start + static_cast<uint32_t>(time));
+    else
+      TickAndIdle();
+  }
+};
+
+void StartWaiting(bool keyboard) {
+  game::Input.WaitCancel = game::Input.WaitDecide = 0;
+  game::ScriptAreaChoice = 0;
+  game::ScriptAreasActive = true;
+  game::ScriptAreasKeyboard = keyboard;
+}
+
+void EndWaiting() { game::ScriptAreasKeyboard = game::ScriptAreasActive = false; }
+
+// The outcome of a `select`: an area code, n + 1 for the time-out, n + 2 for cancel, or 0.
+int32_t WaitForSelection(const Deadline& deadline, bool cancelable, int32_t n) {
+  for (;;) {
+    if (deadline.passed()) return n + 1;
+    game::InputPump(kWaitHotKeys);
+    if (Leaving()) return 0;
+    if (game::ScriptAreaChoice != 0) return game::ScriptAreaChoice;
+    if (cancelable && game::Input.WaitCancel) return n + 2;
+    deadline.Idle();
+  }
+}
+
+void stmt_select() {
+  const int32_t n = menus.AreaCount;
+  int32_t time = 0, keyboard = 0, keep = 0;
+  if (!ReadOptionalIn(time, -n, INT32_MAX) || !ReadOptionalIn(keyboard, 0, 2) || !ReadOptionalIn(keep, 0, 1))
+    return;
+  std::vector<std::string> labels(static_cast<size_t>(n) + 2);
+  if (!ReadLabels(labels)) return;
+  if (WindowCanvas && SceneView) gfx::PutBitmap(SceneView, &WindowCanvas->canvas(), 0, 0, gfx::SRCCOPY);
+  const Deadline deadline{host::NowMs(), time};
+  StartWaiting(keyboard == 2);
+  const int32_t first = StartingChoice(time, menus.SelectLastChoice, menus.select_chooser);
+  if (keyboard == 2) gfx::BeginAreas(menus.areas, first);
+  int32_t outcome = WaitForSelection(deadline, !labels[0].empty(), n);
+  EndWaiting();
+  if (outcome > 0 && !host::lib.QuitRequested) {
+    if (outcome <= n) {
+      if (keyboard > 0) FlashChoice();
+      menus.SelectLastChoice = outcome;
+    }
+    if (outcome == n + 2) outcome = 0;
+    JumpToChoiceLabel(labels[static_cast<size_t>(outcome)]);
+  }
+  if (keep == 0) ClearAreas();
+}
+
+// One area per menu line, drawn white on SceneView; the highlight inverts the line.
+void PutMenuItems() {
+  gfx::Canvas& canvas = SceneView->canvas();
+  canvas.font.colour = 0xFFFFFF;
+  gfx::SetBrush(&canvas, nullptr, gfx::kClearBrush, gfx::BrushStyle::Clear);
+  const size_t count = std::min(tip::MessageLines.size(), static_cast<size_t>(message_window.LinePositionCount));
+  for (size_t k = 0; k < count; ++k) {
+    const std::string& text = tip::MessageLines[k].text;
+    const LinePosition& at = message_window.LinePositions[k];
+    gfx::SelectableArea& area = menus.areas[k];
+    area = gfx::SelectableArea{};
+    area.normal_source = SceneView;
+    area.normal_x = at.x;
+    area.normal_y = at.y;
+    area.highlight_x = kInvertFrame;
+    area.target = WindowCanvas;
+    area.x = at.x;
+    area.y = at.y;
+    area.width = gfx::TextWidth(&canvas, text);
+    area.height = gfx::TextHeight(&canvas, text);
+    area.code = static_cast<int32_t>(k) + 1;
+    gfx::DrawText(&canvas, at.x, at.y, text);
+  }
+  menus.AreaCount = static_cast<int32_t>(count);
+  TerminateAreas();
+}
+
+// The menu's hide mode; answers false when the menu ends (quitting or a scene abort).
+bool HideMenu() {
+  gfx::SelectableArea* kept = gfx::CurrentArea;
+  if (!HideWindowUntilInput(false)) return false;
+  game::ScriptAreasActive = true;
+  gfx::CurrentArea = kept;
+  gfx::DrawArea(kept, true);
+  game::Input.WaitCancel = game::Input.WaitDecide = 0;
+  return true;
+}
+
+// The outcome of a `menu`: an item, m + 1 for the time-out, or 0.
+int32_t WaitForMenuChoice(const Deadline& deadline, int32_t m) {
+  for (;;) {
+    if (deadline.passed()) return m + 1;
+    game::InputPump(kWaitHotKeys);
+    if (Leaving()) return 0;
+    if (game::ScriptAreaChoice != 0) return game::ScriptAreaChoice;
+    if (game::Input.WaitDecide) {
+      game::Input.WaitDecide = 0;  // a click that hit no item
+    } else if (!deadline.timed() && game::Input.WaitCancel) {
+      if (!HideMenu()) return 0;
+      continue;
+    }
+    deadline.Idle();
+  }
+}
+
+void stmt_menu() {
+  ClearAreas();
+  if (host::lib.SkipMode > 0) host::lib.SkipMode = 0;
+  const int32_t m = static_cast<int32_t>(tip::MessageLines.size());
+  int32_t time = 0;
+  if (!ReadOptionalIn(time, -m, INT32_MAX)) return;
+  std::vector<std::string> labels(std::min(static_cast<size_t>(m) + 1, kMaxMenuLabels));
+  if (!ReadLabels(labels) || !CheckPageLines() || !SceneView) return;
+  PutFrame();
+  PutMenuItems();
+  tip::MessageLines.clear();
+  ShowPage();
+  const Deadline deadline{host::NowMs(), time};
+  StartWaiting(true);
+  gfx::BeginAreas(menus.areas, StartingChoice(time, menus.MenuLastChoice, menus.menu_chooser));
+  const int32_t outcome = WaitForMenuChoice(deadline, m);
+  EndWaiting();
+  if (outcome > 0 && !host::lib.QuitRequested) {
+    if (outcome <= m) {
+      FlashChoice();
+      menus.MenuLastChoice = outcome;
+    }
+    JumpToChoiceLabel(labels[static_cast<size_t>(outcome) - 1]);
+  }
+  ClearAreas();
+  RestoreView();
+  EnableAnimations(1);
+}
+
+constexpr tip::StatementEntry kStatements[] = {
+    {"select", stmt_select},
+    {"menu", stmt_menu},
+};
+}  // namespace
+
+std::span<const tip::StatementEntry> ChoiceStatements() { return kStatements; }
+
+}  // namespace scene

@@ -1,0 +1,117 @@
+#include "scene/menus.h"
+
+#include "game/input.h"
+#include "gfx/bitmap.h"
+#include "scene/animation.h"
+#include "scene/named_pictures.h"
+#include "scene/script_errors.h"
+#include "tip/control_flow.h"
+#include "tip/errors.h"
+#include "tip/reader.h"
+#include "tip/resource_path.h"
+#include "tip/script_buffers.h"
+
+namespace scene {
+
+MenuState menus;
+
+namespace {
+constexpr int kChoiceBlinks = 3;
+
+bool InAreaList(const gfx::SelectableArea* area) {
+  return area >= menus.areas && area < menus.areas + kMaxScriptAreas + 1;
+}
+
+// Keyboard moves must not reach records whose pictures are about to be freed.
+void ForgetKeyboardRange() {
+  if (InAreaList(gfx::FirstArea) || InAreaList(gfx::LastArea)) gfx::FirstArea = gfx::LastArea = nullptr;
+}
+}  // namespace
+
+void MenusStartup() {
+  game::ScriptAreas = nullptr;
+  menus.AreaCount = 0;
+  for (gfx::SelectableArea& area : menus.areas) area = gfx::SelectableArea{};
+  for (ReactionPicture& reaction : menus.reactions) reaction = ReactionPicture{};
+  menus.reaction_count = 0;
+  ForgetLastChoices();
+  menus.MenuLastChoice = menus.SelectLastChoice = 1;
+  game::ScriptAreas = menus.areas;
+}
+
+void MenusShutdown() {
+  ClearAreas();
+  game::ScriptAreas = nullptr;
+}
+
+void ClearAreas() {
+  game::ScriptAreasActive = false;
+  gfx::HitTestAreas(nullptr, 0, 0, false);
+  ForgetKeyboardRange();
+  for (int i = 0; i < menus.reaction_count; ++i) menus.reactions[i] = ReactionPicture{};
+  menus.reaction_count = 0;
+  menus.AreaCount = 0;
+  menus.areas[0].width = 0;
+}
+
+void ForgetLastChoices() {
+  menus.menu_chooser = ChoiceStatement{};
+  menus.select_chooser = ChoiceStatement{};
+}
+
+gfx::Bitmap* ReactionPictureNamed(std::string_view name) {
+  for (int i = 0; i < menus.reaction_count; ++i)
+    if (SamePictureName(menus.reactions[i].name, name)) return menus.reactions[i].picture.get();
+  if (menus.reaction_count >= kMaxReactionPictures) {
+    tip::Raise(kErrorTooManyReactions);
+    return nullptr;
+  }
+  auto picture = std::make_unique<gfx::Bitmap>();
+  if (!LoadPicture24(tip::ResourcePath(tip::kSystemPictureResource, name), *picture)) {
+    tip::Raise(kErrorUnreadableData);
+    return nullptr;
+  }
+  ReactionPicture& entry = menus.reactions[menus.reaction_count++];
+  entry.name.assign(name);
+  entry.picture = std::move(picture);
+  return entry.picture.get();
+}
+
+gfx::SelectableArea* AddArea() {
+  if (menus.AreaCount >= kMaxScriptAreas) {
+    tip::Raise(kErrorTooManyAreas);
+    return nullptr;
+  }
+  gfx::SelectableArea* area = &menus.areas[menus.AreaCount++];
+  *area = gfx::SelectableArea{};
+  return area;
+}
+
+void TerminateAreas() { menus.areas[menus.AreaCount] = gfx::SelectableArea{}; }
+
+ChoiceStatement CurrentChoiceStatement() {
+  const tip::ScriptBuffer& script = tip::CurrentScript();
+  ChoiceStatement statement{tip::CurrentScriptName(), -1};
+  if (tip::reader.next_line && script.Contains(tip::reader.next_line))
+    statement.offset = tip::reader.next_line - script.begin();
+  return statement;
+}
+
+int32_t StartingChoice(int32_t time, int32_t last_choice, ChoiceStatement& chooser) {
+  const ChoiceStatement statement = CurrentChoiceStatement();
+  int32_t start = 1;
+  if (time < 0)
+    start = -time;
+  else if (time == 0 && chooser.offset >= 0 && chooser == statement)
+    start = last_choice;
+  chooser = statement;
+  return start;
+}
+
+void FlashChoice() { gfx::FlashArea(kChoiceBlinks, WaitMsTicking); }
+
+void JumpToChoiceLabel(const std::string& label) {
+  if (!label.empty()) tip::Jump({}, label);
+}
+
+}  // namespace scene
