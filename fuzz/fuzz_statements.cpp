@@ -4,8 +4,10 @@
 // message pages and menus wait for input that never comes.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
+#include "gfx/startup.h"
 #include "host/shared_state.h"
 #include "platform/headless/headless_port.h"
 #include "scene/buffers.h"
@@ -26,26 +28,33 @@ class BudgetPort : public platform::HeadlessPort {
     if (--idle_left <= 0) host::lib.QuitRequested = true;
   }
 };
-BudgetPort headless_port({});
+BudgetPort headless_port{platform::HeadlessOptions{}};
 
 void CountStatement() {
   if (--statements_left <= 0) host::lib.QuitRequested = true;
 }
 }  // namespace
 
+// The scene buffers are made once (their pixels may carry over from one run to the next).
+// Text drawing opens the fonts on first use; they are closed at exit so that the leak check
+// sees the font library's memory returned.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  scene::CreateSceneBuffers();
+  std::atexit(gfx::Shutdown);
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   host::SetPort(&headless_port);
   host::ResetSharedState();
   host::lib.ProgramDir = "/nonexistent/";
-  scene::CreateSceneBuffers();
   tip::Startup();
   scene::InteractionStartup();
   tip::AfterStatement = CountStatement;
   statements_left = 2000;
-  idle_left = 3000;
+  idle_left = 300;
   if (tip::LoadResidentText({reinterpret_cast<const char*>(data), size})) tip::RunScene("", "main");
   tip::Shutdown();
   scene::InteractionShutdown();
-  scene::FreeSceneBuffers();
   return 0;
 }
