@@ -158,6 +158,7 @@ int RunProgram(int argc, char** argv) {
   if (!c.headless && !AcquireInstanceGuard("Tallowmark_Quornhaven")) return kExitOk;
   std::string error;
   host::lib.SaveDir = ChooseSaveDir(c, error);
+  host::lib.SaveDirGiven = !c.save_dir.empty();
   if (error.empty()) gfx::Startup(error);  // without the Japanese face no text can be shown
   std::unique_ptr<host::Port> port = error.empty() ? CreatePort(c, error) : nullptr;
   if (!port) {

@@ -53,11 +53,12 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
   return true;
 }
 
-// Saves are read from the save directory, or from the game directory when the save directory
-// has none (a read-only game copy with its original flag files).
+// Saves are read from the save directory. When that directory was chosen because the game
+// directory is read-only, a file it lacks is read from the game directory (the game copy's own
+// flag files); a save directory named on the command line is the only place looked at.
 int OpenForReading(const std::string& name) {
   int fd = ::open((Directory(host::lib.SaveDir) + name).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0 && host::lib.SaveDir != host::lib.ProgramDir)
+  if (fd < 0 && !host::lib.SaveDirGiven && host::lib.SaveDir != host::lib.ProgramDir)
     fd = ::open((Directory(host::lib.ProgramDir) + name).c_str(), O_RDONLY | O_CLOEXEC);
   return fd;
 }

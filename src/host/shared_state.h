@@ -22,6 +22,7 @@ struct LibraryState {
   int32_t LastSwitchMode = 1;
   int32_t SavedBounds[4] = {0, 0, 0, 0};  // left, top, width, height before full screen
   std::string SaveDir;    // where the FLAG files go, with a trailing '/'
+  bool SaveDirGiven = false;  // named on the command line: FLAG files are read only from there
   std::string SoundFont;  // GM soundfont for MIDI; empty: the system's default
 };
 

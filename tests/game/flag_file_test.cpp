@@ -122,4 +122,15 @@ TEST_F(FlagFileTest, ReadsFromTheGameDirectoryWhenTheSaveDirectoryHasNone) {
   EXPECT_EQ(ReadTextFile(saves + "FLAG0000").size(), 64u);
 }
 
+TEST_F(FlagFileTest, AGivenSaveDirectoryIsTheOnlyPlaceRead) {
+  host::lib.SaveDir = FreshDirectory("flag-given-saves") + "/";
+  host::lib.SaveDirGiven = true;
+  std::string record(64, '\0');
+  record[0] = static_cast<char>(218);
+  record[13] = 0;
+  WriteTextFile(dir_ + "FLAG0000", record);
+  game::ReadFlagFile();
+  EXPECT_EQ(game::SettingsRecord[13], 3);  // defaults: the game directory's file is not read
+}
+
 }  // namespace
