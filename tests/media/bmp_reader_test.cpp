@@ -10,7 +10,7 @@
 namespace media_test {
 namespace {
 
-struct BmpSpec {
+struct BmpForm {
   uint32_t header_size = 40;
   int32_t width = 2, height = 2;
   uint16_t bits = 24;
@@ -21,39 +21,39 @@ struct BmpSpec {
   std::vector<uint8_t> pixels;    // as stored in the file, rows padded
 };
 
-std::vector<uint8_t> MakeBmp(const BmpSpec& spec) {
-  const bool core = spec.header_size == 12;
-  std::vector<uint8_t> out(14 + spec.header_size, 0);
+std::vector<uint8_t> MakeBmp(const BmpForm& form) {
+  const bool core = form.header_size == 12;
+  std::vector<uint8_t> out(14 + form.header_size, 0);
   out[0] = 'B', out[1] = 'M';
   uint8_t* info = out.data() + 14;
-  media::WriteLe32(info, spec.header_size);
+  media::WriteLe32(info, form.header_size);
   if (core) {
-    media::WriteLe16(info + 4, static_cast<uint16_t>(spec.width));
-    media::WriteLe16(info + 6, static_cast<uint16_t>(spec.height));
+    media::WriteLe16(info + 4, static_cast<uint16_t>(form.width));
+    media::WriteLe16(info + 6, static_cast<uint16_t>(form.height));
     media::WriteLe16(info + 8, 1);
-    media::WriteLe16(info + 10, spec.bits);
+    media::WriteLe16(info + 10, form.bits);
   } else {
-    media::WriteLe32(info + 4, static_cast<uint32_t>(spec.width));
-    media::WriteLe32(info + 8, static_cast<uint32_t>(spec.height));
+    media::WriteLe32(info + 4, static_cast<uint32_t>(form.width));
+    media::WriteLe32(info + 8, static_cast<uint32_t>(form.height));
     media::WriteLe16(info + 12, 1);
-    media::WriteLe16(info + 14, spec.bits);
-    media::WriteLe32(info + 16, spec.compression);
-    media::WriteLe32(info + 32, spec.colours_used);
+    media::WriteLe16(info + 14, form.bits);
+    media::WriteLe32(info + 16, form.compression);
+    media::WriteLe32(info + 32, form.colours_used);
   }
-  for (size_t i = 0; i < spec.masks.size(); ++i) {
+  for (size_t i = 0; i < form.masks.size(); ++i) {
     uint8_t field[4];
-    media::WriteLe32(field, spec.masks[i]);
-    if (spec.header_size == 40)
+    media::WriteLe32(field, form.masks[i]);
+    if (form.header_size == 40)
       out.insert(out.end(), field, field + 4);
     else
       std::memcpy(info + 40 + 4 * i, field, 4);
   }
-  for (uint32_t colour : spec.palette) {
+  for (uint32_t colour : form.palette) {
     out.push_back(colour >> 16 & 0xFF), out.push_back(colour >> 8 & 0xFF), out.push_back(colour & 0xFF);
     if (!core) out.push_back(0);
   }
   media::WriteLe32(out.data() + 10, static_cast<uint32_t>(out.size()));
-  out.insert(out.end(), spec.pixels.begin(), spec.pixels.end());
+  out.insert(out.end(), form.pixels.begin(), form.pixels.end());
   media::WriteLe32(out.data() + 2, static_cast<uint32_t>(out.size()));
   return out;
 }
@@ -72,7 +72,7 @@ TEST(BmpReaderTest, EveryForm) {
   const std::vector<uint32_t> four = {0, kRed, kGreen, kBlue};
   struct Case {
     const char* what;
-    BmpSpec spec;
+    BmpForm form;
     gfx::PixelFormat format;
     std::vector<uint32_t> pixels;  // top row first
   } cases[] = {
@@ -112,37 +112,37 @@ TEST(BmpReaderTest, EveryForm) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::vector<uint8_t> file = MakeBmp(c.spec);
+    std::vector<uint8_t> file = MakeBmp(c.form);
     gfx::Bitmap bitmap;
     ASSERT_TRUE(media::DecodeBmp(file.data(), file.size(), bitmap));
     EXPECT_EQ(bitmap.format(), c.format);
     EXPECT_EQ(Pixels(bitmap), c.pixels);
-    if (c.spec.bits <= 8) {
-      EXPECT_EQ(bitmap.palette(), c.spec.palette);
+    if (c.form.bits <= 8) {
+      EXPECT_EQ(bitmap.palette(), c.form.palette);
     }
   }
 }
 
 TEST(BmpReaderTest, DamagedFilesFail) {
-  BmpSpec good{.pixels = std::vector<uint8_t>(16, 0)};
+  BmpForm good{.pixels = std::vector<uint8_t>(16, 0)};
   auto with = [&](auto change) {
-    BmpSpec spec = good;
-    change(spec);
-    return MakeBmp(spec);
+    BmpForm form = good;
+    change(form);
+    return MakeBmp(form);
   };
   struct Case {
     const char* what;
     std::vector<uint8_t> file;
   } cases[] = {
-      {"truncated pixels", with([](BmpSpec& s) { s.pixels.resize(15); })},
-      {"zero width", with([](BmpSpec& s) { s.width = 0; })},
-      {"zero height", with([](BmpSpec& s) { s.height = 0; })},
-      {"absurd size", with([](BmpSpec& s) { s.width = 1 << 30, s.height = 1 << 30; })},
-      {"unknown bit count", with([](BmpSpec& s) { s.bits = 7; })},
-      {"unknown compression", with([](BmpSpec& s) { s.compression = 4; })},
-      {"RLE8 with 24 bits", with([](BmpSpec& s) { s.compression = 1; })},
-      {"palette past the end", with([](BmpSpec& s) { s.bits = 8, s.pixels.clear(); })},
-      {"RLE ends inside a code", with([](BmpSpec& s) {
+      {"truncated pixels", with([](BmpForm& s) { s.pixels.resize(15); })},
+      {"zero width", with([](BmpForm& s) { s.width = 0; })},
+      {"zero height", with([](BmpForm& s) { s.height = 0; })},
+      {"absurd size", with([](BmpForm& s) { s.width = 1 << 30, s.height = 1 << 30; })},
+      {"unknown bit count", with([](BmpForm& s) { s.bits = 7; })},
+      {"unknown compression", with([](BmpForm& s) { s.compression = 4; })},
+      {"RLE8 with 24 bits", with([](BmpForm& s) { s.compression = 1; })},
+      {"palette past the end", with([](BmpForm& s) { s.bits = 8, s.pixels.clear(); })},
+      {"RLE ends inside a code", with([](BmpForm& s) {
          s.bits = 8, s.compression = 1, s.palette = {0}, s.pixels = {0, 5, 1, 2};
        })},
   };
