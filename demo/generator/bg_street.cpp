@@ -7,7 +7,7 @@
 #include "backgrounds.h"
 #include "colour.h"
 #include "lettering.h"
-#include "perspective.h"
+#include "camera.h"
 #include "scenery.h"
 #include "texture.h"
 

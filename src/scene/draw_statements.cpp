@@ -1,6 +1,5 @@
 // The statements that touch the window: draw, draw_back and draw_shake.
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 #include "host/joystick.h"
@@ -20,8 +19,6 @@
 namespace scene {
 
 namespace {
-constexpr int32_t kLargestInt = std::numeric_limits<int32_t>::max();
-constexpr int32_t kLargestColour = 0xFFFFFF;
 constexpr int32_t kKindMap = 2;
 constexpr int32_t kLongestFrame = 10000;
 constexpr int32_t kFirstWipe = 10;

@@ -1,7 +1,6 @@
 // The picture statements: cg_back, cg_parts, cg_face and cg_change. They change the scene
 // buffers only; `draw` shows the result.
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "gfx/bitmap.h"
@@ -22,8 +21,6 @@
 namespace scene {
 
 namespace {
-constexpr int32_t kLargestInt = std::numeric_limits<int32_t>::max();
-constexpr int32_t kLargestColour = 0xFFFFFF;
 constexpr int32_t kKindBackground = 1;
 constexpr int32_t kKindDrawnOver = 3;
 

@@ -24,6 +24,7 @@
 #include "host/port.h"
 #include "host/shared_state.h"
 #include "host/text_encoding.h"
+#include "support/headless_fixture.h"
 #include "host/timing.h"
 #include "host/window.h"
 #include "platform/headless/headless_port.h"
@@ -96,12 +97,7 @@ class EngineTest : public ::testing::Test {
   // language) and the debug console, ready to run scenes.
   void Start(std::string_view input = {}, std::vector<uint32_t> capture_at = {}) {
     Stop();
-    host::ResetSharedState();
-    host::ResetStepTimers();
-    host::ResetJoystick();
-    host::ResetMessageBoxes();
-    host::ClearKeyState();
-    host::handlers = {};
+    ResetHostState();
     host::lib.SaveDir = dir_.string() + "/";
     platform::InputParseResult parsed = platform::ParseScriptedInput(input);
     ASSERT_EQ(parsed.error, "");

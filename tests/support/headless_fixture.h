@@ -13,6 +13,16 @@
 #include "host/window.h"
 #include "platform/headless/headless_port.h"
 
+// Puts the host layer back to its state at program start.
+inline void ResetHostState() {
+  host::ResetSharedState();
+  host::ResetStepTimers();
+  host::ResetJoystick();
+  host::ResetMessageBoxes();
+  host::ClearKeyState();
+  host::handlers = {};
+}
+
 class HeadlessTest : public ::testing::Test {
  protected:
   void SetUp() override { Start({}); }
@@ -22,12 +32,7 @@ class HeadlessTest : public ::testing::Test {
   }
   // Starts over with a new headless host.
   void Start(platform::HeadlessOptions options) {
-    host::ResetSharedState();
-    host::ResetStepTimers();
-    host::ResetJoystick();
-    host::ResetMessageBoxes();
-    host::ClearKeyState();
-    host::handlers = {};
+    ResetHostState();
     port_ = std::make_unique<platform::HeadlessPort>(std::move(options));
     host::SetPort(port_.get());
   }
