@@ -20,10 +20,12 @@
 #include "host/random.h"
 #include "host/shared_state.h"
 #include "host/timing.h"
+#include "media/audio_startup.h"
 #include "media/resources.h"
 #include "scene/buffers.h"
 #include "scene/interaction.h"
 #include "scene/overlay.h"
+#include "scene/sound.h"
 #include "tip/run.h"
 
 namespace app {
@@ -48,6 +50,14 @@ void InstallHandlers() {
   };
 }
 
+// The voice and effect switches need wave output, the BGM switch MIDI.
+void EnableSoundMenus() {
+  const std::pair<const char*, bool> switches[] = {
+      {"MSvoic", host::lib.WaveAvailable}, {"MSefct", host::lib.WaveAvailable}, {"MSmusi", host::lib.MidiAvailable}};
+  for (const auto& [name, available] : switches)
+    if (host::MenuItem* item = host::FindMenuItem(name); item && available) item->enabled = true;
+}
+
 void ChooseDisplayMode() {
   bool desktop_small = host::SwitchDisplay(0, false);
   if (!desktop_small && !game::SettingsRecord[game::kFullScreen]) return;
@@ -69,6 +79,7 @@ void FormCreate(const WindowSettings& settings) {
   window_closed = false;
   host::LibraryStartup(settings.program_dir.c_str());
   media::ResourcesStartup();
+  media::AudioStartup();
   game::ResetInput();
   gfx::ResetAreas();
   window_bitmap = std::make_unique<gfx::Bitmap>(640, 480, gfx::PixelFormat::Device);
@@ -77,6 +88,7 @@ void FormCreate(const WindowSettings& settings) {
   scene::CreateSceneBuffers();
   tip::Startup();
   scene::InteractionStartup();
+  scene::SoundStartup();
   scene::OverlayStartup();
   game::Startup();
   for (uint32_t& state : host::RandomStates) host::NextRandom(-1, state);
@@ -113,6 +125,7 @@ bool BootSequence() {
   if (host::shell.BootState == 0) return false;
   if (host::shell.BootState != 1) return true;
   host::shell.BootState = 2;
+  EnableSoundMenus();
   if (host::shell.DisplayMode > 0) host::WaitMs(2500);
   host::shell.BootState = 9;
   host::shell.BootState = 10;
@@ -149,6 +162,7 @@ void FormDestroy() {
   tip::Shutdown();
   scene::InteractionShutdown();
   scene::FreeSceneBuffers();
+  media::AudioShutdown();
   media::ResourcesShutdown();
   host::LibraryShutdown();
   host::handlers = {};

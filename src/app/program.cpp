@@ -20,6 +20,7 @@
 #include "host/port.h"
 #include "host/shared_state.h"
 #include "host/timing.h"
+#include "media/media_trace.h"
 #include "platform/headless/headless_port.h"
 #include "platform/sdl/sdl_port.h"
 
@@ -84,6 +85,7 @@ std::unique_ptr<host::Port> CreatePort(const CommandLine& c, std::string& error)
   options.answer_yes = c.answer_yes;
   options.snapshot_dir = c.snapshot_dir;
   options.max_ms = c.max_ms.value_or(kHeadlessDefaultMaxMs);
+  options.audio_out = c.audio_out;
   if (!c.input_file.empty()) {
     std::ifstream in(c.input_file, std::ios::binary);
     if (!in) {
@@ -129,6 +131,7 @@ int RunGame(const CommandLine& c, host::Port& port) {
     FormDestroy();
   }
   auto* headless = dynamic_cast<platform::HeadlessPort*>(&port);
+  if (headless) headless->FinishAudioOut();  // a failure is reported like a snapshot's
   if (headless && headless->max_ms_reached() && status == kExitOk) status = kExitMaxMs;
   host::SetPort(nullptr);
   return status;
@@ -155,6 +158,7 @@ int RunProgram(int argc, char** argv) {
   host::ResetMessageBoxes();
   host::lib.MediaRoot = c.media_root.empty() ? std::string() : WithSlash(c.media_root);
   host::lib.SoundFont = c.soundfont;
+  media::SetMediaTrace(c.trace_media);
   if (!c.headless && !AcquireInstanceGuard("Tallowmark_Quornhaven")) return kExitOk;
   std::string error;
   host::lib.SaveDir = ChooseSaveDir(c, error);

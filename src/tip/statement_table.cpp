@@ -28,7 +28,7 @@ const KeywordTable& StatementTable() {
   static const KeywordTable table{DeclarationStatements(), ControlStatements(), DebugStatements(),
                                   scene::PictureStatements(), scene::AnimationStatements(), scene::DrawStatements(),
                                   scene::MessageWindowStatements(), scene::AreaStatements(),
-                                  scene::ChoiceStatements()};
+                                  scene::ChoiceStatements(), scene::MediaStatements()};
   return table;
 }
 

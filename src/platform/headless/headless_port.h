@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/port.h"
+#include "platform/headless/audio_recorder.h"
 #include "platform/headless/scripted_input.h"
 
 namespace platform {
@@ -19,6 +20,8 @@ struct HeadlessOptions {
   std::string snapshot_dir = ".";
   // End as if the window were closed when the virtual clock reaches this.
   std::optional<uint32_t> max_ms;
+  // Where the whole mixed sound of the run is recorded as a WAV file; empty: not recorded.
+  std::string audio_out;
 };
 
 class HeadlessPort : public host::Port {
@@ -43,8 +46,11 @@ class HeadlessPort : public host::Port {
   void SetTitle(std::string_view) override {}
   void CloseWindow() override { closed_ = true; }
   void SetAudioSource(host::AudioSource* source) override { audio_ = source; }
+  bool AudioOutputAvailable() override { return true; }
 
   bool max_ms_reached() const { return max_ms_reached_; }
+  // Puts the sound record in place (at the end of the run). False when it could not be written.
+  bool FinishAudioOut();
   bool full_screen() const { return full_screen_; }
   // Snapshot files that could not be written.
   const std::vector<std::string>& failures() const { return failures_; }
@@ -64,6 +70,7 @@ class HeadlessPort : public host::Port {
   bool visible_ = true;
   bool closed_ = false;
   host::AudioSource* audio_ = nullptr;
+  AudioRecorder recorder_;
   std::vector<std::string> failures_;
   std::vector<host::JoystickReading> joysticks_;
 };

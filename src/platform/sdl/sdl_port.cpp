@@ -123,6 +123,7 @@ class SdlPort final : public host::Port {
   }
 
   void SetAudioSource(host::AudioSource* source) override { audio_->SetSource(source); }
+  bool AudioOutputAvailable() override { return audio_ && audio_->open(); }
 
  private:
   // Answers whether there were events.
