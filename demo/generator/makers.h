@@ -13,5 +13,8 @@ void MakeChoices(GameFiles& files);
 void MakePlates(GameFiles& files);
 void MakePad(GameFiles& files);
 void MakePlaceNames(GameFiles& files);
+void MakeSoundEffects(GameFiles& files);
+void MakeVoices(GameFiles& files);
+void MakeMusic(GameFiles& files);
 
 }  // namespace demo

@@ -51,6 +51,9 @@ bool PcmResampler::Open(int rate, int channels, PcmFormat format) {
                                    ToAv(format), rate, 0, nullptr);
   av_channel_layout_uninit(&in_layout);
   av_channel_layout_uninit(&out_layout);
+  // A mono source plays at its own level on both sides, not 3 dB down.
+  const double mono_to_stereo[2] = {1.0, 1.0};
+  if (failed >= 0 && channels == 1) failed = swr_set_matrix(context_, mono_to_stereo, 1);
   if (failed < 0 || swr_init(context_) < 0) {
     Close();
     return false;
