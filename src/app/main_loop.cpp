@@ -5,6 +5,8 @@
 #include "host/message_boxes.h"
 #include "host/shared_state.h"
 #include "host/window.h"
+#include "maps/character_roster.h"
+#include "maps/map_walk.h"
 #include "scene/scene_reset.h"
 #include "tip/run.h"
 
@@ -18,9 +20,11 @@ bool EqualIgnoringCase(const std::string& a, const std::string& b) {
   return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
 }
 
-// What the main loop does after a scene run. Answers false to return to the title.
-bool Dispatch() {
+// What the main loop does after a scene run. Answers false to return to the title; sets
+// `again` when an abandoned walk leaves a new request to dispatch.
+bool DispatchOnce(bool& again) {
   host::ShellState& s = host::shell;
+  again = false;
   switch (s.NextGameMode) {
     case 8:
       SceneReset(EqualIgnoringCase(s.NextScript, s.ResidentName) || s.NextLabel == s.ResidentName);
@@ -29,6 +33,9 @@ bool Dispatch() {
       SceneReset(true);
       return false;
     case 0:
+      again = maps::RunMapMode();
+      if (again) s.SceneAbort = false;
+      return true;
     case 1:
     case 2:
       // Without a map on screen or a slot chosen the dispatch simply ends.
@@ -41,6 +48,13 @@ bool Dispatch() {
       tip::RaiseError(kErrorBadParameter);
       return true;
   }
+}
+
+bool Dispatch() {
+  bool again = true;
+  while (again && !host::lib.QuitRequested)
+    if (!DispatchOnce(again)) return false;
+  return true;
 }
 }  // namespace
 
@@ -67,6 +81,7 @@ void MainLoop() {
 void SceneReset(bool full) {
   scene::ResetScene(full);
   if (!full) return;
+  maps::ResetCharacters();
   host::shell.InSceneScript = false;
   tip::UnloadResident();
 }
