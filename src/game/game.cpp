@@ -1,5 +1,7 @@
 #include "game/game.h"
 
+#include "game/card_services.h"
+#include "game/card_table.h"
 #include "game/settings.h"
 #include "game/slot_files.h"
 
@@ -8,9 +10,11 @@ namespace game {
 void Startup() {
   HistoryBody = {};
   SaveBody = {};
+  card_table.Reset();
+  RegisterCardServices();
 }
 
-void Shutdown() {}
+void Shutdown() { CardTableOff(); }
 
 void BeforeExit() {}
 
