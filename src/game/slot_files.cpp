@@ -76,20 +76,19 @@ bool ReadSlot(int slot, bool header_only) {
   struct stat info {};
   if (::fstat(fd, &info) != 0 || info.st_size - static_cast<off_t>(layout.header_size) > kLargestBody) {
     ::close(fd);
-    return header_only ? false : Fail(layout.body);
+    return Fail(layout.body);
   }
-  // A header-only read (the slot list) leaves the body buffer alone: it may hold a loaded game.
+  off_t body_size = info.st_size - static_cast<off_t>(layout.header_size);
+  layout.body.recorded_size = body_size < 1 ? 0 : static_cast<uint32_t>(body_size);
+  // A header-only read (the slot list) only learns the body's size: nothing is allocated.
   if (header_only) LastSlotWriteTime = info.st_mtime;
   bool ok = ReadAll(fd, layout.header, layout.header_size);
   if (ok && !header_only) {
-    off_t body_size = info.st_size - static_cast<off_t>(layout.header_size);
-    layout.body.recorded_size = body_size < 1 ? 0 : static_cast<uint32_t>(body_size);
     layout.body.bytes.assign(layout.body.recorded_size, 0);
     ok = ReadAll(fd, layout.body.bytes.data(), layout.body.recorded_size);
   }
   ok = (::close(fd) == 0) && ok;
-  if (ok || header_only) return ok;
-  return Fail(layout.body);
+  return ok ? true : Fail(layout.body);
 }
 
 bool WriteSlot(int slot) {
