@@ -4,6 +4,7 @@
 #include <ctime>
 #include <memory>
 
+#include "app/game_menu.h"
 #include "app/main_loop.h"
 #include "game/game.h"
 #include "game/input.h"
@@ -44,6 +45,7 @@ void InstallHandlers() {
   host::handlers.MouseMove = FormMouseMove;
   host::handlers.CloseRequested = FormClose;
   host::handlers.Paint = FormPaint;
+  host::handlers.MenuCommand = [](std::string_view component) { GameMenuCommand(component); };
   host::handlers.Activate = [](bool active) {
     if (!active || !host::shell.ModalOpen) host::SetAppActive(active);
   };
@@ -171,7 +173,7 @@ void FormKeyUp(int key) {
   if (host::shell.BootState <= 8) return;
   if (key != host::shell.PendingKey && key == 13) return;
   host::shell.PendingKey = 0;
-  game::KeyMap(key);
+  if (game::KeyMap(key) != 0) GameMenuShortcut(key);
 }
 
 // The move-cursor pad would take the focus back here; it has no window of its own yet.
