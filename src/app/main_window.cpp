@@ -8,6 +8,7 @@
 #include "app/main_loop.h"
 #include "game/game.h"
 #include "game/input.h"
+#include "game/opening.h"
 #include "game/settings.h"
 #include "gfx/areas.h"
 #include "gfx/bitmap.h"
@@ -117,6 +118,7 @@ bool BootSequence() {
   host::shell.BootState = 2;
   if (host::shell.DisplayMode > 0) host::WaitMs(2500);
   host::shell.BootState = 9;
+  game::RunOpening();
   host::shell.BootState = 10;
   while (!host::lib.QuitRequested) MainLoop();
   return true;
