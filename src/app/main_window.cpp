@@ -4,9 +4,11 @@
 #include <ctime>
 #include <memory>
 
+#include "app/game_menu.h"
 #include "app/main_loop.h"
 #include "game/game.h"
 #include "game/input.h"
+#include "game/opening.h"
 #include "game/settings.h"
 #include "gfx/areas.h"
 #include "gfx/bitmap.h"
@@ -20,7 +22,11 @@
 #include "host/random.h"
 #include "host/shared_state.h"
 #include "host/timing.h"
+<<<<<<< HEAD
 #include "media/audio_startup.h"
+=======
+#include "maps/maps.h"
+>>>>>>> main
 #include "media/resources.h"
 #include "scene/buffers.h"
 #include "scene/interaction.h"
@@ -45,6 +51,7 @@ void InstallHandlers() {
   host::handlers.MouseMove = FormMouseMove;
   host::handlers.CloseRequested = FormClose;
   host::handlers.Paint = FormPaint;
+  host::handlers.MenuCommand = [](std::string_view component) { GameMenuCommand(component); };
   host::handlers.Activate = [](bool active) {
     if (!active || !host::shell.ModalOpen) host::SetAppActive(active);
   };
@@ -87,6 +94,7 @@ void FormCreate(const WindowSettings& settings) {
   host::SetWindowPicture(window_bitmap.get());
   scene::CreateSceneBuffers();
   tip::Startup();
+  maps::Startup();
   scene::InteractionStartup();
   scene::SoundStartup();
   scene::OverlayStartup();
@@ -128,6 +136,7 @@ bool BootSequence() {
   EnableSoundMenus();
   if (host::shell.DisplayMode > 0) host::WaitMs(2500);
   host::shell.BootState = 9;
+  game::RunOpening();
   host::shell.BootState = 10;
   while (!host::lib.QuitRequested) MainLoop();
   return true;
@@ -158,6 +167,7 @@ void FormDestroy() {
   scene::ShownPicture = nullptr;
   game::WriteFlagFile();
   game::Shutdown();
+  maps::Shutdown();
   scene::OverlayShutdown();
   tip::Shutdown();
   scene::InteractionShutdown();
@@ -183,7 +193,7 @@ void FormKeyUp(int key) {
   if (host::shell.BootState <= 8) return;
   if (key != host::shell.PendingKey && key == 13) return;
   host::shell.PendingKey = 0;
-  game::KeyMap(key);
+  if (game::KeyMap(key) != 0) GameMenuShortcut(key);
 }
 
 // The move-cursor pad would take the focus back here; it has no window of its own yet.
