@@ -30,13 +30,10 @@ bool Generate(const std::string& game_dir, const std::string& preview_dir, std::
   demo::MakePlates(files);
   demo::MakePad(files);
   demo::MakePlaceNames(files);
-<<<<<<< HEAD
   demo::MakeSoundEffects(files);
   demo::MakeVoices(files);
   demo::MakeMusic(files);
-=======
   demo::MakeSystemScreens(files);
->>>>>>> main
   if (!files.problems.empty()) {
     error = files.problems.front();
     return false;

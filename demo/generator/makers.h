@@ -13,12 +13,9 @@ void MakeChoices(GameFiles& files);
 void MakePlates(GameFiles& files);
 void MakePad(GameFiles& files);
 void MakePlaceNames(GameFiles& files);
-<<<<<<< HEAD
 void MakeSoundEffects(GameFiles& files);
 void MakeVoices(GameFiles& files);
 void MakeMusic(GameFiles& files);
-=======
 void MakeSystemScreens(GameFiles& files);
->>>>>>> main
 
 }  // namespace demo

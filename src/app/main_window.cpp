@@ -22,11 +22,8 @@
 #include "host/random.h"
 #include "host/shared_state.h"
 #include "host/timing.h"
-<<<<<<< HEAD
-#include "media/audio_startup.h"
-=======
 #include "maps/maps.h"
->>>>>>> main
+#include "media/audio_startup.h"
 #include "media/resources.h"
 #include "scene/buffers.h"
 #include "scene/interaction.h"
