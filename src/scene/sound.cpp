@@ -8,7 +8,6 @@
 #include "media/music.h"
 #include "media/wave_playback.h"
 #include "scene/script_errors.h"
-#include "scene/talking.h"
 #include "tip/errors.h"
 #include "tip/resource_path.h"
 
@@ -38,12 +37,14 @@ void StopChannel() {
   sound.ChannelPlaying = false;
 }
 
-void EndPage() {
+}  // namespace
+
+void EndPageSound() {
   if (sound.ChannelUse > 0) PlayChannelWave({}, false);
   sound.ReplayVoice.clear();
 }
 
-void Replay(bool loop) {
+void ReplayRememberedVoice(bool loop) {
   if (sound.ReplayVoice.empty()) return;
   sound.WaveDirectory = 0;
   const std::string name = sound.ReplayVoice;
@@ -51,7 +52,6 @@ void Replay(bool loop) {
 }
 
 bool ChannelBusy() { return media::WaveBusy(); }
-}  // namespace
 
 void PlayBgm(int32_t track, bool loop) {
   const uint8_t form = game::SettingsRecord[game::kBgmSource];
@@ -99,11 +99,6 @@ void RestartBgm() { PlayBgm(-1, true); }
 
 void StopBgm() { media::PlayMusic(0, {}, true); }
 
-void SoundStartup() {
-  sound.Reset();
-  voice_channel.busy = ChannelBusy;
-  voice_channel.end_page = EndPage;
-  voice_channel.replay = Replay;
-}
+void SoundStartup() { sound.Reset(); }
 
 }  // namespace scene

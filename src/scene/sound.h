@@ -39,7 +39,13 @@ struct VideoWaitHooks {
 };
 extern VideoWaitHooks video_wait;
 
-// Clears the state and installs the wave channel's services for the message window.
+// The wave channel as the message window sees it (its default services): whether it plays,
+// the end of a page (stop what `voice` or `sound` started, forget the voice to replay), and
+// the remembered voice played again.
+bool ChannelBusy();
+void EndPageSound();
+void ReplayRememberedVoice(bool loop);
+
 void SoundStartup();
 
 }  // namespace scene
