@@ -22,6 +22,7 @@
 #include "host/random.h"
 #include "host/shared_state.h"
 #include "host/timing.h"
+#include "maps/maps.h"
 #include "media/resources.h"
 #include "scene/buffers.h"
 #include "scene/interaction.h"
@@ -79,6 +80,7 @@ void FormCreate(const WindowSettings& settings) {
   host::SetWindowPicture(window_bitmap.get());
   scene::CreateSceneBuffers();
   tip::Startup();
+  maps::Startup();
   scene::InteractionStartup();
   scene::OverlayStartup();
   game::Startup();
@@ -149,6 +151,7 @@ void FormDestroy() {
   scene::ShownPicture = nullptr;
   game::WriteFlagFile();
   game::Shutdown();
+  maps::Shutdown();
   scene::OverlayShutdown();
   tip::Shutdown();
   scene::InteractionShutdown();
