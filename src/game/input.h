@@ -36,13 +36,21 @@ struct HotKeyCommands {
 };
 extern HotKeyCommands HotKeys;
 
-// The move-cursor pad as the direction poll sees it: its areas (in pad coordinates), whether
-// it is enabled, and where the pointer is over it.
+// The move-cursor pad as the direction poll and map mode see it: its four button areas (in pad
+// coordinates, ended by an area of width 0), whether it is enabled, and where the pointer is
+// over it (far outside when it is not). A direction is held on the pad while the left button
+// (right: with the dash) is held over one of its buttons. The shell's pad window installs all
+// of it when its picture loads; without a picture everything stays empty.
 struct PadInput {
   gfx::SelectableArea* areas = nullptr;
   bool enabled = false;
   int (*PointerX)() = nullptr;
   int (*PointerY)() = nullptr;
+  // Map mode enables the pad while it walks and disables it after.
+  void (*SetEnabled)(bool enabled) = nullptr;
+  // Map mode draws the held direction's button pressed (pressed set) and the previously held
+  // one normal again (pressed clear); code 0 with pressed clear redraws the whole pad.
+  void (*Draw)(bool pressed, int code) = nullptr;
 };
 extern PadInput Pad;
 
