@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/debug_console.h"
+#include "app/game_menu.h"
 #include "app/main_loop.h"
 #include "app/menu_commands.h"
 #include "app/menu_tree.h"
@@ -13,6 +14,7 @@
 #include "app/volume_window.h"
 #include "game/game.h"
 #include "game/input.h"
+#include "game/opening.h"
 #include "game/settings.h"
 #include "gfx/areas.h"
 #include "gfx/bitmap.h"
@@ -146,6 +148,7 @@ bool BootSequence() {
   if (host::MenuItem* effects = host::FindMenuItem("MSefct")) effects->enabled = host::lib.WaveAvailable;
   if (host::MenuItem* music = host::FindMenuItem("MSmusi")) music->enabled = host::lib.MidiAvailable;
   host::shell.BootState = 9;
+  game::RunOpening();
   host::shell.BootState = 10;
   while (!host::lib.QuitRequested) MainLoop();
   return true;
@@ -201,7 +204,6 @@ void FormKeyDown(int key) {
     TakeScreenshot();
     return;
   }
-  if (MenuShortcut(key)) return;
   if (host::shell.BootState <= 8) return;
   host::shell.PendingKey = static_cast<uint16_t>(key);
 }
@@ -210,7 +212,7 @@ void FormKeyUp(int key) {
   if (host::shell.BootState <= 8) return;
   if (key != host::shell.PendingKey && key == 13) return;
   host::shell.PendingKey = 0;
-  game::KeyMap(key);
+  if (game::KeyMap(key) != 0) GameMenuShortcut(key);
 }
 
 // In full screen the pad would stay behind the game window on a map without the focus.

@@ -1,11 +1,13 @@
 #include "app/menu_commands.h"
 
 #include "app/debug_console.h"
+#include "app/game_menu.h"
 #include "app/info_viewer.h"
 #include "app/modal_frame.h"
 #include "app/pad_window.h"
 #include "app/version_dialog.h"
 #include "app/volume_window.h"
+#include "game/commands.h"
 #include "game/settings.h"
 #include "host/debug_sink.h"
 #include "host/display.h"
@@ -19,7 +21,6 @@
 
 namespace app {
 
-SlotCommands Slots;
 SoundSwitches Sound;
 
 namespace {
@@ -29,10 +30,6 @@ using host::shell;
 std::string application_title;
 
 bool MapModeActive() { return PadEnabled(); }
-
-void Enable(const char* name, bool enabled) {
-  if (host::MenuItem* item = host::FindMenuItem(name)) item->enabled = enabled;
-}
 
 bool Enabled(const char* name) {
   host::MenuItem* item = host::FindMenuItem(name);
@@ -44,14 +41,6 @@ void Check(const char* parent, const char* on, const char* off, bool value) {
   host::CheckPair(host::FindMenuItem(on), host::FindMenuItem(off), value);
 }
 
-void MenuGameClick() {
-  bool running = shell.BootState == 10;
-  Enable("MGsave", !shell.SystemScreenOpen && shell.SaveAllowed && running);
-  Enable("MGload", !shell.SystemScreenOpen && running);
-  Enable("MGtitl", running);
-  if (host::HasPort()) host::port().MenuChanged();
-}
-
 void MenuSettClick() {
   Check("MSmode", "MSMwin", "MSMful", SettingsRecord[game::kFullScreen] == 0);
   Check("MSmove", "MSConn", "MSCoff", PadOn());
@@ -59,10 +48,6 @@ void MenuSettClick() {
   Check("MSvoic", "MSVonn", "MSVoff", SettingsRecord[game::kVoiceOn] != 0);
   Check("MSefct", "MSEonn", "MSEoff", SettingsRecord[game::kEffectsOn] != 0);
   Check("MSmusi", "MSSonn", "MSSoff", SettingsRecord[game::kBgmOn] != 0);
-}
-
-void FocusPadOnMap() {
-  if (PadOn() && shell.DisplayMode != 0 && MapModeActive()) host::port().FocusPad();
 }
 
 void PadOnClick() {
@@ -144,9 +129,9 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"MGsave", SaveCommand},
-    {"MGload", LoadCommand},
-    {"MGtitl", [] { BackToTitle(true); }},
+    {"MGsave", game::SaveCommand},
+    {"MGload", game::LoadCommand},
+    {"MGtitl", [] { game::BackToTitle(true); }},
     {"MGexit", ExitClick},
     {"MSMwin", SwitchToWindowed},
     {"MSMful", SwitchToFullScreen},
@@ -169,7 +154,10 @@ constexpr Command kCommands[] = {
 void SetApplicationTitle(const std::string& title_sjis) { application_title = title_sjis; }
 
 void MenuDropDown(std::string_view top_menu) {
-  if (top_menu == "MenuGame") MenuGameClick();
+  if (top_menu == "MenuGame") {
+    MenuGameClick();
+    if (host::HasPort()) host::port().MenuChanged();
+  }
   if (top_menu == "MenuSett") MenuSettClick();
 }
 
@@ -193,35 +181,6 @@ void InvokeMenuItem(std::string_view component) {
   if (path.empty()) return;
   MenuDropDown(path.front()->name);
   ChooseMenuItem(component);
-}
-
-bool MenuShortcut(int key) {
-  host::MenuItem* item = host::FindMenuShortcut(key);
-  if (!item) return false;
-  InvokeMenuItem(item->name);
-  return true;
-}
-
-void SaveCommand() {
-  if (shell.SystemScreenOpen || !shell.SaveAllowed || shell.BootState < 10) return;
-  host::port().FocusMainWindow();
-  if (Slots.SaveToChosenSlot) Slots.SaveToChosenSlot();
-  FocusPadOnMap();
-}
-
-void LoadCommand() {
-  if (shell.SystemScreenOpen || shell.BootState < 10) return;
-  host::port().FocusMainWindow();
-  if (Slots.LoadChosenSlot) Slots.LoadChosenSlot();
-  FocusPadOnMap();
-}
-
-void BackToTitle(bool confirm) {
-  ModalFrame frame;
-  if (!confirm || host::AskBox(host::Utf8ToSjis("タイトルへ戻りますか？"))) {
-    shell.SceneAbort = true;
-    shell.NextGameMode = 9;
-  }
 }
 
 void SwitchToWindowed() {

@@ -6,14 +6,6 @@
 
 namespace app {
 
-// What the save and load commands open (the slot screen, then the save or the load); installed
-// by the save screens. Without them the commands do nothing.
-struct SlotCommands {
-  void (*SaveToChosenSlot)() = nullptr;
-  void (*LoadChosenSlot)() = nullptr;
-};
-extern SlotCommands Slots;
-
 // What the sound switches do to what is playing; installed by the sound output.
 struct SoundSwitches {
   void (*StopWaveChannelOf)(int channel_use) = nullptr;  // 1 a voice, 2 an effect
@@ -31,12 +23,6 @@ void ChooseMenuItem(std::string_view component);
 // As a player would: drops the item's menu down, then chooses the item (the headless `menu`
 // line and the shortcut keys).
 void InvokeMenuItem(std::string_view component);
-// A shortcut key was pressed: answers true when it belongs to a menu item (which was invoked).
-bool MenuShortcut(int key);
-
-void SaveCommand();
-void LoadCommand();
-void BackToTitle(bool confirm);
 void SwitchToWindowed();
 void SwitchToFullScreen();
 // Alt+Enter: the other display mode, when the mode may change.

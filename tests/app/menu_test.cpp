@@ -3,7 +3,6 @@
 #include "app/menu_commands.h"
 #include "app/shell_fixture.h"
 #include "host/display.h"
-#include "host/keyboard.h"
 
 namespace {
 
@@ -137,23 +136,6 @@ TEST_F(ShellTest, BackToTitleAsksAndThenAbortsTheScene) {
   EXPECT_EQ(host::shell.NextGameMode, 9);
   EXPECT_FALSE(host::shell.ModalOpen);
   EXPECT_TRUE(host::lib.AppActive);
-}
-
-TEST_F(ShellTest, ShortcutKeysInvokeTheirItemsThroughTheRules) {
-  Start();
-  int saves = 0;
-  static int* counter = nullptr;
-  counter = &saves;
-  app::Slots.SaveToChosenSlot = [] { ++*counter; };
-  host::shell.BootState = 10;
-  host::shell.SaveAllowed = false;
-  EXPECT_TRUE(app::MenuShortcut(host::vk::F5));
-  EXPECT_EQ(saves, 0);
-  host::shell.SaveAllowed = true;
-  EXPECT_TRUE(app::MenuShortcut(host::vk::F5));
-  EXPECT_EQ(saves, 1);
-  EXPECT_FALSE(app::MenuShortcut(host::vk::F6 + 1));
-  app::Slots = {};
 }
 
 }  // namespace
