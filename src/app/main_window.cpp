@@ -31,6 +31,8 @@
 #include "host/shell_windows.h"
 #include "host/text_encoding.h"
 #include "host/timing.h"
+#include "maps/maps.h"
+#include "maps/map_state.h"
 #include "media/resources.h"
 #include "scene/buffers.h"
 #include "scene/interaction.h"
@@ -100,6 +102,7 @@ void FormCreate(const WindowSettings& settings) {
   host::SetWindowPicture(window_bitmap.get());
   scene::CreateSceneBuffers();
   tip::Startup();
+  maps::Startup();
   scene::InteractionStartup();
   scene::OverlayStartup();
   game::Startup();
@@ -182,6 +185,7 @@ void FormDestroy() {
   game::WriteFlagFile();
   PadFree();
   game::Shutdown();
+  maps::Shutdown();
   scene::OverlayShutdown();
   tip::Shutdown();
   scene::InteractionShutdown();
@@ -218,7 +222,8 @@ void FormKeyUp(int key) {
 // In full screen the pad would stay behind the game window on a map without the focus.
 void FormMouseDown(host::MouseButton, int, int) {
   if (host::shell.BootState <= 8) return;
-  if (PadOn() && host::shell.DisplayMode != 0 && PadEnabled() && !host::shell.SystemScreenOpen)
+  if (PadOn() && host::shell.DisplayMode != 0 && maps::map_state.MapModeActive &&
+      !host::shell.SystemScreenOpen)
     host::port().FocusPad();
 }
 

@@ -18,6 +18,7 @@
 #include "host/shell_windows.h"
 #include "host/text_encoding.h"
 #include "host/window.h"
+#include "maps/map_state.h"
 
 namespace app {
 
@@ -29,7 +30,7 @@ using host::shell;
 
 std::string application_title;
 
-bool MapModeActive() { return PadEnabled(); }
+bool MapModeActive() { return maps::map_state.MapModeActive; }
 
 bool Enabled(const char* name) {
   host::MenuItem* item = host::FindMenuItem(name);

@@ -94,6 +94,8 @@ void PadLoad() {
   game::Pad.PointerY = PointerY;
   game::Pad.SetEnabled = PadSetEnabled;
   game::Pad.Draw = PadDraw;
+  game::Pad.IsOn = PadOn;
+  game::Pad.TakeFocus = [] { host::port().FocusPad(); };
 }
 
 void PadFree() {

@@ -36,23 +36,30 @@ struct HotKeyCommands {
 };
 extern HotKeyCommands HotKeys;
 
-// The move-cursor pad as the direction poll and map mode see it: its four button areas (in pad
-// coordinates, ended by an area of width 0), whether it is enabled, and where the pointer is
-// over it (far outside when it is not). A direction is held on the pad while the left button
-// (right: with the dash) is held over one of its buttons. The shell's pad window installs all
-// of it when its picture loads; without a picture everything stays empty.
+// The move-cursor pad as the direction poll and map walking see it. The pad window fills it in:
+// its four direction buttons (SelectableArea records in pad coordinates, ended by a record of
+// width 0), where the pointer is over it, and the calls map walking makes. Absent calls do
+// nothing, so map walking works without a pad.
 struct PadInput {
   gfx::SelectableArea* areas = nullptr;
   bool enabled = false;
+  int HeldDirection = 0;  // the button map walking shows pressed: 2, 4, 6, 8 or 0
   int (*PointerX)() = nullptr;
   int (*PointerY)() = nullptr;
-  // Map mode enables the pad while it walks and disables it after.
-  void (*SetEnabled)(bool enabled) = nullptr;
-  // Map mode draws the held direction's button pressed (pressed set) and the previously held
-  // one normal again (pressed clear); code 0 with pressed clear redraws the whole pad.
-  void (*Draw)(bool pressed, int code) = nullptr;
+  bool (*IsOn)() = nullptr;                       // the pad is switched on (shown)
+  void (*Draw)(bool pressed, int direction) = nullptr;  // one button, or (false, 0) the whole pad
+  void (*SetEnabled)(bool enabled) = nullptr;     // cursor, highlight and face of the pad window
+  void (*TakeFocus)() = nullptr;
 };
 extern PadInput Pad;
+
+// What map walking asks of the pad.
+bool PadIsOn();
+void EnablePad(bool enabled);
+void FocusPad();
+// Shows `direction` pressed (the previous button normal again); 0 shows the whole pad normal
+// and drops the pointer's highlight.
+void HoldPadDirection(int direction);
 
 // A released key: answers the key, or 0 when input is not taken.
 int KeyMap(int key);
