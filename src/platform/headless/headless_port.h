@@ -22,6 +22,8 @@ struct HeadlessOptions {
   std::optional<uint32_t> max_ms;
   // Where the whole mixed sound of the run is recorded as a WAV file; empty: not recorded.
   std::string audio_out;
+  // The desktop size the display services report.
+  int desktop_width = 1920, desktop_height = 1080;
 };
 
 class HeadlessPort : public host::Port {
@@ -41,7 +43,9 @@ class HeadlessPort : public host::Port {
   void SetJoystick(int id, const host::JoystickReading& reading);
   int DisplayBitsPerPixel() override { return 32; }
   void DesktopSize(int& width, int& height) override;
-  void SetFullScreen(bool full) override { full_screen_ = full; }
+  void SetFullScreen(bool full) override;
+  void WindowBounds(int& x, int& y, int& width, int& height) override;
+  void MoveWindow(int x, int y) override;
   void ShowWindow(bool visible) override { visible_ = visible; }
   void SetTitle(std::string_view) override {}
   void CloseWindow() override { closed_ = true; }
@@ -59,6 +63,8 @@ class HeadlessPort : public host::Port {
   void Deliver(const InputEvent& event);
   void Advance(uint32_t ms);
   void RenderAudio();
+  void HoldPad(int direction, uint32_t ms);
+  void ReleasePad();
 
   HeadlessOptions options_;
   size_t next_event_ = 0;
@@ -73,6 +79,10 @@ class HeadlessPort : public host::Port {
   AudioRecorder recorder_;
   std::vector<std::string> failures_;
   std::vector<host::JoystickReading> joysticks_;
+  // The virtual game window: centred on the desktop at first, the whole desktop in full screen.
+  int window_x_ = 0, window_y_ = 0;
+  int windowed_x_ = 0, windowed_y_ = 0;
+  std::optional<uint64_t> pad_release_at_;
 };
 
 }  // namespace platform
