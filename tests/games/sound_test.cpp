@@ -139,6 +139,20 @@ TEST_F(SoundGame, SwitchedOffBgmPlaysNothing) {
   EXPECT_EQ(FirstLoudFrame(run.sound), -1);
 }
 
+// The menu's switches: BGM switched on starts the track asked for while it was off; voices
+// switched off stop the voice playing, and effects still play.
+TEST_F(SoundGame, MenuSwitchesStopAndResume) {
+  Settings(kWaveKind, false);
+  SoundRun run = Run("#main\nmusic 2\nsleep 400, 0\nmusic 0\nvoice v01\nsleep 300, 0\nsound s01\nsleep 200, 0\nend\n",
+                     "200 menu MSSonn\n500 menu MSVoff\n800 menu MSVoff\n");
+  EXPECT_EQ(run.media_lines, (Lines{"[Media] bgm PCMS\\BGM02.WAV loop", "[Media] bgm stop", "[Media] wave WAVE\\v01.WAV once",
+                                    "[Media] wave stop", "[Media] wave WAVS\\s01.WAV once"}));
+  EXPECT_NEAR(static_cast<double>(FirstLoudFrame(run.sound)), static_cast<double>(MsToFrame(200)), kFrameSlack);
+  EXPECT_NEAR(static_cast<double>(FirstLoudFrame(run.sound, MsToFrame(550))), static_cast<double>(MsToFrame(700)),
+              kFrameSlack);
+  EXPECT_NEAR(static_cast<double>(EndOfSound(run.sound)), static_cast<double>(MsToFrame(900)), kFrameSlack);
+}
+
 // A voice is stopped by the click that ends its page; Backspace during the page plays it again.
 TEST_F(SoundGame, PageClickStopsTheVoiceAndBackspaceReplaysIt) {
   SoundRun run = Run("#main\ncg_frame , -1, -1, 100, 0, 0, 20, 400\nvoice v01\n\x82\xA0\x82\xA2\nwrite 1\nsleep 300, 0\nend\n",
