@@ -7,7 +7,9 @@
 #include "host/message_boxes.h"
 #include "host/shared_state.h"
 #include "host/window.h"
+#include "maps/character_roster.h"
 #include "maps/map_state.h"
+#include "maps/map_walk.h"
 #include "scene/scene_reset.h"
 #include "tip/run.h"
 
@@ -60,8 +62,10 @@ bool Dispatch() {
       SceneReset(true);
       return false;
     case 0:
-      // Without a map on screen the dispatch simply ends.
-      return true;
+      // A walk abandoned by a load or back-to-title command leaves that request to dispatch.
+      if (!maps::RunMapMode()) return true;
+      s.SceneAbort = false;
+      return Dispatch();
     case 1:
       game::Save(game::SlotScreen(game::SlotScreenMode::Save), false);
       return true;
@@ -100,6 +104,7 @@ void MainLoop() {
 void SceneReset(bool full) {
   scene::ResetScene(full);
   if (!full) return;
+  maps::ResetCharacters();
   host::shell.InSceneScript = false;
   tip::UnloadResident();
 }

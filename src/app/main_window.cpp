@@ -8,6 +8,7 @@
 #include "app/main_loop.h"
 #include "game/game.h"
 #include "game/input.h"
+#include "game/opening.h"
 #include "game/settings.h"
 #include "gfx/areas.h"
 #include "gfx/bitmap.h"
@@ -21,6 +22,7 @@
 #include "host/random.h"
 #include "host/shared_state.h"
 #include "host/timing.h"
+#include "maps/maps.h"
 #include "media/resources.h"
 #include "scene/buffers.h"
 #include "scene/interaction.h"
@@ -78,6 +80,7 @@ void FormCreate(const WindowSettings& settings) {
   host::SetWindowPicture(window_bitmap.get());
   scene::CreateSceneBuffers();
   tip::Startup();
+  maps::Startup();
   scene::InteractionStartup();
   scene::OverlayStartup();
   game::Startup();
@@ -117,6 +120,7 @@ bool BootSequence() {
   host::shell.BootState = 2;
   if (host::shell.DisplayMode > 0) host::WaitMs(2500);
   host::shell.BootState = 9;
+  game::RunOpening();
   host::shell.BootState = 10;
   while (!host::lib.QuitRequested) MainLoop();
   return true;
@@ -147,6 +151,7 @@ void FormDestroy() {
   scene::ShownPicture = nullptr;
   game::WriteFlagFile();
   game::Shutdown();
+  maps::Shutdown();
   scene::OverlayShutdown();
   tip::Shutdown();
   scene::InteractionShutdown();

@@ -1,5 +1,7 @@
 #include "game/game.h"
 
+#include "game/card_services.h"
+#include "game/card_table.h"
 #include "game/commands.h"
 #include "game/save_load.h"
 #include "game/settings.h"
@@ -15,9 +17,11 @@ void Startup() {
   system_screens.Reset();
   ResetSettingsCommands();
   InstallGameCommands();
+  card_table.Reset();
+  RegisterCardServices();
 }
 
-void Shutdown() {}
+void Shutdown() { CardTableOff(); }
 
 void BeforeExit() {}
 

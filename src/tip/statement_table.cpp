@@ -1,5 +1,6 @@
 #include "tip/statement_table.h"
 
+#include "maps/statements.h"
 #include "scene/animation.h"
 #include "scene/menus.h"
 #include "scene/message_window.h"
@@ -28,7 +29,8 @@ const KeywordTable& StatementTable() {
   static const KeywordTable table{DeclarationStatements(), ControlStatements(), DebugStatements(),
                                   scene::PictureStatements(), scene::AnimationStatements(), scene::DrawStatements(),
                                   scene::MessageWindowStatements(), scene::AreaStatements(),
-                                  scene::ChoiceStatements()};
+                                  scene::ChoiceStatements(), maps::MapStatements(),
+                                  maps::CharacterStatements()};
   return table;
 }
 

@@ -38,9 +38,10 @@ class ScreensTest : public EngineTest {
     PutPicture("DATA", "DS_CNFGP", selected);
   }
 
-  std::vector<std::string> PlayMain(const std::string& script, std::string_view input) {
+  std::vector<std::string> PlayMain(const std::string& script, std::string_view input,
+                                    std::vector<uint32_t> capture_at = {}) {
     PutScript("MAIN", "#main\n" + script);
-    Start(input);
+    Start(input, std::move(capture_at));
     Play();
     return Printed();
   }
@@ -91,6 +92,18 @@ TEST_F(ScreensTest, BackToTheTitleAsksOnceInThePanel) {
   EXPECT_TRUE(printed.empty());
   EXPECT_EQ(host::shell.NextGameMode, 9);
   EXPECT_TRUE(port().boxes.empty());
+}
+
+TEST_F(ScreensTest, TheMessageWindowsSystemButtonOpensThePanel) {
+  const auto printed = PlayMain(
+      "cg_frame , , , , 0, 0, 100, 400\nselect_area 1, 600, 0, 40, 20\nselect_area 1, 600, 30, 40, 20\n一\nwrite 0, 2\nprint 1\nend\n",
+      "100 click 610 40\n"        // the system button
+      "800 click 10 10 right\n"   // closes the panel; the page waits on
+      "1000 click 10 10\n",
+      {700, 900});
+  EXPECT_EQ(printed, std::vector<std::string>{"1"});
+  EXPECT_EQ(Captured(700).pixel(325, 150), 0x404040u);  // the panel's face
+  EXPECT_EQ(Captured(900).pixel(325, 150), Captured(900).pixel(325, 140));  // gone again
 }
 
 }  // namespace
