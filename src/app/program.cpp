@@ -93,6 +93,8 @@ std::unique_ptr<host::Port> CreatePort(const CommandLine& c, std::string& error)
     return nullptr;
   }
   options.max_ms = c.max_ms.value_or(kHeadlessDefaultMaxMs);
+  options.desktop_width = c.desktop_width;
+  options.desktop_height = c.desktop_height;
   if (!c.input_file.empty()) {
     platform::InputParseResult parsed = platform::ReadScriptedInputFile(c.input_file);
     if (!parsed.error.empty()) {
@@ -152,6 +154,10 @@ int RunProgram(int argc, char** argv) {
   const CommandLine& c = parsed.options;
   if (c.help) {
     std::fputs(UsageText(), stdout);
+    return kExitOk;
+  }
+  if (c.version) {
+    std::printf("tipengine %s\n", TIP_VERSION);
     return kExitOk;
   }
   if (!IsDirectory(c.game_dir)) {

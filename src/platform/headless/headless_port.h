@@ -23,6 +23,8 @@ struct HeadlessOptions {
   // End the run when the virtual clock has stood still this long in real time: a script that
   // never waits would otherwise run for ever, since --max-ms counts virtual time only.
   uint32_t stall_limit_real_ms = 10000;
+  // The desktop size the display services report.
+  int desktop_width = 1920, desktop_height = 1080;
 };
 
 class HeadlessPort : public host::Port {
@@ -42,7 +44,9 @@ class HeadlessPort : public host::Port {
   void SetJoystick(int id, const host::JoystickReading& reading);
   int DisplayBitsPerPixel() override { return 32; }
   void DesktopSize(int& width, int& height) override;
-  void SetFullScreen(bool full) override { full_screen_ = full; }
+  void SetFullScreen(bool full) override;
+  void WindowBounds(int& x, int& y, int& width, int& height) override;
+  void MoveWindow(int x, int y) override;
   void ShowWindow(bool visible) override { visible_ = visible; }
   void SetTitle(std::string_view) override {}
   void CloseWindow() override { closed_ = true; }
@@ -61,6 +65,8 @@ class HeadlessPort : public host::Port {
   void RenderAudio();
   void CheckStall();
   void EndRun();
+  void HoldPad(int direction, uint32_t ms);
+  void ReleasePad();
 
   HeadlessOptions options_;
   size_t next_event_ = 0;
@@ -77,6 +83,10 @@ class HeadlessPort : public host::Port {
   host::AudioSource* audio_ = nullptr;
   std::vector<std::string> failures_;
   std::vector<host::JoystickReading> joysticks_;
+  // The virtual game window: centred on the desktop at first, the whole desktop in full screen.
+  int window_x_ = 0, window_y_ = 0;
+  int windowed_x_ = 0, windowed_y_ = 0;
+  std::optional<uint64_t> pad_release_at_;
 };
 
 }  // namespace platform
