@@ -2,6 +2,7 @@
 // The test host: no window and no audio device. Its clock is virtual and advances only while
 // the engine idles (1 ms per idle pump), and its input comes from a script, so a run is
 // exactly repeatable.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -22,6 +23,9 @@ struct HeadlessOptions {
   std::optional<uint32_t> max_ms;
   // Where the whole mixed sound of the run is recorded as a WAV file; empty: not recorded.
   std::string audio_out;
+  // End the run when the virtual clock has stood still this long in real time: a script that
+  // never waits would otherwise run for ever, since --max-ms counts virtual time only.
+  uint32_t stall_limit_real_ms = 10000;
   // The desktop size the display services report.
   int desktop_width = 1920, desktop_height = 1080;
 };
@@ -55,6 +59,8 @@ class HeadlessPort : public host::Port {
   bool max_ms_reached() const { return max_ms_reached_; }
   // Puts the sound record in place (at the end of the run). False when it could not be written.
   bool FinishAudioOut();
+  // The watchdog ended the run: the virtual clock did not move for the stall limit.
+  bool stalled() const { return stalled_; }
   bool full_screen() const { return full_screen_; }
   // Snapshot files that could not be written.
   const std::vector<std::string>& failures() const { return failures_; }
@@ -63,6 +69,8 @@ class HeadlessPort : public host::Port {
   void Deliver(const InputEvent& event);
   void Advance(uint32_t ms);
   void RenderAudio();
+  void CheckStall();
+  void EndRun();
   void HoldPad(int direction, uint32_t ms);
   void ReleasePad();
 
@@ -72,6 +80,9 @@ class HeadlessPort : public host::Port {
   uint64_t audio_frames_rendered_ = 0;
   uint64_t elapsed_ms_ = 0;
   bool max_ms_reached_ = false;
+  bool stalled_ = false;
+  std::chrono::steady_clock::time_point last_advance_ = std::chrono::steady_clock::now();
+  uint32_t dispatches_since_check_ = 0;
   bool full_screen_ = false;
   bool visible_ = true;
   bool closed_ = false;
