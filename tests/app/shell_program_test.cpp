@@ -74,6 +74,8 @@ TEST(ShellProgramTest, SmallDesktopKeepsFullScreenAndTheRecordSaysWindowed) {
   EngineRun run = Play(game, "100 menu MSMful\n+10 close\n", {"--desktop", "640x480"});
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(static_cast<unsigned char>(ReadTextFile(game + "/FLAG0000").at(1)), 0);  // disabled
+  run = Play(game, "100 close\n", {"--fullscreen"});  // for this run only
+  EXPECT_EQ(static_cast<unsigned char>(ReadTextFile(game + "/FLAG0000").at(1)), 0);
   run = Play(game, "100 menu MSMful\n+10 close\n");
   EXPECT_EQ(static_cast<unsigned char>(ReadTextFile(game + "/FLAG0000").at(1)), 1);
 }
