@@ -17,5 +17,10 @@ void MakeSoundEffects(GameFiles& files);
 void MakeVoices(GameFiles& files);
 void MakeMusic(GameFiles& files);
 void MakeSystemScreens(GameFiles& files);
+void MakeLogo(GameFiles& files);
+void MakeCards(GameFiles& files);
+void MakeMusicRoom(GameFiles& files);
+// After the backgrounds: views of them for the ending roll and the opening movie.
+void MakeStoryStills(GameFiles& files);
 
 }  // namespace demo
