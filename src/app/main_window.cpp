@@ -5,26 +5,22 @@
 #include <memory>
 
 #include "app/main_loop.h"
+#include "engine/engine.h"
 #include "game/game.h"
-#include "game/input.h"
-#include "game/settings.h"
 #include "gfx/areas.h"
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
 #include "host/debug_sink.h"
 #include "host/display.h"
-#include "host/library.h"
 #include "host/menu.h"
 #include "host/message_boxes.h"
 #include "host/port.h"
 #include "host/random.h"
 #include "host/shared_state.h"
 #include "host/timing.h"
-#include "media/resources.h"
+#include "player/input.h"
+#include "player/settings.h"
 #include "scene/buffers.h"
-#include "scene/interaction.h"
-#include "scene/overlay.h"
-#include "tip/run.h"
 
 namespace app {
 
@@ -50,7 +46,7 @@ void InstallHandlers() {
 
 void ChooseDisplayMode() {
   bool desktop_small = host::SwitchDisplay(0, false);
-  if (!desktop_small && !game::SettingsRecord[game::kFullScreen]) return;
+  if (!desktop_small && !player::SettingsRecord[player::kFullScreen]) return;
   if (desktop_small) {
     host::shell.DisplayMode = -1;
     host::lib.DisplaySwitchAllowed = false;
@@ -67,24 +63,14 @@ void FormCreate(const WindowSettings& settings) {
   debug_requested = settings.debug;
   first_show = first_paint = true;
   window_closed = false;
-  host::LibraryStartup(settings.program_dir.c_str());
-  media::ResourcesStartup();
-  game::ResetInput();
-  gfx::ResetAreas();
   window_bitmap = std::make_unique<gfx::Bitmap>(640, 480, gfx::PixelFormat::Device);
-  scene::WindowCanvas = window_bitmap.get();
-  host::SetWindowPicture(window_bitmap.get());
-  scene::CreateSceneBuffers();
-  tip::Startup();
-  scene::InteractionStartup();
-  scene::OverlayStartup();
-  game::Startup();
+  engine::Startup({settings.program_dir, window_bitmap.get()});
   for (uint32_t& state : host::RandomStates) host::NextRandom(-1, state);
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   gfx::SetTextFont(&window_bitmap->canvas(), 16, 0xFFFFFF);
   host::port().SetTitle(settings.title);
   game::ReadFlagFile();
-  if (settings.full_screen >= 0) game::SettingsRecord[game::kFullScreen] = static_cast<uint8_t>(settings.full_screen);
+  if (settings.full_screen >= 0) player::SettingsRecord[player::kFullScreen] = static_cast<uint8_t>(settings.full_screen);
   ChooseDisplayMode();
   if (host::MenuItem* volume = host::FindMenuItem("MSvolm")) volume->enabled = false;
   InstallHandlers();
@@ -100,7 +86,7 @@ void FormPaint() {
   if (host::shell.BootState != 0) {
     if (scene::ShownPicture && scene::ShownPicture != window_bitmap.get())
       *window_bitmap = *scene::ShownPicture;
-    if (game::ScriptAreasActive || host::shell.SystemScreenOpen) gfx::DrawArea(gfx::CurrentArea, true);
+    if (player::ScriptAreasActive || host::shell.SystemScreenOpen) gfx::DrawArea(gfx::CurrentArea, true);
     return;
   }
   host::shell.BootState = 1;
@@ -144,16 +130,8 @@ void FormClose() {
 void FormDestroy() {
   scene::ShownPicture = nullptr;
   game::WriteFlagFile();
-  game::Shutdown();
-  scene::OverlayShutdown();
-  tip::Shutdown();
-  scene::InteractionShutdown();
-  scene::FreeSceneBuffers();
-  media::ResourcesShutdown();
-  host::LibraryShutdown();
+  engine::Shutdown();
   host::handlers = {};
-  host::SetWindowPicture(nullptr);
-  scene::WindowCanvas = nullptr;
   window_bitmap.reset();
   host::DestroyDebugSink();
 }
@@ -169,7 +147,7 @@ void FormKeyUp(int key) {
   if (host::shell.BootState <= 8) return;
   if (key != host::shell.PendingKey && key == 13) return;
   host::shell.PendingKey = 0;
-  game::KeyMap(key);
+  player::KeyMap(key);
 }
 
 // The move-cursor pad would take the focus back here; it has no window of its own yet.
@@ -177,12 +155,12 @@ void FormMouseDown(host::MouseButton, int, int) {}
 
 void FormMouseUp(host::MouseButton button, int x, int y) {
   if (host::shell.BootState <= 8) return;
-  game::MouseRelease(static_cast<int>(button), x, y, true);
+  player::MouseRelease(static_cast<int>(button), x, y, true);
 }
 
 void FormMouseMove(int x, int y) {
   if (host::shell.BootState <= 8) return;
-  game::MouseMove(x, y);
+  player::MouseMove(x, y);
 }
 
 }  // namespace app

@@ -15,7 +15,7 @@ int32_t CardHandPoints(int32_t hand) {
     CardPlace& place = card_table.places[q];
     if (place.state < 0) continue;
     if (place.state == 0) {
-      if (card_table.flip) card_table.flip(static_cast<int>(q));
+      card_table.flip(static_cast<int>(q));
       place.state = 1;
     }
     if (place.number < 9) total = (total + place.number + 1) % 10;

@@ -3,6 +3,8 @@
 // points and the advice whether to draw. The table is off until `call` 201, 0 switches it on.
 #include <cstdint>
 
+#include "host/hooks.h"
+
 namespace game {
 
 constexpr int kDeckCapacity = 56;
@@ -23,7 +25,7 @@ struct CardTable {
   int32_t TablePlaceCount = 0;
   CardPlace places[kTablePlaces];
   // Turns the card of a place over with its animation; installed by the card table's drawing.
-  void (*flip)(int place) = nullptr;
+  void (*flip)(int place) = host::NoHook<void, int>;
 };
 
 extern CardTable card_table;

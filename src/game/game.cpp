@@ -1,12 +1,13 @@
 #include "game/game.h"
 
-#include "game/settings.h"
 #include "game/slot_files.h"
+#include "player/settings.h"
+#include "tip/variables.h"
 
 namespace game {
 
 void Startup() {
-  HistoryBody = {};
+  tip::HistoryBody = {};
   SaveBody = {};
 }
 
@@ -14,7 +15,7 @@ void Shutdown() {}
 
 void BeforeExit() {}
 
-void ReadFlagFile() { AcceptOrResetSettings(TransferSlot(0, SlotMode::Read)); }
+void ReadFlagFile() { player::AcceptOrResetSettings(TransferSlot(0, SlotMode::Read)); }
 
 bool WriteFlagFile() { return TransferSlot(0, SlotMode::Write); }
 

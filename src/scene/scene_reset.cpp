@@ -4,8 +4,8 @@
 #include "gfx/canvas.h"
 #include "gfx/copies.h"
 #include "gfx/fills.h"
-#include "maps/map_state.h"
 #include "scene/buffers.h"
+#include "scene/map_presentation.h"
 #include "scene/overlay.h"
 #include "scene/overlay_state.h"
 
@@ -20,7 +20,7 @@ void ResetScene(bool full) {
     if (WindowCanvas) gfx::PutBitmap(SceneView, &WindowCanvas->canvas(), 0, 0, gfx::SRCCOPY);
   }
   ScreenKind = LastDrawnKind = 0;
-  if (full) maps::map_state.MapName.clear();
+  if (full) map_presentation.forget_map();
 }
 
 }  // namespace scene

@@ -3,11 +3,13 @@
 // key direction and the highlight and choice of the selectable areas on screen.
 #include <cstdint>
 
+#include "host/hooks.h"
+
 namespace gfx {
 struct SelectableArea;
 }
 
-namespace game {
+namespace player {
 
 struct InputFlags {
   uint8_t ScriptAnyInput = 0, ScriptDecide = 0, ScriptCancel = 0;  // seen by scripts
@@ -28,11 +30,11 @@ extern bool ScriptAreasKeyboard;
 extern int32_t ScriptAreaChoice;
 extern bool ScriptAreasHoverNeedsNoSkip;
 
-// Commands the joystick's hot buttons start; installed by the screens that provide them.
+// Commands the joystick's hot buttons start; the engine assembly installs the screens'.
 struct HotKeyCommands {
-  void (*Save)() = nullptr;
-  void (*Load)() = nullptr;
-  void (*SystemScreen)() = nullptr;
+  void (*Save)() = host::NoHook<void>;
+  void (*Load)() = host::NoHook<void>;
+  void (*SystemScreen)() = host::NoHook<void>;
 };
 extern HotKeyCommands HotKeys;
 
@@ -41,8 +43,8 @@ extern HotKeyCommands HotKeys;
 struct PadInput {
   gfx::SelectableArea* areas = nullptr;
   bool enabled = false;
-  int (*PointerX)() = nullptr;
-  int (*PointerY)() = nullptr;
+  int (*PointerX)() = host::NoHook<int>;
+  int (*PointerY)() = host::NoHook<int>;
 };
 extern PadInput Pad;
 
@@ -58,4 +60,4 @@ int DirectionPoll();
 
 void ResetInput();
 
-}  // namespace game
+}  // namespace player
