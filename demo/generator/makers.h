@@ -13,5 +13,6 @@ void MakeChoices(GameFiles& files);
 void MakePlates(GameFiles& files);
 void MakePad(GameFiles& files);
 void MakePlaceNames(GameFiles& files);
+void MakeSystemScreens(GameFiles& files);
 
 }  // namespace demo

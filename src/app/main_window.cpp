@@ -4,9 +4,11 @@
 #include <ctime>
 #include <memory>
 
+#include "app/game_menu.h"
 #include "app/main_loop.h"
 #include "engine/engine.h"
 #include "game/game.h"
+#include "game/opening.h"
 #include "gfx/areas.h"
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
@@ -39,6 +41,7 @@ void InstallHandlers() {
   host::handlers.MouseMove = FormMouseMove;
   host::handlers.CloseRequested = FormClose;
   host::handlers.Paint = FormPaint;
+  host::handlers.MenuCommand = [](std::string_view component) { GameMenuCommand(component); };
   host::handlers.Activate = [](bool active) {
     if (!active || !host::shell.ModalOpen) host::SetAppActive(active);
   };
@@ -101,6 +104,7 @@ bool BootSequence() {
   host::shell.BootState = 2;
   if (host::shell.DisplayMode > 0) host::WaitMs(2500);
   host::shell.BootState = 9;
+  game::RunOpening();
   host::shell.BootState = 10;
   while (!host::lib.QuitRequested) MainLoop();
   return true;
@@ -147,7 +151,7 @@ void FormKeyUp(int key) {
   if (host::shell.BootState <= 8) return;
   if (key != host::shell.PendingKey && key == 13) return;
   host::shell.PendingKey = 0;
-  player::KeyMap(key);
+  if (player::KeyMap(key) != 0) GameMenuShortcut(key);
 }
 
 // The move-cursor pad would take the focus back here; it has no window of its own yet.

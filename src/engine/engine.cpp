@@ -6,6 +6,7 @@
 #include "gfx/startup.h"
 #include "host/library.h"
 #include "host/window.h"
+#include "maps/maps.h"
 #include "media/resources.h"
 #include "player/input.h"
 #include "scene/buffers.h"
@@ -25,6 +26,7 @@ void Startup(const Options& options) {
   host::SetWindowPicture(options.window);
   scene::CreateSceneBuffers();
   tip::Startup();
+  maps::Startup();
   RegisterAll();
   InstallHooks();
   scene::InteractionStartup();
@@ -35,6 +37,7 @@ void Startup(const Options& options) {
 void Shutdown() {
   scene::ShownPicture = nullptr;
   game::Shutdown();
+  maps::Shutdown();
   scene::OverlayShutdown();
   tip::Shutdown();
   scene::InteractionShutdown();

@@ -3,7 +3,11 @@
 #include "engine/registrations.h"
 
 #include "game/card_queries.h"
+#include "game/card_services.h"
+#include "game/commands.h"
+#include "game/extras_services.h"
 #include "maps/map_functions.h"
+#include "maps/statements.h"
 #include "player/script_input.h"
 #include "scene/animation.h"
 #include "scene/menus.h"
@@ -13,17 +17,6 @@
 #include "tip/registry.h"
 
 namespace engine {
-
-namespace {
-// Services whose screens are not built yet: 3 system screens, 140 picture show, 150 ending
-// roll, 160 music room, 200 and 201 card table. Calling one does nothing.
-void ServiceNotBuiltYet() {}
-
-constexpr tip::CallServiceRow kPendingCallServices[] = {
-    {3, ServiceNotBuiltYet},   {140, ServiceNotBuiltYet}, {150, ServiceNotBuiltYet},
-    {160, ServiceNotBuiltYet}, {200, ServiceNotBuiltYet}, {201, ServiceNotBuiltYet},
-};
-}  // namespace
 
 void RegisterAll() {
   tip::ClearRegistrations();
@@ -37,6 +30,8 @@ void RegisterAll() {
   tip::RegisterStatements(scene::MessageWindowStatements());
   tip::RegisterStatements(scene::AreaStatements());
   tip::RegisterStatements(scene::ChoiceStatements());
+  tip::RegisterStatements(maps::MapStatements());
+  tip::RegisterStatements(maps::CharacterStatements());
 
   tip::RegisterFunctions(tip::ScriptFunctions());
   tip::RegisterFunctions(maps::MapFunctions());
@@ -44,7 +39,9 @@ void RegisterAll() {
   tip::RegisterCallServices(tip::ScriptCallServices());
   tip::RegisterCallServices(player::InputCallServices());
   tip::RegisterCallServices(scene::OverlayCallServices());
-  tip::RegisterCallServices(kPendingCallServices);
+  tip::RegisterCallServices(game::SystemScreenCallServices());
+  tip::RegisterCallServices(game::ExtrasCallServices());
+  tip::RegisterCallServices(game::CardCallServices());
 
   tip::RegisterSystemQueries(tip::ScriptSystemQueries());
   tip::RegisterSystemQueries(player::InputSystemQueries());

@@ -1,6 +1,9 @@
 #include "game/game.h"
 
+#include "game/card_table.h"
+#include "game/save_load.h"
 #include "game/slot_files.h"
+#include "game/system_screens.h"
 #include "player/settings.h"
 #include "tip/variables.h"
 
@@ -9,9 +12,13 @@ namespace game {
 void Startup() {
   tip::HistoryBody = {};
   SaveBody = {};
+  save_load.Reset();
+  system_screens.Reset();
+  ResetSettingsCommands();
+  card_table.Reset();
 }
 
-void Shutdown() {}
+void Shutdown() { CardTableOff(); }
 
 void BeforeExit() {}
 

@@ -27,10 +27,10 @@ void Nothing() {}
 int32_t Zero() { return 0; }
 
 TEST_F(RegistrationsTest, EverySubsystemsRowsAreThereUntilShutdown) {
-  for (const char* keyword : {"int", "goto", "print", "cg_back", "cg_anime", "draw", "write", "select_area", "menu"})
+  for (const char* keyword : {"int", "goto", "print", "cg_back", "cg_anime", "draw", "write", "select_area", "menu", "map_back", "chr_walk"})
     EXPECT_NE(tip::StatementTable().Find(keyword), nullptr) << keyword;
   for (const char* name : {"system", "rnd", "map_x", "chr_moving"}) EXPECT_NE(tip::FindFunction(name), nullptr) << name;
-  for (int number : {0, 1, 2, 3, 100, 201}) EXPECT_NE(tip::FindCallService(number), nullptr) << number;
+  for (int number : {0, 1, 2, 3, 100, 140, 150, 160, 200, 201}) EXPECT_NE(tip::FindCallService(number), nullptr) << number;
   for (int number : {0, 1, 2, 100, 201}) EXPECT_NE(tip::FindSystemQuery(number), nullptr) << number;
   EXPECT_EQ(tip::FindCallService(4), nullptr);
   engine::Shutdown();
