@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "gfx/png_writer.h"
+#include "host/keyboard.h"
 #include "host/shared_state.h"
+#include "host/shell_windows.h"
 #include "host/window.h"
 
 namespace platform {
@@ -13,9 +15,14 @@ namespace {
 constexpr int kAudioRate = 44100;
 }
 
-HeadlessPort::HeadlessPort(HeadlessOptions options) : options_(std::move(options)) {}
+HeadlessPort::HeadlessPort(HeadlessOptions options) : options_(std::move(options)) {
+  windowed_x_ = window_x_ = (options_.desktop_width - host::kWindowWidth) / 2;
+  windowed_y_ = window_y_ = (options_.desktop_height - host::kWindowHeight - MenuBarHeight()) / 2;
+}
 
 void HeadlessPort::DispatchEvents() {
+  CheckStall();
+  if (pad_release_at_ && *pad_release_at_ <= elapsed_ms_) ReleasePad();
   while (next_event_ < options_.events.size() && options_.events[next_event_].at_ms <= elapsed_ms_)
     Deliver(options_.events[next_event_++]);
 }
@@ -46,10 +53,38 @@ void HeadlessPort::Deliver(const InputEvent& event) {
     case InputKind::Menu:
       if (host::handlers.MenuCommand) host::handlers.MenuCommand(event.text);
       break;
+    case InputKind::Pad: HoldPad(event.key, static_cast<uint32_t>(event.x)); break;
     case InputKind::Close:
-      if (host::handlers.CloseRequested) host::handlers.CloseRequested();
+      if (host::TopModalWindow())
+        host::CloseTopModalWindow();
+      else if (host::handlers.CloseRequested)
+        host::handlers.CloseRequested();
       break;
   }
+}
+
+// The pointer goes to the middle of the pad's button and the left button is held there, as a
+// player holds it with the mouse.
+void HeadlessPort::HoldPad(int direction, uint32_t ms) {
+  struct Place {
+    int code, x, y;
+  };
+  constexpr Place kButtons[] = {{2, 40, 80}, {4, 0, 40}, {6, 80, 40}, {8, 40, 0}};
+  host::ShellWindow& pad = host::GetShellWindow(host::ShellWindowKind::Pad);
+  for (const Place& button : kButtons) {
+    if (button.code != direction) continue;
+    pad.pointer_x = button.x + 20;
+    pad.pointer_y = button.y + 20;
+  }
+  host::SetKeyHeld(host::vk::LButton, true);
+  pad_release_at_ = elapsed_ms_ + ms;
+}
+
+void HeadlessPort::ReleasePad() {
+  pad_release_at_.reset();
+  host::ShellWindow& pad = host::GetShellWindow(host::ShellWindowKind::Pad);
+  pad.pointer_x = pad.pointer_y = host::kOutside;
+  host::SetKeyHeld(host::vk::LButton, false);
 }
 
 void HeadlessPort::Idle(uint32_t) { Advance(1); }
@@ -59,12 +94,33 @@ void HeadlessPort::Sleep(uint32_t ms) { Advance(ms); }
 void HeadlessPort::Advance(uint32_t ms) {
   now_ += ms;
   elapsed_ms_ += ms;
+  if (ms) last_advance_ = std::chrono::steady_clock::now();
   RenderAudio();
   if (options_.max_ms && !max_ms_reached_ && elapsed_ms_ >= *options_.max_ms) {
     max_ms_reached_ = true;
-    if (host::handlers.CloseRequested) host::handlers.CloseRequested();
-    host::lib.QuitRequested = true;  // a refused close still ends the run
+    EndRun();
   }
+}
+
+void HeadlessPort::EndRun() {
+  if (host::handlers.CloseRequested) host::handlers.CloseRequested();
+  host::lib.QuitRequested = true;  // a refused close still ends the run
+}
+
+// Reading the real clock costs little, but statements run millions of times a second: look
+// only every so many dispatches.
+void HeadlessPort::CheckStall() {
+  constexpr uint32_t kDispatchesPerCheck = 1024;
+  if (stalled_ || ++dispatches_since_check_ < kDispatchesPerCheck) return;
+  dispatches_since_check_ = 0;
+  auto still = std::chrono::steady_clock::now() - last_advance_;
+  if (still < std::chrono::milliseconds(options_.stall_limit_real_ms)) return;
+  stalled_ = true;
+  std::fprintf(stderr,
+               "tipengine: the virtual clock stood still for %u ms of real time at %llu ms: the "
+               "script runs without ever waiting; run ended\n",
+               options_.stall_limit_real_ms, static_cast<unsigned long long>(elapsed_ms_));
+  EndRun();
 }
 
 // Sound follows virtual time: whatever is playing advances as the clock does.
@@ -103,8 +159,34 @@ void HeadlessPort::SetJoystick(int id, const host::JoystickReading& reading) {
 }
 
 void HeadlessPort::DesktopSize(int& width, int& height) {
-  width = 1920;
-  height = 1080;
+  width = options_.desktop_width;
+  height = options_.desktop_height;
+}
+
+void HeadlessPort::SetFullScreen(bool full) {
+  if (full == full_screen_) return;
+  full_screen_ = full;
+  if (full) {
+    windowed_x_ = window_x_;
+    windowed_y_ = window_y_;
+    window_x_ = window_y_ = 0;
+  } else {
+    window_x_ = windowed_x_;
+    window_y_ = windowed_y_;
+  }
+}
+
+void HeadlessPort::WindowBounds(int& x, int& y, int& width, int& height) {
+  x = window_x_;
+  y = window_y_;
+  width = full_screen_ ? options_.desktop_width : host::kWindowWidth;
+  height = full_screen_ ? options_.desktop_height : host::kWindowHeight + MenuBarHeight();
+}
+
+void HeadlessPort::MoveWindow(int x, int y) {
+  if (full_screen_) return;
+  window_x_ = x;
+  window_y_ = y;
 }
 
 }  // namespace platform
