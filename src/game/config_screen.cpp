@@ -17,22 +17,32 @@
 
 namespace game {
 
-SettingsCommands settings_commands;
-
 namespace {
 constexpr int kOptionsLeft = 342, kOptionsTop = 123;
 constexpr int kRightColumn = 434, kRowStep = 48, kOptionWidth = 88, kOptionHeight = 27, kRowWidth = 264;
 constexpr int kRows = 6;
 constexpr int kOutlineFrame = 3;
 constexpr uint32_t kOutlineColour = 0xFFFF00;
-constexpr int kOverlayOn = 3;
 
-void SetSetting(int offset, uint8_t value) { player::SettingsRecord[offset] = value; }
+// The settings record's part of each choice: the item that turns the setting on or off.
+struct SettingChoice {
+  const char* component;
+  int offset;
+  uint8_t value;
+};
+constexpr SettingChoice kChoices[] = {
+    {"MSMwin", player::kFullScreen, 0},     {"MSMful", player::kFullScreen, 1},
+    {"MSConn", player::kPadOn, 1},          {"MSCoff", player::kPadOn, 0},
+    {"MSIonn", player::kOverlayDisplay, 3}, {"MSIoff", player::kOverlayDisplay, 0},
+    {"MSVonn", player::kVoiceOn, 1},        {"MSVoff", player::kVoiceOn, 0},
+    {"MSSonn", player::kBgmOn, 1},          {"MSSoff", player::kBgmOn, 0},
+    {"MSEonn", player::kEffectsOn, 1},      {"MSEoff", player::kEffectsOn, 0},
+};
 
-void Windowed() { SetSetting(player::kFullScreen, 0); }
-void FullScreen() { SetSetting(player::kFullScreen, 1); }
-void PadOn() { SetSetting(player::kPadOn, 1); }
-void PadOff() { SetSetting(player::kPadOn, 0); }
+void SetRecordOnly(std::string_view component) {
+  for (const SettingChoice& choice : kChoices)
+    if (component == choice.component) player::SettingsRecord[choice.offset] = choice.value;
+}
 
 using OptionList = std::array<gfx::SelectableArea, 2 * kRows + 1>;
 
@@ -90,22 +100,7 @@ void MarkRows(OptionList& options, ConfigPictures& pictures) {
   }
 }
 
-void Act(int choice) {
-  switch (choice) {
-    case 1: settings_commands.Windowed(); break;
-    case 2: settings_commands.FullScreen(); break;
-    case 3: settings_commands.PadOn(); break;
-    case 4: settings_commands.PadOff(); break;
-    case 5: SetSetting(player::kOverlayDisplay, kOverlayOn); break;
-    case 6: SetSetting(player::kOverlayDisplay, 0); break;
-    case 7: SetSetting(player::kVoiceOn, 1); break;
-    case 8: SetSetting(player::kVoiceOn, 0); break;
-    case 9: SetSetting(player::kBgmOn, 1); break;
-    case 10: SetSetting(player::kBgmOn, 0); break;
-    case 11: SetSetting(player::kEffectsOn, 1); break;
-    case 12: SetSetting(player::kEffectsOn, 0); break;
-  }
-}
+void Act(int choice) { RunSettingCommand(kChoices[choice - 1].component); }
 
 void EnableSettingsMenu(bool enabled) {
   if (host::MenuItem* menu = host::FindMenuItem("MenuSett")) menu->enabled = enabled;
@@ -122,7 +117,9 @@ bool LoadConfigPictures(ConfigPictures& pictures) {
 }
 }  // namespace
 
-void ResetSettingsCommands() { settings_commands = {Windowed, FullScreen, PadOn, PadOff}; }
+void (*RunSettingCommand)(std::string_view component) = SetRecordOnly;
+
+void ResetSettingCommand() { RunSettingCommand = SetRecordOnly; }
 
 void ConfigScreen() {
   ConfigPictures pictures;

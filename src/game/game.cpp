@@ -14,7 +14,7 @@ void Startup() {
   SaveBody = {};
   save_load.Reset();
   system_screens.Reset();
-  ResetSettingsCommands();
+  ResetSettingCommand();
   card_table.Reset();
 }
 
