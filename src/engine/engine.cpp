@@ -7,11 +7,13 @@
 #include "host/library.h"
 #include "host/window.h"
 #include "maps/maps.h"
+#include "media/audio_startup.h"
 #include "media/resources.h"
 #include "player/input.h"
 #include "scene/buffers.h"
 #include "scene/interaction.h"
 #include "scene/overlay.h"
+#include "scene/sound.h"
 #include "tip/run.h"
 
 namespace engine {
@@ -20,6 +22,7 @@ void Startup(const Options& options) {
   host::LibraryStartup(options.program_dir.c_str());
   gfx::AdoptDisplayDepth();
   media::ResourcesStartup();
+  media::AudioStartup();
   player::ResetInput();
   gfx::ResetAreas();
   scene::WindowCanvas = options.window;
@@ -30,6 +33,7 @@ void Startup(const Options& options) {
   RegisterAll();
   InstallHooks();
   scene::InteractionStartup();
+  scene::SoundStartup();
   scene::OverlayStartup();
   game::Startup();
 }
@@ -44,6 +48,7 @@ void Shutdown() {
   RemoveHooks();
   tip::ClearRegistrations();
   scene::FreeSceneBuffers();
+  media::AudioShutdown();
   media::ResourcesShutdown();
   host::LibraryShutdown();
   host::SetWindowPicture(nullptr);

@@ -30,6 +30,7 @@ void RegisterAll() {
   tip::RegisterStatements(scene::MessageWindowStatements());
   tip::RegisterStatements(scene::AreaStatements());
   tip::RegisterStatements(scene::ChoiceStatements());
+  tip::RegisterStatements(scene::MediaStatements());
   tip::RegisterStatements(maps::MapStatements());
   tip::RegisterStatements(maps::CharacterStatements());
 
