@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/extras_music.h"
-#include "game/settings.h"
+#include "player/settings.h"
 #include "media/sound_file_writer.h"
 #include "palette_picture.h"
 #include "scene/engine_fixture.h"
@@ -16,8 +16,8 @@ namespace gametest {
 
 // BGM tracks are read as wave files (PCMS\BGMnn.WAV), with BGM on.
 inline void UseWaveBgm() {
-  game::SettingsRecord[game::kBgmSource] = 1;
-  game::SettingsRecord[game::kBgmOn] = 1;
+  player::SettingsRecord[player::kBgmSource] = 1;
+  player::SettingsRecord[player::kBgmOn] = 1;
 }
 
 // PCMS\BGMnn.WAV: `ms` milliseconds of silence, 8000 Hz mono 8-bit.
