@@ -13,6 +13,14 @@ void MakeChoices(GameFiles& files);
 void MakePlates(GameFiles& files);
 void MakePad(GameFiles& files);
 void MakePlaceNames(GameFiles& files);
+void MakeSoundEffects(GameFiles& files);
+void MakeVoices(GameFiles& files);
+void MakeMusic(GameFiles& files);
 void MakeSystemScreens(GameFiles& files);
+void MakeLogo(GameFiles& files);
+void MakeCards(GameFiles& files);
+void MakeMusicRoom(GameFiles& files);
+// After the backgrounds: views of them for the ending roll and the opening movie.
+void MakeStoryStills(GameFiles& files);
 
 }  // namespace demo
