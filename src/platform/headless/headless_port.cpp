@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "gfx/png_writer.h"
+#include "host/joystick.h"
 #include "host/shared_state.h"
 #include "host/window.h"
 
@@ -13,7 +14,20 @@ namespace {
 constexpr int kAudioRate = 44100;
 }
 
-HeadlessPort::HeadlessPort(HeadlessOptions options) : options_(std::move(options)) {}
+namespace {
+host::JoystickReading ReadingOf(const InputEvent& event) {
+  return {static_cast<uint32_t>(event.x), static_cast<uint32_t>(event.y), static_cast<uint32_t>(event.key)};
+}
+}  // namespace
+
+HeadlessPort::HeadlessPort(HeadlessOptions options) : options_(std::move(options)) {
+  // A joystick given at time 0 is there when the program starts, its axes at rest.
+  for (const InputEvent& event : options_.events)
+    if (event.kind == InputKind::Joystick) {
+      if (event.at_ms == 0) SetJoystick(0, ReadingOf(event));
+      break;
+    }
+}
 
 void HeadlessPort::DispatchEvents() {
   while (next_event_ < options_.events.size() && options_.events[next_event_].at_ms <= elapsed_ms_)
@@ -49,6 +63,12 @@ void HeadlessPort::Deliver(const InputEvent& event) {
     case InputKind::Close:
       if (host::handlers.CloseRequested) host::handlers.CloseRequested();
       break;
+    case InputKind::Joystick: {
+      const bool plugged_in = joysticks_.empty();
+      SetJoystick(0, ReadingOf(event));
+      if (plugged_in) host::lib.JoystickAvailable = host::DetectJoystick();
+      break;
+    }
   }
 }
 
