@@ -12,6 +12,7 @@
 #include "scene/buffers.h"
 #include "scene/overlay.h"
 #include "scene/screen_update.h"
+#include "tip/script_buffers.h"
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
 #include "gfx/copies.h"
@@ -168,7 +169,9 @@ bool RunMapMode() {
   StartPass();
   scene::OverlayFromMap();
   if (Walk() == 1) {
-    s.InSceneScript = true;
+    // The event's scene returns to the scene script it was entered from; before any scene file
+    // was loaded there is none, and it returns to the resident script instead.
+    s.InSceneScript = !tip::SceneFileName.empty();
     s.NextScript = map_state.MapName;
   }
   map_state.MapModeActive = false;
