@@ -81,10 +81,12 @@ bool Bump(int direction, const BlockResult& block) {
   p.FrameY = p.DirFrameY[k * 5];
   TimeStep(false);
   scene::PresentMap(1);
+  // The turn shows until the next tick, so that a key held against an event repeats it at the
+  // tick rate at most.
+  IdleUntilNextTick();
   if (block.kind == BlockResult::ByCharacter && characters.records[block.blocker].EventLabel[0] != '\0')
     return EndWithLabel(characters.records[block.blocker].EventLabel);
   if (map_state.BumpEventNumber != 0) return EndWithLabel(EventLabel(map_state.BumpEventNumber));
-  IdleUntilNextTick();
   return false;
 }
 

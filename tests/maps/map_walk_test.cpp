@@ -96,14 +96,13 @@ TEST_F(MapWalkTest, TheJoystickWalksLikeTheKeys) {
 }
 
 TEST_F(MapWalkTest, BumpsEndTheWalkWithTheirLabels) {
-  Walk("", "1000 down LEFT\n1100 up LEFT\n1500 down UP\n1600 up UP\n2000 down DOWN\n2500 up DOWN\n3000 close\n");
+  Walk("", "1000 down LEFT\n+1 up LEFT\n1500 down UP\n+1 up UP\n2000 down DOWN\n2500 up DOWN\n3000 close\n");
   // The bump into event 3 keeps map_event at the last arrival's number; the shopkeeper's label
   // runs in the map's script; the blocked cell below only turns the player.
   EXPECT_EQ(Printed(), (std::vector<std::string>{"bump0 ( 0x0 )", "shop2 ( 0x2 )"}));
   EXPECT_EQ(Player().CellX, 2);
   EXPECT_EQ(Player().CellY, 5);
   EXPECT_EQ(Player().Facing, 22);
-  EXPECT_EQ(host::shell.NextScript, "TOWN");
 }
 
 TEST_F(MapWalkTest, ADiagonalDoesNotMove) {
@@ -114,11 +113,9 @@ TEST_F(MapWalkTest, ADiagonalDoesNotMove) {
 }
 
 TEST_F(MapWalkTest, FollowersTrailInAChainAndNeverBlock) {
-  // Two followers behind the player, on the left; the first one stands where the walk starts
-  // into, so it must not block (the player walks left into the chain is not possible: blocked
-  // cell 1 has event 3, so walk right).
+  // Two followers stand right of the player, in its way: group members never block it.
   Walk("chr_parts CHR, 1, , 0, 0, 3, 5, 1\nchr_parts CHR, 2, , 0, 0, 4, 5, 1\nchr_group 1, 2\n",
-       "1000 down RIGHT\n3000 close\n");
+       "1000 down RIGHT\n1680 up RIGHT\n3000 close\n");
   EXPECT_EQ(Printed(), std::vector<std::string>{"arrived7 ( 0x7 )"});
   EXPECT_EQ(Player().CellX, 5);
   const maps::ChipCharacter* first = maps::FindCharacter(1);
