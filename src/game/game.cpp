@@ -3,6 +3,7 @@
 #include "game/card_services.h"
 #include "game/card_table.h"
 #include "game/commands.h"
+#include "game/extras_services.h"
 #include "game/save_load.h"
 #include "game/settings.h"
 #include "game/slot_files.h"
@@ -19,6 +20,7 @@ void Startup() {
   InstallGameCommands();
   card_table.Reset();
   RegisterCardServices();
+  RegisterExtrasServices();
 }
 
 void Shutdown() { CardTableOff(); }

@@ -1,6 +1,7 @@
 #include "host/window.h"
 
 #include "host/keyboard.h"
+#include "host/shell_windows.h"
 
 namespace host {
 
@@ -25,11 +26,13 @@ gfx::Bitmap* WindowPicture() { return window_picture; }
 
 void DeliverKeyDown(int key) {
   SetKeyHeld(key, true);
+  if (ModalKeyDown(key)) return;
   if (handlers.KeyDown) handlers.KeyDown(key);
 }
 
 void DeliverKeyUp(int key) {
   SetKeyHeld(key, false);
+  if (ModalKeyUp(key)) return;
   if (handlers.KeyUp) handlers.KeyUp(key);
 }
 
@@ -37,6 +40,7 @@ void DeliverMouseDown(MouseButton button, int x, int y) {
   mouse_x = x;
   mouse_y = y;
   SetKeyHeld(ButtonKey(button), true);
+  if (TopModalWindow()) return;
   if (handlers.MouseDown) handlers.MouseDown(button, x, y);
 }
 
@@ -44,12 +48,14 @@ void DeliverMouseUp(MouseButton button, int x, int y) {
   mouse_x = x;
   mouse_y = y;
   SetKeyHeld(ButtonKey(button), false);
+  if (TopModalWindow()) return;
   if (handlers.MouseUp) handlers.MouseUp(button, x, y);
 }
 
 void DeliverMouseMove(int x, int y) {
   mouse_x = x;
   mouse_y = y;
+  if (TopModalWindow()) return;
   if (handlers.MouseMove) handlers.MouseMove(x, y);
 }
 

@@ -110,6 +110,17 @@ class SdlPort final : public host::Port {
   void ShowWindow(bool visible) override {
     if (window_) window_->SetVisible(visible);
   }
+  void WindowBounds(int& x, int& y, int& width, int& height) override {
+    x = y = 0;
+    width = host::kWindowWidth;
+    height = host::kWindowHeight;
+    if (!window_) return;
+    SDL_GetWindowPosition(window_->handle(), &x, &y);
+    SDL_GetWindowSize(window_->handle(), &width, &height);
+  }
+  void MoveWindow(int x, int y) override {
+    if (window_) SDL_SetWindowPosition(window_->handle(), x, y);
+  }
   void SetTitle(std::string_view utf8) override {
     if (window_) window_->SetTitle(std::string(utf8));
   }
