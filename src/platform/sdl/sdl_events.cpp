@@ -62,7 +62,7 @@ void RouteWindowEvent(const SDL_WindowEvent& event, SdlWindow& window) {
   switch (event.event) {
     case SDL_WINDOWEVENT_EXPOSED:
       if (host::handlers.Paint) host::handlers.Paint();
-      window.Present(host::WindowPicture());
+      window.Invalidate();  // the port presents the frame with its menu bar at once
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESTORED:
