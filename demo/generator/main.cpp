@@ -32,6 +32,7 @@ bool Generate(const std::string& game_dir, const std::string& preview_dir, std::
   demo::MakePad(files);
   demo::MakePlaceNames(files);
   demo::MakeSystemScreens(files);
+  demo::MakeTown(files);
   if (!files.problems.empty()) {
     error = files.problems.front();
     return false;

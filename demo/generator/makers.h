@@ -14,5 +14,6 @@ void MakePlates(GameFiles& files);
 void MakePad(GameFiles& files);
 void MakePlaceNames(GameFiles& files);
 void MakeSystemScreens(GameFiles& files);
+void MakeTown(GameFiles& files);
 
 }  // namespace demo
