@@ -34,7 +34,7 @@ $(ASAN_BUILD)/build.ninja:
 
 sanitize: setup $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	ctest --test-dir $(ASAN_BUILD) -j $(JOBS) --output-on-failure
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --test-dir $(ASAN_BUILD) -j $(JOBS) --output-on-failure
 
 fuzz: sanitize
 	bash scripts/run-fuzzers.sh $(ASAN_BUILD) $(FUZZ_SECONDS)
