@@ -6,6 +6,7 @@
 #include "host/shared_state.h"
 #include "host/window.h"
 #include "scene/scene_reset.h"
+#include "scene/video.h"
 #include "tip/run.h"
 
 namespace app {
@@ -68,6 +69,8 @@ void SceneReset(bool full) {
   scene::ResetScene(full);
   if (!full) return;
   host::shell.InSceneScript = false;
+  scene::StopVideo();
+  scene::video_statement.VideoStarted = false;
   tip::UnloadResident();
 }
 

@@ -21,9 +21,11 @@
 #include "host/shared_state.h"
 #include "host/timing.h"
 #include "media/resources.h"
+#include "media/video_player.h"
 #include "scene/buffers.h"
 #include "scene/interaction.h"
 #include "scene/overlay.h"
+#include "scene/video.h"
 #include "tip/run.h"
 
 namespace app {
@@ -41,6 +43,8 @@ void InstallHandlers() {
   host::handlers.MouseDown = FormMouseDown;
   host::handlers.MouseUp = FormMouseUp;
   host::handlers.MouseMove = FormMouseMove;
+  host::handlers.PanelMouseDown = PanelVideoMouseDown;
+  host::handlers.PanelMouseUp = PanelVideoMouseUp;
   host::handlers.CloseRequested = FormClose;
   host::handlers.Paint = FormPaint;
   host::handlers.Activate = [](bool active) {
@@ -69,6 +73,8 @@ void FormCreate(const WindowSettings& settings) {
   window_closed = false;
   host::LibraryStartup(settings.program_dir.c_str());
   media::ResourcesStartup();
+  media::VideoStartup();
+  scene::video_statement.Reset();
   game::ResetInput();
   gfx::ResetAreas();
   window_bitmap = std::make_unique<gfx::Bitmap>(640, 480, gfx::PixelFormat::Device);
@@ -149,6 +155,7 @@ void FormDestroy() {
   tip::Shutdown();
   scene::InteractionShutdown();
   scene::FreeSceneBuffers();
+  media::VideoShutdown();
   media::ResourcesShutdown();
   host::LibraryShutdown();
   host::handlers = {};
@@ -178,6 +185,14 @@ void FormMouseDown(host::MouseButton, int, int) {}
 void FormMouseUp(host::MouseButton button, int x, int y) {
   if (host::shell.BootState <= 8) return;
   game::MouseRelease(static_cast<int>(button), x, y, true);
+}
+
+// The video panel: its presses change nothing; its releases decide without choosing an area.
+void PanelVideoMouseDown(host::MouseButton, int, int) {}
+
+void PanelVideoMouseUp(host::MouseButton button, int x, int y) {
+  if (host::shell.BootState <= 8) return;
+  game::MouseRelease(static_cast<int>(button), x, y, false);
 }
 
 void FormMouseMove(int x, int y) {

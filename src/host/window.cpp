@@ -1,6 +1,7 @@
 #include "host/window.h"
 
 #include "host/keyboard.h"
+#include "host/video_panel.h"
 
 namespace host {
 
@@ -37,14 +38,20 @@ void DeliverMouseDown(MouseButton button, int x, int y) {
   mouse_x = x;
   mouse_y = y;
   SetKeyHeld(ButtonKey(button), true);
-  if (handlers.MouseDown) handlers.MouseDown(button, x, y);
+  if (handlers.PanelMouseDown && InVideoPanel(x, y))
+    handlers.PanelMouseDown(button, x, y);
+  else if (handlers.MouseDown)
+    handlers.MouseDown(button, x, y);
 }
 
 void DeliverMouseUp(MouseButton button, int x, int y) {
   mouse_x = x;
   mouse_y = y;
   SetKeyHeld(ButtonKey(button), false);
-  if (handlers.MouseUp) handlers.MouseUp(button, x, y);
+  if (handlers.PanelMouseUp && InVideoPanel(x, y))
+    handlers.PanelMouseUp(button, x, y);
+  else if (handlers.MouseUp)
+    handlers.MouseUp(button, x, y);
 }
 
 void DeliverMouseMove(int x, int y) {

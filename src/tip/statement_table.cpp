@@ -4,6 +4,7 @@
 #include "scene/menus.h"
 #include "scene/message_window.h"
 #include "scene/statements.h"
+#include "scene/video.h"
 
 namespace tip {
 
@@ -28,7 +29,7 @@ const KeywordTable& StatementTable() {
   static const KeywordTable table{DeclarationStatements(), ControlStatements(), DebugStatements(),
                                   scene::PictureStatements(), scene::AnimationStatements(), scene::DrawStatements(),
                                   scene::MessageWindowStatements(), scene::AreaStatements(),
-                                  scene::ChoiceStatements()};
+                                  scene::ChoiceStatements(), scene::VideoStatements()};
   return table;
 }
 

@@ -4,6 +4,7 @@
 
 #include "host/shared_state.h"
 #include "host/window.h"
+#include "platform/common/presented_picture.h"
 #include "platform/sdl/key_translation.h"
 #include "platform/sdl/sdl_window.h"
 
@@ -62,7 +63,7 @@ void RouteWindowEvent(const SDL_WindowEvent& event, SdlWindow& window) {
   switch (event.event) {
     case SDL_WINDOWEVENT_EXPOSED:
       if (host::handlers.Paint) host::handlers.Paint();
-      window.Present(host::WindowPicture());
+      window.Present(PresentedPicture());
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESTORED:

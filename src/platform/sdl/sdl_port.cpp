@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "host/window.h"
+#include "platform/common/presented_picture.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_events.h"
 #include "platform/sdl/sdl_joysticks.h"
@@ -137,7 +138,7 @@ class SdlPort final : public host::Port {
   }
 
   void PresentIfChanged() {
-    if (window_) window_->PresentIfChanged(host::WindowPicture());
+    if (window_) window_->PresentIfChanged(PresentedPicture());
   }
 
   bool PumpAndPresent() {
