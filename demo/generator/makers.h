@@ -1,6 +1,8 @@
 #pragma once
 // The demo game's files by topic: each maker draws its pictures (or writes its text) and adds
 // them to the set.
+#include <string>
+
 #include "game_files.h"
 
 namespace demo {
@@ -13,5 +15,8 @@ void MakeChoices(GameFiles& files);
 void MakePlates(GameFiles& files);
 void MakePad(GameFiles& files);
 void MakePlaceNames(GameFiles& files);
+
+// Writes the demo video straight into the game directory and reads it back.
+bool MakeVideo(const std::string& game_dir, std::string& error);
 
 }  // namespace demo

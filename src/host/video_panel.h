@@ -14,7 +14,8 @@ namespace host {
 struct VideoPanel {
   bool shown = false;
   int left = 0, top = 0, width = 0, height = 0;
-  // The frame showing, panel-sized; null until the first frame is decoded (the panel is black).
+  // The frame showing, at the video's own size (stretched over the panel when the sizes
+  // differ); null until the first frame is decoded (the panel is black).
   const gfx::Bitmap* picture = nullptr;
   // Moves with every new frame, so a present can tell the panel changed.
   uint64_t changes = 0;

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <vector>
+
+#include "media/video_pixels.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -64,13 +65,9 @@ struct VideoDecoder::Impl {
   AVCodecContext* sound = nullptr;
   int video_index = -1, sound_index = -1;
   SwsContext* converter = nullptr;
-  gfx::Bitmap own_size;      // a picture converted at its own size before it is stretched
-  std::vector<int> columns;  // the source byte of every target column
-  int columns_from = 0;
   SwrContext* resampler = nullptr;
   AVPacket* packet = nullptr;
   AVFrame* frame = nullptr;
-  int out_width = 0, out_height = 0;
   uint32_t frame_ms = kDefaultFrameMs;
   int64_t video_start = 0;
   uint32_t next_start_ms = 0;
@@ -139,8 +136,6 @@ struct VideoDecoder::Impl {
       frame_ms = static_cast<uint32_t>(std::clamp<int64_t>(ms, 1, 10000));
     }
     video_start = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
-    out_width = video->width;
-    out_height = video->height;
     return true;
   }
 
@@ -188,59 +183,19 @@ struct VideoDecoder::Impl {
     }
   }
 
-  // Colours are converted at the picture's own size, the same whichever size the panel has.
+  // Pictures stay at their own size: the panel stretches them when it is presented.
   bool ConvertInto(gfx::Bitmap& picture) {
     if (!SaneSize(frame->width, frame->height)) return false;
+    if (picture.width() != frame->width || picture.height() != frame->height) picture.Resize(frame->width, frame->height);
+    if (picture.empty()) return false;
+    picture.MarkChanged();
+    if (ConvertEraPixels(frame->format, frame->data, frame->linesize, frame->width, frame->height, picture)) return true;
     converter = sws_getCachedContext(converter, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
                                      frame->width, frame->height, AV_PIX_FMT_BGR24, SWS_POINT, nullptr, nullptr, nullptr);
     if (!converter) return false;
-    if (picture.width() != frame->width || picture.height() != frame->height) picture.Resize(frame->width, frame->height);
-    if (picture.empty()) return false;
     uint8_t* planes[4] = {picture.data(), nullptr, nullptr, nullptr};
     int strides[4] = {static_cast<int>(picture.stride()), 0, 0, 0};
     return sws_scale(converter, frame->data, frame->linesize, 0, frame->height, planes, strides) == frame->height;
-  }
-
-  // Nearest neighbour, each target pixel sampling the source at its centre; a target row that
-  // samples the same source row as the one above is a copy of it.
-  void Stretch(const gfx::Bitmap& from, gfx::Bitmap& to) {
-    if (columns.size() != static_cast<size_t>(to.width()) || columns_from != from.width()) {
-      columns.resize(static_cast<size_t>(to.width()));
-      for (int x = 0; x < to.width(); ++x)
-        columns[static_cast<size_t>(x)] = static_cast<int>((int64_t{x} * 2 + 1) * from.width() / (int64_t{to.width()} * 2)) * 3;
-      columns_from = from.width();
-    }
-    int previous = -1;
-    for (int y = 0; y < to.height(); ++y) {
-      int source_y = static_cast<int>((int64_t{y} * 2 + 1) * from.height() / (int64_t{to.height()} * 2));
-      uint8_t* out = to.row(y);
-      if (source_y == previous) {
-        std::memcpy(out, to.row(y - 1), static_cast<size_t>(to.width()) * 3);
-        continue;
-      }
-      previous = source_y;
-      const uint8_t* in = from.row(source_y);
-      for (int column : columns) {
-        out[0] = in[column];
-        out[1] = in[column + 1];
-        out[2] = in[column + 2];
-        out += 3;
-      }
-    }
-  }
-
-  bool ScaleInto(VideoFrame& out) {
-    gfx::Bitmap& picture = out.picture;
-    if (frame->width == out_width && frame->height == out_height) {
-      if (!ConvertInto(picture)) return false;
-    } else {
-      if (!ConvertInto(own_size)) return false;
-      if (picture.width() != out_width || picture.height() != out_height) picture.Resize(out_width, out_height);
-      if (picture.empty()) return false;
-      Stretch(own_size, picture);
-    }
-    picture.MarkChanged();
-    return true;
   }
 
   void Stamp(VideoFrame& out) {
@@ -256,10 +211,10 @@ struct VideoDecoder::Impl {
   // A picture from the video decoder, if one is ready.
   bool ReceivePicture(VideoFrame& out) {
     while (avcodec_receive_frame(video, frame) == 0) {
-      bool scaled = ScaleInto(out);
-      if (scaled) Stamp(out);
+      bool converted = ConvertInto(out.picture);
+      if (converted) Stamp(out);
       av_frame_unref(frame);
-      if (scaled) return true;
+      if (converted) return true;
       ++failures;
     }
     return false;
@@ -308,12 +263,6 @@ bool VideoDecoder::Open(const std::string& path, std::string& error) {
 int VideoDecoder::width() const { return impl_->video ? impl_->video->width : 0; }
 int VideoDecoder::height() const { return impl_->video ? impl_->video->height : 0; }
 bool VideoDecoder::has_sound() const { return impl_->resampler != nullptr; }
-
-void VideoDecoder::SetOutputSize(int width, int height) {
-  if (!SaneSize(width, height)) return;
-  impl_->out_width = width;
-  impl_->out_height = height;
-}
 
 void VideoDecoder::SetSoundSink(SoundSink sink) { impl_->sink = std::move(sink); }
 

@@ -1,6 +1,6 @@
 #pragma once
-// One pass through a video file with FFmpeg: demuxing, decoding, scaling each picture to the
-// panel's size as blue-green-red rows, and turning its sound into 44,100 Hz 16-bit stereo.
+// One pass through a video file with FFmpeg: demuxing, decoding, converting each picture to
+// blue-green-red rows at its own size, and turning its sound into 44,100 Hz 16-bit stereo.
 // Files are untrusted: every failure is an answer, never a crash, and a file can reach no other
 // file or protocol.
 #include <cstdint>
@@ -15,7 +15,7 @@ namespace media {
 struct VideoFrame {
   uint32_t start_ms = 0;     // from the start of the pass
   uint32_t duration_ms = 0;  // until the next frame is due
-  gfx::Bitmap picture;       // panel-sized
+  gfx::Bitmap picture;       // at the video's own size
 };
 
 class VideoDecoder {
@@ -35,8 +35,6 @@ class VideoDecoder {
   int height() const;
   bool has_sound() const;
 
-  // The size pictures are scaled to; the video's own size until set.
-  void SetOutputSize(int width, int height);
   void SetSoundSink(SoundSink sink);
 
   enum class Step { Frame, End, Failed };

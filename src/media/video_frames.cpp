@@ -4,8 +4,8 @@
 
 namespace media {
 
-VideoFrames::VideoFrames(std::string path, int width, int height, bool threaded, VideoDecoder::SoundSink sink)
-    : path_(std::move(path)), width_(width), height_(height), threaded_(threaded), sink_(std::move(sink)) {}
+VideoFrames::VideoFrames(std::string path, bool threaded, VideoDecoder::SoundSink sink)
+    : path_(std::move(path)), threaded_(threaded), sink_(std::move(sink)) {}
 
 VideoFrames::~VideoFrames() {
   {
@@ -19,7 +19,6 @@ VideoFrames::~VideoFrames() {
 bool VideoFrames::OpenPass(std::string& error) {
   auto decoder = std::make_unique<VideoDecoder>();
   if (!decoder->Open(path_, error)) return false;
-  decoder->SetOutputSize(width_, height_);
   decoder->SetSoundSink(sink_);
   decoder_ = std::move(decoder);
   return true;

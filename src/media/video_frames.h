@@ -17,14 +17,14 @@ namespace media {
 
 class VideoFrames {
  public:
-  // Pictures are scaled to width x height; sound goes to `sink` (on the decoding thread when
-  // threaded). Opens the first pass at once, so that a file that cannot play is known.
-  VideoFrames(std::string path, int width, int height, bool threaded, VideoDecoder::SoundSink sink);
+  // Sound goes to `sink` (on the decoding thread when threaded).
+  VideoFrames(std::string path, bool threaded, VideoDecoder::SoundSink sink);
   ~VideoFrames();
   VideoFrames(const VideoFrames&) = delete;
   VideoFrames& operator=(const VideoFrames&) = delete;
 
-  // False with a reason when the first pass could not be opened.
+  // Opens the first pass at once, so that a file that cannot play is known: false with a
+  // reason then.
   bool Open(std::string& error);
 
   // The next frame of the pass; null when none is decoded yet (threaded) or the pass is over.
@@ -48,7 +48,6 @@ class VideoFrames {
   bool NeedsFrames() const { return state_ == State::Playing && queue_.size() < kAhead; }
 
   std::string path_;
-  int width_, height_;
   bool threaded_;
   VideoDecoder::SoundSink sink_;
   std::unique_ptr<VideoDecoder> decoder_;  // the pass being decoded

@@ -89,7 +89,7 @@ bool OpenVideo(const std::string& path, int left, int top, int width, int height
   int panel_height = height > 0 ? height : probe.height();
   bool sound = probe.has_sound() && video_sound.Begin && video_sound.Begin();
   VideoDecoder::SoundSink sink = sound ? video_sound.sink : VideoDecoder::SoundSink{};
-  auto frames = std::make_unique<VideoFrames>(path, panel_width, panel_height, !host::port().VirtualClock(), sink);
+  auto frames = std::make_unique<VideoFrames>(path, !host::port().VirtualClock(), sink);
   if (!frames->Open(error)) {
     if (sound && video_sound.End) video_sound.End();
     return false;

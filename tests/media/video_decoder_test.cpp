@@ -1,6 +1,8 @@
-// Video decoding through FFmpeg: frames with their times and colours, scaling to the panel, and
-// files that are not videos.
+// Video decoding through FFmpeg: frames with their times and colours, the sound, and files that
+// are not videos.
 #include "media/video_decoder.h"
+
+#include "media/video_pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,10 @@
 
 #include "support/run_engine.h"
 #include "support/test_videos.h"
+
+extern "C" {
+#include <libavutil/pixfmt.h>
+}
 
 namespace {
 
@@ -55,29 +61,22 @@ TEST_F(VideoDecoderTest, FramesComeWithTheirTimesAndColoursInBothEraCodecs) {
   }
 }
 
-TEST_F(VideoDecoderTest, PicturesAreScaledToThePanelAndSoundComesAsStereoAt44100) {
+TEST_F(VideoDecoderTest, SoundComesAsStereoAt44100) {
   std::string path = Path("tone.avi");
   testvideo::Write(path, 5, 10, 160, 120, 22050);
   media::VideoDecoder decoder;
   std::string error;
   ASSERT_TRUE(decoder.Open(path, error)) << error;
   EXPECT_TRUE(decoder.has_sound());
-  decoder.SetOutputSize(640, 480);
   int64_t sound_frames = 0;
   int16_t loudest = 0;
   decoder.SetSoundSink([&](const int16_t* samples, int frames) {
     sound_frames += frames;
     for (int i = 0; i < frames * 2; ++i) loudest = std::max<int16_t>(loudest, samples[i]);
   });
-  media::VideoFrame frame;
-  int count = 0;
-  while (decoder.NextFrame(frame) == media::VideoDecoder::Step::Frame) {
-    ASSERT_EQ(frame.picture.width(), 640);
-    ASSERT_EQ(frame.picture.height(), 480);
-    EXPECT_EQ(frame.picture.pixel(639, 479), testvideo::ColourOfFrame(count));
-    ++count;
-  }
-  EXPECT_EQ(count, 5);
+  std::vector<uint32_t> starts, colours;
+  ReadAll(decoder, starts, colours);
+  EXPECT_EQ(starts.size(), 5u);
   // Half a second of sound at 44,100 Hz (the resampler may hold back a few frames).
   EXPECT_NEAR(static_cast<double>(sound_frames), 22050.0, 64.0);
   EXPECT_GT(loudest, 5000);  // the mono tone of 8000 spread over two channels
@@ -111,6 +110,47 @@ TEST_F(VideoDecoderTest, FilesThatAreNotPlayableVideosAreRefusedOrEndEarly) {
     ReadAll(broken, starts, colours);
     EXPECT_LT(starts.size(), 20u);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VideoPixels, EraFormatsBecomeBlueGreenRedRows) {
+  // Two pixels in each form: full red, then a mid grey-blue.
+  const uint8_t rgb555[] = {0x00, 0x7C, 0x10, 0x42};  // (31,0,0) and (16,16,16)
+  const uint8_t rgb24[] = {255, 0, 0, 10, 20, 30};
+  const uint8_t bgr24[] = {0, 0, 255, 30, 20, 10};
+  const uint8_t indices[] = {1, 2};
+  uint32_t palette[256] = {};
+  palette[1] = 0xFFFF0000;  // 0xAARRGGBB: red
+  palette[2] = 0xFF0A141E;
+  struct Case {
+    int format;
+    const uint8_t* pixels;
+    const uint8_t* second;
+    int stride;
+    uint32_t first_colour, second_colour;
+  };
+  const Case cases[] = {
+      {AV_PIX_FMT_RGB555LE, rgb555, nullptr, 4, 0x0000FF, 0x848484},
+      {AV_PIX_FMT_RGB24, rgb24, nullptr, 6, 0x0000FF, 0x1E140A},
+      {AV_PIX_FMT_BGR24, bgr24, nullptr, 6, 0x0000FF, 0x1E140A},
+      {AV_PIX_FMT_PAL8, indices, reinterpret_cast<const uint8_t*>(palette), 2, 0x0000FF, 0x1E140A},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    const uint8_t* planes[4] = {c.pixels, c.second, nullptr, nullptr};
+    const int strides[4] = {c.stride, 0, 0, 0};
+    gfx::Bitmap out(2, 1);
+    ASSERT_TRUE(media::ConvertEraPixels(c.format, planes, strides, 2, 1, out));
+    EXPECT_EQ(out.pixel(0, 0), c.first_colour);
+    EXPECT_EQ(out.pixel(1, 0), c.second_colour);
+  }
+  gfx::Bitmap out(2, 1);
+  const uint8_t* planes[4] = {rgb24, nullptr, nullptr, nullptr};
+  const int strides[4] = {6, 0, 0, 0};
+  EXPECT_FALSE(media::ConvertEraPixels(AV_PIX_FMT_YUV420P, planes, strides, 2, 1, out));  // left to swscale
 }
 
 }  // namespace

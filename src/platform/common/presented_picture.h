@@ -12,8 +12,10 @@ namespace platform {
 // is no window picture.
 const gfx::Bitmap* PresentedPicture();
 
-// Copies `panel` (clipped to `target`) over `target` at (left, top).
-void CompositePanel(const gfx::Bitmap& panel, int left, int top, gfx::Bitmap& target);
+// Draws `frame` over the width x height rectangle at (left, top) of `target` (clipped to it),
+// stretched by nearest neighbour when the sizes differ: each target pixel takes the source
+// pixel under its centre.
+void CompositePanel(const gfx::Bitmap& frame, int left, int top, int width, int height, gfx::Bitmap& target);
 
 // Forgets the composed picture (tests, shutdown).
 void ResetPresentedPicture();
