@@ -30,6 +30,7 @@ bool Generate(const std::string& game_dir, const std::string& preview_dir, std::
   demo::MakePlates(files);
   demo::MakePad(files);
   demo::MakePlaceNames(files);
+  demo::MakeSystemScreens(files);
   if (!files.problems.empty()) {
     error = files.problems.front();
     return false;

@@ -15,6 +15,7 @@ void MakeChoices(GameFiles& files);
 void MakePlates(GameFiles& files);
 void MakePad(GameFiles& files);
 void MakePlaceNames(GameFiles& files);
+void MakeSystemScreens(GameFiles& files);
 
 // Writes the demo video straight into the game directory and reads it back.
 bool MakeVideo(const std::string& game_dir, std::string& error);

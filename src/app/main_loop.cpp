@@ -2,9 +2,14 @@
 
 #include <strings.h>
 
+#include "game/save_load.h"
+#include "game/slot_screen.h"
 #include "host/message_boxes.h"
 #include "host/shared_state.h"
 #include "host/window.h"
+#include "maps/character_roster.h"
+#include "maps/map_state.h"
+#include "maps/map_walk.h"
 #include "scene/scene_reset.h"
 #include "scene/video.h"
 #include "tip/run.h"
@@ -19,25 +24,57 @@ bool EqualIgnoringCase(const std::string& a, const std::string& b) {
   return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
 }
 
+bool Dispatch();
+
+void ContinueAtNextScene(bool restored) {
+  host::ShellState& s = host::shell;
+  // A resumed game keeps what the restore brought back: the full reset would unload the
+  // resident script with the restored variables and stop the restored music.
+  const bool full = !restored && (EqualIgnoringCase(s.NextScript, s.ResidentName) || s.NextLabel == s.ResidentName);
+  SceneReset(full);
+}
+
+// Restores the loaded game and continues it: on its map, or at its next scene.
+bool Resume() {
+  host::shell.SceneAbort = false;
+  if (!game::Restore()) {
+    tip::RaiseError(kErrorRestoreFailed);
+    return true;
+  }
+  if (!maps::map_state.MapName.empty()) {
+    host::shell.NextGameMode = 0;
+    return Dispatch();
+  }
+  ContinueAtNextScene(true);
+  return true;
+}
+
+// Offers loading; answers whether a game was loaded.
+bool OfferLoading() { return game::Load(game::SlotScreen(game::SlotScreenMode::Load)); }
+
 // What the main loop does after a scene run. Answers false to return to the title.
 bool Dispatch() {
   host::ShellState& s = host::shell;
   switch (s.NextGameMode) {
     case 8:
-      SceneReset(EqualIgnoringCase(s.NextScript, s.ResidentName) || s.NextLabel == s.ResidentName);
+      ContinueAtNextScene(false);
       return true;
     case 9:
       SceneReset(true);
       return false;
     case 0:
+      // A walk abandoned by a load or back-to-title command leaves that request to dispatch.
+      if (!maps::RunMapMode()) return true;
+      s.SceneAbort = false;
+      return Dispatch();
     case 1:
+      game::Save(game::SlotScreen(game::SlotScreenMode::Save), false);
+      return true;
     case 2:
-      // Without a map on screen or a slot chosen the dispatch simply ends.
-      return true;
+      if (!OfferLoading()) return true;
+      return Resume();
     case 4:
-      // No saved game has been restored: the restore fails.
-      tip::RaiseError(kErrorRestoreFailed);
-      return true;
+      return Resume();
     default:
       tip::RaiseError(kErrorBadParameter);
       return true;
@@ -68,6 +105,7 @@ void MainLoop() {
 void SceneReset(bool full) {
   scene::ResetScene(full);
   if (!full) return;
+  maps::ResetCharacters();
   host::shell.InSceneScript = false;
   scene::StopVideo();
   scene::video_statement.VideoStarted = false;

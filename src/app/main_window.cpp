@@ -4,9 +4,11 @@
 #include <ctime>
 #include <memory>
 
+#include "app/game_menu.h"
 #include "app/main_loop.h"
 #include "game/game.h"
 #include "game/input.h"
+#include "game/opening.h"
 #include "game/settings.h"
 #include "gfx/areas.h"
 #include "gfx/bitmap.h"
@@ -20,6 +22,7 @@
 #include "host/random.h"
 #include "host/shared_state.h"
 #include "host/timing.h"
+#include "maps/maps.h"
 #include "media/resources.h"
 #include "media/video_player.h"
 #include "scene/buffers.h"
@@ -47,6 +50,7 @@ void InstallHandlers() {
   host::handlers.PanelMouseUp = PanelVideoMouseUp;
   host::handlers.CloseRequested = FormClose;
   host::handlers.Paint = FormPaint;
+  host::handlers.MenuCommand = [](std::string_view component) { GameMenuCommand(component); };
   host::handlers.Activate = [](bool active) {
     if (!active || !host::shell.ModalOpen) host::SetAppActive(active);
   };
@@ -82,6 +86,7 @@ void FormCreate(const WindowSettings& settings) {
   host::SetWindowPicture(window_bitmap.get());
   scene::CreateSceneBuffers();
   tip::Startup();
+  maps::Startup();
   scene::InteractionStartup();
   scene::OverlayStartup();
   game::Startup();
@@ -121,6 +126,7 @@ bool BootSequence() {
   host::shell.BootState = 2;
   if (host::shell.DisplayMode > 0) host::WaitMs(2500);
   host::shell.BootState = 9;
+  game::RunOpening();
   host::shell.BootState = 10;
   while (!host::lib.QuitRequested) MainLoop();
   return true;
@@ -151,6 +157,7 @@ void FormDestroy() {
   scene::ShownPicture = nullptr;
   game::WriteFlagFile();
   game::Shutdown();
+  maps::Shutdown();
   scene::OverlayShutdown();
   tip::Shutdown();
   scene::InteractionShutdown();
@@ -176,7 +183,7 @@ void FormKeyUp(int key) {
   if (host::shell.BootState <= 8) return;
   if (key != host::shell.PendingKey && key == 13) return;
   host::shell.PendingKey = 0;
-  game::KeyMap(key);
+  if (game::KeyMap(key) != 0) GameMenuShortcut(key);
 }
 
 // The move-cursor pad would take the focus back here; it has no window of its own yet.

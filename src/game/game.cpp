@@ -1,16 +1,29 @@
 #include "game/game.h"
 
+#include "game/card_services.h"
+#include "game/card_table.h"
+#include "game/commands.h"
+#include "game/extras_services.h"
+#include "game/save_load.h"
 #include "game/settings.h"
 #include "game/slot_files.h"
+#include "game/system_screens.h"
 
 namespace game {
 
 void Startup() {
   HistoryBody = {};
   SaveBody = {};
+  save_load.Reset();
+  system_screens.Reset();
+  ResetSettingsCommands();
+  InstallGameCommands();
+  card_table.Reset();
+  RegisterCardServices();
+  RegisterExtrasServices();
 }
 
-void Shutdown() {}
+void Shutdown() { CardTableOff(); }
 
 void BeforeExit() {}
 

@@ -36,15 +36,30 @@ struct HotKeyCommands {
 };
 extern HotKeyCommands HotKeys;
 
-// The move-cursor pad as the direction poll sees it: its areas (in pad coordinates), whether
-// it is enabled, and where the pointer is over it.
+// The move-cursor pad as the direction poll and map walking see it. The pad window fills it in:
+// its four direction buttons (SelectableArea records in pad coordinates, ended by a record of
+// width 0), where the pointer is over it, and the calls map walking makes. Absent calls do
+// nothing, so map walking works without a pad.
 struct PadInput {
   gfx::SelectableArea* areas = nullptr;
   bool enabled = false;
+  int HeldDirection = 0;  // the button map walking shows pressed: 2, 4, 6, 8 or 0
   int (*PointerX)() = nullptr;
   int (*PointerY)() = nullptr;
+  bool (*IsOn)() = nullptr;                       // the pad is switched on (shown)
+  void (*Draw)(bool pressed, int direction) = nullptr;  // one button, or (false, 0) the whole pad
+  void (*SetEnabled)(bool enabled) = nullptr;     // cursor, highlight and face of the pad window
+  void (*TakeFocus)() = nullptr;
 };
 extern PadInput Pad;
+
+// What map walking asks of the pad.
+bool PadIsOn();
+void EnablePad(bool enabled);
+void FocusPad();
+// Shows `direction` pressed (the previous button normal again); 0 shows the whole pad normal
+// and drops the pointer's highlight.
+void HoldPadDirection(int direction);
 
 // A released key: answers the key, or 0 when input is not taken.
 int KeyMap(int key);

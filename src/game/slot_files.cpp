@@ -80,10 +80,13 @@ bool ReadSlot(int slot, bool header_only) {
   }
   off_t body_size = info.st_size - static_cast<off_t>(layout.header_size);
   layout.body.recorded_size = body_size < 1 ? 0 : static_cast<uint32_t>(body_size);
-  layout.body.bytes.assign(layout.body.recorded_size, 0);
+  // A header-only read (the slot list) only learns the body's size: nothing is allocated.
   if (header_only) LastSlotWriteTime = info.st_mtime;
   bool ok = ReadAll(fd, layout.header, layout.header_size);
-  if (ok && !header_only) ok = ReadAll(fd, layout.body.bytes.data(), layout.body.recorded_size);
+  if (ok && !header_only) {
+    layout.body.bytes.assign(layout.body.recorded_size, 0);
+    ok = ReadAll(fd, layout.body.bytes.data(), layout.body.recorded_size);
+  }
   ok = (::close(fd) == 0) && ok;
   return ok ? true : Fail(layout.body);
 }

@@ -4,7 +4,14 @@ namespace maps {
 
 CharacterTable characters;
 
-const ChipCharacter* FindCharacter(int id) {
+bool CharacterTable::InGroup(int index, int count) const {
+  for (int i = 0; i < count && i < GroupCount && i < kMaxGroup; ++i)
+    if (Group[i] == index) return true;
+  return false;
+}
+
+ChipCharacter* FindCharacter(int id) {
+  if (id < 0 || id > kMaxCharacterId) return nullptr;
   for (int i = 0; i < characters.CharacterCount && i < kMaxCharacters; ++i)
     if (characters.records[i].Id == id) return &characters.records[i];
   return nullptr;

@@ -5,6 +5,10 @@
 
 namespace maps {
 
+// Values of State.
+constexpr int16_t kStatePending = -2, kStateFree = -1, kStateIdle = 0, kStateStanding = 1,
+                  kStateAnimating = 2, kStateMoving = 3, kStateWandering = 4;
+
 struct ChipCharacter {
   int16_t State = -1;  // -2 waiting for the start pass, -1 free, 0 idle, 1 standing, 2 animating,
                        // 3 moving, 4 wandering
@@ -23,10 +27,10 @@ struct ChipCharacter {
   int16_t AnimLength = 0;
   int16_t AnimPos = -1;
   int16_t Timer = 0;
-  int16_t AnimFrameX[16] = {};
-  int16_t AnimFrameY[16] = {};
+  int16_t AnimFrameX[16] = {};  // while wandering: [0] left, [1] right of the area
+  int16_t AnimFrameY[16] = {};  // while wandering: [0] top, [1] bottom of the area
   int16_t AnimDuration[16] = {};
-  int16_t DirFrameX[40] = {};
+  int16_t DirFrameX[40] = {};  // per direction index, 5 frames: standing, then the walking cycle
   int16_t DirFrameY[40] = {};
   int16_t MoveLength = 0;
   int16_t MovePos = -1;
@@ -42,15 +46,28 @@ struct ChipCharacter {
 static_assert(sizeof(ChipCharacter) == 396, "the record is stored byte for byte");
 
 constexpr int kMaxCharacters = 32;
+constexpr int kMaxGroup = 31;
+constexpr int kMaxCharacterId = 255;
+constexpr uint32_t kTickMs = 100;
 
 struct CharacterTable {
   ChipCharacter records[kMaxCharacters];
   int32_t CharacterCount = 0;  // records 0 .. count - 1 are in use
+  int32_t Group[kMaxGroup] = {};  // record indices of the player's followers
+  int32_t GroupCount = 0;
+  bool PendingStart = false;
+  int32_t StepLeader = -1;  // record index of the player while the walk moves it, else -1
+  uint32_t LastTickMs = 0;
+  uint32_t TickInterval = kTickMs;
+
+  void Reset() { *this = CharacterTable{}; }
+  int IndexOf(const ChipCharacter* c) const { return static_cast<int>(c - records); }
+  bool InGroup(int index, int count) const;
 };
 
 extern CharacterTable characters;
 
 // The first record in use with this id, or null.
-const ChipCharacter* FindCharacter(int id);
+ChipCharacter* FindCharacter(int id);
 
 }  // namespace maps

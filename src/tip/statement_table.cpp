@@ -1,5 +1,6 @@
 #include "tip/statement_table.h"
 
+#include "maps/statements.h"
 #include "scene/animation.h"
 #include "scene/menus.h"
 #include "scene/message_window.h"
@@ -29,7 +30,8 @@ const KeywordTable& StatementTable() {
   static const KeywordTable table{DeclarationStatements(), ControlStatements(), DebugStatements(),
                                   scene::PictureStatements(), scene::AnimationStatements(), scene::DrawStatements(),
                                   scene::MessageWindowStatements(), scene::AreaStatements(),
-                                  scene::ChoiceStatements(), scene::VideoStatements()};
+                                  scene::ChoiceStatements(), maps::MapStatements(),
+                                  maps::CharacterStatements(), scene::VideoStatements()};
   return table;
 }
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,9 +48,12 @@ class CapturingPort : public platform::HeadlessPort {
   std::map<uint32_t, gfx::Bitmap> captures;
   std::vector<std::string> boxes;  // message box texts, Shift-JIS
   std::vector<uint32_t> idle_wakes;  // the deadline of every idle pump
+  int beeps = 0;
+  std::function<void()> watch;  // called at every event dispatch
 
   void DispatchEvents() override {
     platform::HeadlessPort::DispatchEvents();
+    if (watch) watch();
     while (next_capture_ < capture_at.size() && capture_at[next_capture_] <= NowMs()) {
       if (const gfx::Bitmap* window = platform::PresentedPicture()) captures[capture_at[next_capture_]] = *window;
       ++next_capture_;
@@ -59,6 +63,7 @@ class CapturingPort : public platform::HeadlessPort {
     idle_wakes.push_back(wake_at);
     platform::HeadlessPort::Idle(wake_at);
   }
+  void Beep() override { ++beeps; }
   host::BoxAnswer MessageBox(host::BoxKind kind, std::string_view text, std::string_view caption) override {
     boxes.emplace_back(text);
     return platform::HeadlessPort::MessageBox(kind, text, caption);

@@ -1,0 +1,180 @@
+// Saving and loading a large map save, and opening the slot screen.
+// - A map save with 32 characters and a 100x100 changed map: the flag file and the slot written
+//   (each to a temporary file, fsync, rename), and the slot read back and taken apart. Goal: no
+//   visible pause, under 20 ms each. The baseline is writing the same bytes to one file with one
+//   fsync and rename, the least any safe save can cost.
+// - The slot screen's opening with 14 used slots and the screen's pictures (from the built demo
+//   game), cancelled at its first look at the input. Goal: under 50 ms.
+// Times are wall-clock (fsync waits for the disk); the summary gives each as a multiple of the
+// baseline and in milliseconds.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/input.h"
+#include "game/save_file.h"
+#include "game/save_load.h"
+#include "game/slot_files.h"
+#include "game/slot_screen.h"
+#include "gfx/bitmap.h"
+#include "gfx/startup.h"
+#include "host/port.h"
+#include "host/shared_state.h"
+#include "media/resources.h"
+#include "scene/buffers.h"
+
+namespace {
+
+constexpr int kSlot = 7;
+
+// A clock that moves 1 ms per idle wait and a player who cancels whatever screen is up.
+class CancellingPort : public host::Port {
+ public:
+  uint32_t NowMs() override { return now_; }
+  void DispatchEvents() override { game::Input.WaitCancel = 1; }
+  void Idle(uint32_t) override { ++now_; }
+  void Sleep(uint32_t ms) override { now_ += ms; }
+  host::BoxAnswer MessageBox(host::BoxKind, std::string_view, std::string_view) override { return host::BoxAnswer::Ok; }
+  void Beep() override {}
+  int JoystickCount() override { return 0; }
+  bool ReadJoystick(int, host::JoystickReading&) override { return false; }
+  int DisplayBitsPerPixel() override { return 24; }
+  void DesktopSize(int& width, int& height) override { width = 1920, height = 1080; }
+  void SetFullScreen(bool) override {}
+  void ShowWindow(bool) override {}
+  void SetTitle(std::string_view) override {}
+  void CloseWindow() override {}
+  void SetAudioSource(host::AudioSource*) override {}
+
+ private:
+  uint32_t now_ = 1;
+};
+
+game::SaveBodyData LargeMapSave() {
+  game::SaveBodyData data;
+  data.variables.assign(2048, 0x5A);
+  game::MapSaveData map;
+  map.cells.assign(100 * 100 * 4, 0x11);
+  map.characters.assign(32 * game::kCharacterRecordSize, 0x22);
+  for (int i = 0; i < 31; ++i) map.group.push_back(i + 1);
+  map.sheet_use[0] = 32;
+  data.map = std::move(map);
+  return data;
+}
+
+void SaveLargeMap(const game::SaveBodyData& data) {
+  game::BuildSaveHeader({0, "mpyf102a", "", "", ""}, game::SaveHeader);
+  game::SaveBody.bytes = game::BuildSaveBody(data);
+  game::SaveBody.recorded_size = static_cast<uint32_t>(game::SaveBody.bytes.size());
+  if (!game::TransferSlot(0, game::SlotMode::Write) || !game::TransferSlot(kSlot, game::SlotMode::Write))
+    std::abort();
+}
+
+void BM_PlainWriteFsync(benchmark::State& state) {
+  const game::SaveBodyData data = LargeMapSave();
+  const std::vector<uint8_t> bytes = game::BuildSaveBody(data);
+  const std::string path = host::lib.SaveDir + "PLAIN", temp = path + ".tmp";
+  for (auto _ : state) {
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::fsync(fd) != 0)
+      std::abort();
+    ::close(fd);
+    std::rename(temp.c_str(), path.c_str());
+  }
+}
+
+void BM_MapSaveWrite(benchmark::State& state) {
+  const game::SaveBodyData data = LargeMapSave();
+  for (auto _ : state) SaveLargeMap(data);
+}
+
+void BM_MapSaveLoad(benchmark::State& state) {
+  SaveLargeMap(LargeMapSave());
+  game::SaveBodyData parsed;
+  for (auto _ : state) {
+    if (!game::TransferSlot(kSlot, game::SlotMode::Read) ||
+        game::ParseSaveBody(game::SaveBody.bytes.data(), game::SaveBody.bytes.size(), true, 2048, parsed) !=
+            game::BodyProblem::Ok)
+      std::abort();
+  }
+}
+
+void BM_SlotScreenOpen(benchmark::State& state) {
+  game::BuildSaveHeader({0, "", "msadv03b", "next", "place"}, game::SaveHeader);
+  game::SaveBody.bytes = game::BuildSaveBody({std::vector<uint8_t>(64, 1), std::nullopt});
+  game::SaveBody.recorded_size = static_cast<uint32_t>(game::SaveBody.bytes.size());
+  for (int slot = 1; slot <= game::kSlotRows; ++slot) game::TransferSlot(slot, game::SlotMode::Write);
+  for (auto _ : state) game::SlotScreen(game::SlotScreenMode::Load);
+}
+
+BENCHMARK(BM_PlainWriteFsync)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapSaveWrite)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapSaveLoad)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SlotScreenOpen)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The console table, then each wall time as a multiple of the baseline and against its goal.
+class SummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs)
+      if (run.iterations > 0 && run.run_type == Run::RT_Iteration)
+        seconds_[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    const double base = seconds_["BM_PlainWriteFsync/real_time"];
+    if (base <= 0) return;
+    const std::map<std::string, double> goals_ms = {{"BM_MapSaveWrite/real_time", 20},
+                                                    {"BM_MapSaveLoad/real_time", 20},
+                                                    {"BM_SlotScreenOpen/real_time", 50}};
+    std::printf("\nWall time per operation, as a multiple of one plain write + fsync (%.2f ms):\n", base * 1e3);
+    for (const auto& [name, goal] : goals_ms) {
+      const double ms = seconds_[name] * 1e3;
+      std::printf("  %-30s %7.2fx  %7.2f ms  (goal < %.0f ms: %s)\n", name.c_str(), seconds_[name] / base, ms, goal,
+                  ms < goal ? "met" : "NOT met");
+    }
+  }
+
+ private:
+  std::map<std::string, double> seconds_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  if (!gfx::Startup(error)) {
+    std::fprintf(stderr, "bench_saves: %s\n", error.c_str());
+    return 1;
+  }
+  CancellingPort port;
+  host::SetPort(&port);
+  char dir[] = "/var/tmp/bench-saves-XXXXXX";
+  if (!::mkdtemp(dir)) return 1;
+  host::lib.SaveDir = std::string(dir) + "/";
+  host::lib.SaveDirGiven = true;
+  host::lib.ProgramDir = TIP_DEMO_GAME_DIR "/";
+  media::ResourcesStartup();
+  gfx::Bitmap window(640, 480, gfx::PixelFormat::Rgb24);
+  scene::WindowCanvas = &window;
+  scene::CreateSceneBuffers();
+  scene::ShownPicture = scene::SceneView;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  SummaryReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  scene::FreeSceneBuffers();
+  media::ResourcesShutdown();
+  std::filesystem::remove_all(dir);
+  gfx::Shutdown();
+  return 0;
+}

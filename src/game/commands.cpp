@@ -1,0 +1,62 @@
+#include "game/commands.h"
+
+#include "game/input.h"
+#include "game/modal_frame.h"
+#include "game/save_load.h"
+#include "game/sjis_text.h"
+#include "game/slot_screen.h"
+#include "game/system_screens.h"
+#include "host/shared_state.h"
+#include "tip/call_services.h"
+#include "tip/parameters.h"
+
+namespace game {
+
+namespace {
+constexpr int32_t kGameRunning = 10;
+constexpr int32_t kBackToTitle = 9;
+
+// `call` 3: the system screen (0) or the config screen (1).
+void SystemScreenService() {
+  int32_t which = 1;
+  if (!tip::OptionalNumber(which) || !tip::InRange(which, 0, 1)) return;
+  if (which == 0)
+    SystemScreen();
+  else
+    ConfigScreen();
+}
+}  // namespace
+
+bool SaveEnabled() {
+  const host::ShellState& s = host::shell;
+  return !s.SystemScreenOpen && s.SaveAllowed && s.BootState == kGameRunning;
+}
+
+bool LoadEnabled() { return !host::shell.SystemScreenOpen && host::shell.BootState == kGameRunning; }
+
+bool TitleEnabled() { return host::shell.BootState == kGameRunning; }
+
+void SaveCommand() {
+  if (!SaveEnabled()) return;
+  Save(SlotScreen(SlotScreenMode::Save), true);
+}
+
+void LoadCommand() {
+  if (!LoadEnabled()) return;
+  Load(SlotScreen(SlotScreenMode::Load));
+}
+
+void BackToTitle(bool confirm) {
+  if (confirm && !ModalQuestion(SjisText("タイトルへ戻りますか？"))) return;
+  host::shell.SceneAbort = true;
+  host::shell.NextGameMode = kBackToTitle;
+}
+
+void InstallGameCommands() {
+  HotKeys.Save = SaveCommand;
+  HotKeys.Load = LoadCommand;
+  HotKeys.SystemScreen = SystemScreen;
+  tip::RegisterCallService(3, SystemScreenService);
+}
+
+}  // namespace game

@@ -1,0 +1,155 @@
+#include "game/system_screens.h"
+
+#include <array>
+
+#include "game/input.h"
+#include "game/screen_support.h"
+#include "game/settings.h"
+#include "gfx/areas.h"
+#include "gfx/bitmap.h"
+#include "gfx/canvas.h"
+#include "gfx/copies.h"
+#include "host/menu.h"
+#include "host/port.h"
+#include "scene/buffers.h"
+#include "scene/named_pictures.h"
+#include "tip/resource_path.h"
+
+namespace game {
+
+SettingsCommands settings_commands;
+
+namespace {
+constexpr int kOptionsLeft = 342, kOptionsTop = 123;
+constexpr int kRightColumn = 434, kRowStep = 48, kOptionWidth = 88, kOptionHeight = 27, kRowWidth = 264;
+constexpr int kRows = 6;
+constexpr int kOutlineFrame = 3;
+constexpr uint32_t kOutlineColour = 0xFFFF00;
+constexpr int kOverlayOn = 3;
+
+void SetSetting(int offset, uint8_t value) { SettingsRecord[offset] = value; }
+
+void Windowed() { SetSetting(kFullScreen, 0); }
+void FullScreen() { SetSetting(kFullScreen, 1); }
+void PadOn() { SetSetting(kPadOn, 1); }
+void PadOff() { SetSetting(kPadOn, 0); }
+
+using OptionList = std::array<gfx::SelectableArea, 2 * kRows + 1>;
+
+OptionList Options(gfx::Bitmap* screen) {
+  OptionList options{};
+  for (int code = 1; code <= 2 * kRows; ++code) {
+    gfx::SelectableArea& o = options[static_cast<size_t>(code - 1)];
+    o.x = code % 2 == 1 ? kOptionsLeft : kRightColumn;
+    o.y = kOptionsTop + kRowStep * ((code - 1) / 2);
+    o.width = kOptionWidth;
+    o.height = kOptionHeight;
+    o.normal_source = screen;
+    o.normal_x = o.x;
+    o.normal_y = o.y;
+    o.highlight_x = kOutlineFrame;
+    o.highlight_y = static_cast<int32_t>(kOutlineColour);
+    o.code = code;
+  }
+  return options;
+}
+
+// The code of the option in force in each row: the left one when the setting says so.
+bool LeftInForce(int row) {
+  switch (row) {
+    case 0: return SettingsRecord[kFullScreen] == 0;
+    case 1: return SettingsRecord[kPadOn] != 0;
+    case 2: return SettingsRecord[kOverlayDisplay] != 0;
+    case 3: return SettingsRecord[kVoiceOn] != 0;
+    case 4: return SettingsRecord[kBgmOn] != 0;
+    default: return SettingsRecord[kEffectsOn] != 0;
+  }
+}
+
+struct ConfigPictures {
+  gfx::Bitmap screen, selected, unselected;
+};
+
+// The option in force becomes unselectable in its selected look; its partner selectable in the
+// unselected look. The row then goes to the window.
+void MarkRows(OptionList& options, ConfigPictures& pictures) {
+  for (int row = 0; row < kRows; ++row) {
+    const int in_force = LeftInForce(row) ? 2 * row : 2 * row + 1;
+    for (int index : {2 * row, 2 * row + 1}) {
+      gfx::SelectableArea& o = options[static_cast<size_t>(index)];
+      const bool chosen = index == in_force;
+      o.target = chosen ? nullptr : Window();
+      gfx::CopyArea(&(chosen ? pictures.selected : pictures.unselected).canvas(), o.x - kOptionsLeft,
+                    o.y - kOptionsTop, kOptionWidth, kOptionHeight, &pictures.screen.canvas(), o.x, o.y,
+                    gfx::SRCCOPY);
+    }
+    const gfx::SelectableArea& left = options[static_cast<size_t>(2 * row)];
+    if (Window())
+      gfx::CopyAreaInPlace(&pictures.screen.canvas(), left.x, left.y, kRowWidth, kOptionHeight,
+                           &Window()->canvas(), gfx::SRCCOPY);
+  }
+}
+
+void Act(int choice) {
+  switch (choice) {
+    case 1: settings_commands.Windowed(); break;
+    case 2: settings_commands.FullScreen(); break;
+    case 3: settings_commands.PadOn(); break;
+    case 4: settings_commands.PadOff(); break;
+    case 5: SetSetting(kOverlayDisplay, kOverlayOn); break;
+    case 6: SetSetting(kOverlayDisplay, 0); break;
+    case 7: SetSetting(kVoiceOn, 1); break;
+    case 8: SetSetting(kVoiceOn, 0); break;
+    case 9: SetSetting(kBgmOn, 1); break;
+    case 10: SetSetting(kBgmOn, 0); break;
+    case 11: SetSetting(kEffectsOn, 1); break;
+    case 12: SetSetting(kEffectsOn, 0); break;
+  }
+}
+
+void EnableSettingsMenu(bool enabled) {
+  if (host::MenuItem* menu = host::FindMenuItem("MenuSett")) menu->enabled = enabled;
+}
+
+bool LoadConfigPictures(ConfigPictures& pictures) {
+  if (!scene::LoadPicture24(tip::ResourcePath(tip::kSystemPictureResource, "DS_CNFG"), pictures.screen) ||
+      !scene::LoadPicture24(tip::ResourcePath(tip::kSystemPictureResource, "DS_CNFGP"), pictures.selected))
+    return false;
+  pictures.unselected = gfx::Bitmap(pictures.selected.width(), pictures.selected.height(), gfx::PixelFormat::Rgb24);
+  gfx::CopyArea(&pictures.screen.canvas(), kOptionsLeft, kOptionsTop, pictures.selected.width(),
+                pictures.selected.height(), &pictures.unselected.canvas(), 0, 0, gfx::SRCCOPY);
+  return true;
+}
+}  // namespace
+
+void ResetSettingsCommands() { settings_commands = {Windowed, FullScreen, PadOn, PadOff}; }
+
+void ConfigScreen() {
+  ConfigPictures pictures;
+  if (!LoadConfigPictures(pictures)) {
+    host::port().Beep();
+    return;
+  }
+  OptionList options = Options(&pictures.screen);
+  gfx::Bitmap* previous = scene::ShownPicture;
+  ShowPicture(&pictures.screen);
+  EnterScreen();
+  EnableSettingsMenu(false);
+  const KeptAreaState kept = KeepAreaState();
+  for (;;) {
+    MarkRows(options, pictures);
+    const int choice = WaitForChoice(options.data(), system_screens.LastConfigChoice);
+    if (choice == 0) break;
+    Act(choice);
+    // The chosen option has just become unselectable: its partner is highlighted next.
+    system_screens.LastConfigChoice = choice % 2 == 1 ? choice + 1 : choice - 1;
+  }
+  gfx::BeginAreas(nullptr, 0);
+  LeaveScreen();
+  EnableSettingsMenu(true);
+  PutBackAreaState(kept);
+  ShowPicture(previous);
+  RehighlightScriptArea();
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#include "game/extras_services.h"
+
+#include "game/ending_roll.h"
+#include "game/music_room.h"
+#include "game/opening_movie.h"
+#include "tip/call_services.h"
+#include "tip/parameters.h"
+
+namespace game {
+
+namespace {
+constexpr int32_t kMovieService = 140;
+constexpr int32_t kRollService = 150;
+constexpr int32_t kMusicRoomService = 160;
+constexpr int32_t kLastRollSet = 4;
+
+void RollService() {
+  int32_t set = 0;
+  if (tip::RequiredNumber(set) && tip::InRange(set, 0, kLastRollSet)) RunEndingRoll(set);
+}
+
+void MusicRoomService() {
+  int32_t second_frames = 0;
+  if (tip::RequiredNumber(second_frames)) RunMusicRoom(second_frames);
+}
+}  // namespace
+
+void RegisterExtrasServices() {
+  tip::RegisterCallService(kMovieService, RunOpeningMovie);
+  tip::RegisterCallService(kRollService, RollService);
+  tip::RegisterCallService(kMusicRoomService, MusicRoomService);
+}
+
+}  // namespace game

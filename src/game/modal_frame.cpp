@@ -1,0 +1,34 @@
+#include "game/modal_frame.h"
+
+#include "host/display.h"
+#include "host/message_boxes.h"
+#include "host/shared_state.h"
+
+namespace game {
+
+namespace {
+void EnterModal() {
+  host::shell.ModalOpen = true;
+  host::SetAppActive(false);
+}
+
+void LeaveModal() {
+  host::shell.ModalOpen = false;
+  host::SetAppActive(true);
+}
+}  // namespace
+
+void ModalWarning(std::string_view text) {
+  EnterModal();
+  host::WarnBox(text);
+  LeaveModal();
+}
+
+bool ModalQuestion(std::string_view text) {
+  EnterModal();
+  const bool yes = host::AskBox(text);
+  LeaveModal();
+  return yes;
+}
+
+}  // namespace game

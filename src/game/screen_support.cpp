@@ -1,0 +1,96 @@
+#include "game/screen_support.h"
+
+#include "game/input.h"
+#include "gfx/areas.h"
+#include "gfx/bitmap.h"
+#include "gfx/canvas.h"
+#include "gfx/copies.h"
+#include "host/shared_state.h"
+#include "host/timing.h"
+#include "scene/buffers.h"
+
+namespace game {
+
+KeptAreaState KeepAreaState() {
+  return {gfx::CurrentArea, gfx::FirstArea, gfx::LastArea, SystemScreenAreas};
+}
+
+void PutBackAreaState(const KeptAreaState& kept) {
+  gfx::CurrentArea = kept.current;
+  gfx::FirstArea = kept.first;
+  gfx::LastArea = kept.last;
+  SystemScreenAreas = kept.system_areas;
+}
+
+gfx::Bitmap* Window() { return scene::WindowCanvas; }
+
+void ShowPicture(gfx::Bitmap* picture) {
+  scene::ShownPicture = picture;
+  if (picture && Window()) gfx::PutBitmap(picture, &Window()->canvas(), 0, 0, gfx::SRCCOPY);
+}
+
+int32_t WaitForChoice(gfx::SelectableArea* areas, int position) {
+  SystemScreenAreas = areas;
+  Input.WaitCancel = 0;
+  SystemScreenChoice = 0;
+  gfx::BeginAreas(areas, position);
+  for (;;) {
+    host::IdlePump();
+    InputPump(0);
+    if (host::lib.QuitRequested || host::shell.SceneAbort || Input.WaitCancel) return 0;
+    if (SystemScreenChoice != 0) return SystemScreenChoice;
+  }
+}
+
+void EnterScreen() {
+  host::shell.SystemScreenOpen = true;
+  SystemScreenKeyboard = true;
+}
+
+void LeaveScreen() {
+  host::shell.SystemScreenOpen = false;
+  SystemScreenKeyboard = false;
+  Input.WaitCancel = Input.WaitDecide = Input.WaitAnyInput = 0;
+}
+
+namespace {
+// What panels are drawn on: the shown picture, or the window itself before there is one.
+gfx::Bitmap* PanelTarget() { return scene::ShownPicture ? scene::ShownPicture : Window(); }
+
+void CopyToWindow(gfx::Bitmap* from, int x, int y, int w, int h) {
+  if (from && Window() && from != Window())
+    gfx::CopyAreaInPlace(&from->canvas(), x, y, w, h, &Window()->canvas(), gfx::SRCCOPY);
+}
+}  // namespace
+
+ScreenPatch::ScreenPatch(const gfx::Bitmap& faces, int width, int height, int x, int y)
+    : face_(std::make_unique<gfx::Bitmap>(width, height, gfx::PixelFormat::Rgb24)),
+      under_(std::make_unique<gfx::Bitmap>(width, height, gfx::PixelFormat::Rgb24)),
+      x_(x),
+      y_(y) {
+  gfx::CopyArea(&faces.canvas(), 0, 0, width, height, &face_->canvas(), 0, 0, gfx::SRCCOPY);
+  if (gfx::Bitmap* target = PanelTarget())
+    gfx::CopyArea(&target->canvas(), x, y, width, height, &under_->canvas(), 0, 0, gfx::SRCCOPY);
+}
+
+ScreenPatch::~ScreenPatch() = default;
+
+void ScreenPatch::Draw() {
+  gfx::Bitmap* target = PanelTarget();
+  if (!target) return;
+  gfx::DrawKeyed(face_.get(), &target->canvas(), face_->pixel(0, 0), x_, y_);
+  CopyToWindow(target, x_, y_, face_->width(), face_->height());
+}
+
+void ScreenPatch::Remove() {
+  gfx::Bitmap* target = PanelTarget();
+  if (!target) return;
+  gfx::PutBitmap(under_.get(), &target->canvas(), x_, y_, gfx::SRCCOPY);
+  CopyToWindow(target, x_, y_, under_->width(), under_->height());
+}
+
+void RehighlightScriptArea() {
+  if (ScriptAreasActive) gfx::DrawArea(gfx::CurrentArea, true);
+}
+
+}  // namespace game

@@ -1,0 +1,248 @@
+// The chip-character statements: chr_parts, chr_stand, chr_anime, chr_walk, chr_move,
+// chr_wander, chr_group and chr_delete.
+#include <cstring>
+#include <string>
+
+#include "maps/character_motion.h"
+#include "maps/character_roster.h"
+#include "maps/map_state.h"
+#include "maps/statements.h"
+#include "scene/statement_params.h"
+#include "tip/errors.h"
+#include "tip/parameters.h"
+#include "tip/reader.h"
+
+namespace maps {
+
+namespace {
+constexpr int32_t kLargestFrame = 32767;
+constexpr int kMaxAnimPairs = 15;
+constexpr int kMaxMoveCodes = 63;
+
+bool Fail(int code) {
+  tip::Raise(code);
+  return false;
+}
+
+// A required id of an existing character (error 192 when none has it).
+bool ReadCharacter(ChipCharacter*& c) {
+  int32_t id = 0;
+  if (!tip::RequiredNumber(id)) return false;
+  c = FindCharacter(id);
+  return c ? true : Fail(kErrorBadCharacterId);
+}
+
+// Optional column and row: the current cell by default, -1 the previous one; inside the map.
+bool ReadCell(const ChipCharacter& c, int32_t& column, int32_t& row) {
+  column = c.CellX;
+  row = c.CellY;
+  if (tip::OptionalNumber(column) == tip::kParamError || tip::OptionalNumber(row) == tip::kParamError) return false;
+  if (column == -1) column = c.PrevCellX;
+  if (row == -1) row = c.PrevCellY;
+  return map_state.Inside(column, row) ? true : Fail(kErrorOutOfRange);
+}
+
+void Queue(ChipCharacter& c, int start_state) {
+  c.StartState = static_cast<int16_t>(start_state);
+  c.State = kStatePending;
+  characters.PendingStart = true;
+}
+
+void StmtChrParts() {
+  std::string sheet, label;
+  int32_t id = 0, offset_x = 0, offset_y = 0, column = -1, row = -1, frame = -1;
+  const MapState& m = map_state;
+  if (!tip::RequiredName(sheet, '.') || !scene::ReadNumberIn(id, 0, kMaxCharacterId) ||
+      tip::OptionalName(label, '#') == tip::kParamError || !scene::ReadOptionalIn(offset_x, -32768, 32767) ||
+      !scene::ReadOptionalIn(offset_y, -32768, 32767) || !scene::ReadOptionalIn(column, -1, m.MapWidth - 1) ||
+      !scene::ReadOptionalIn(row, -1, m.MapHeight - 1) || !scene::ReadOptionalIn(frame, -1, kLargestFrame - 1) ||
+      tip::TipError)
+    return;
+  const bool placed = column >= 0 && row >= 0 && frame >= 0;
+  if (!placed && (column >= 0 || row >= 0 || frame >= 0)) {
+    Fail(kErrorBadParameter);
+    return;
+  }
+  ChipCharacter* c = DefineCharacter(sheet, id);
+  if (!c) return;
+  c->Facing = 0;
+  c->DrawOffsetX = static_cast<int16_t>(offset_x);
+  c->DrawOffsetY = static_cast<int16_t>(offset_y);
+  std::strncpy(c->EventLabel, label.c_str(), sizeof c->EventLabel - 1);
+  if (placed) {
+    PlaceCharacter(*c, column, row);
+    SetFrame(*c, frame - 1, c->FrameX, c->FrameY);
+  } else {
+    c->CellX = -1;
+    c->PixelX = -kCellSize;
+  }
+  Queue(*c, placed ? kStateStanding : kStateIdle);
+}
+
+void StmtChrStand() {
+  ChipCharacter* c = nullptr;
+  if (!ReadCharacter(c)) return;
+  int32_t column = -2, row = -2, facing = c->Facing % 10;
+  if (!scene::ReadOptionalIn(column, -2, map_state.MapWidth - 1) ||
+      !scene::ReadOptionalIn(row, -2, map_state.MapHeight - 1) || tip::OptionalNumber(facing) == tip::kParamError ||
+      !tip::InRange(facing, 1, 9) || tip::TipError)
+    return;
+  if (column == -1) column = c->PrevCellX;
+  if (row == -1) row = c->PrevCellY;
+  if (column >= 0 && row >= 0) PlaceCharacter(*c, column, row);
+  const int k = DirIndex(facing);
+  c->FrameX = c->DirFrameX[k * 5];
+  c->FrameY = c->DirFrameY[k * 5];
+}
+
+void StmtChrAnime() {
+  ChipCharacter* c = nullptr;
+  int32_t column = 0, row = 0;
+  if (!ReadCharacter(c) || !ReadCell(*c, column, row)) return;
+  int32_t frames[kMaxAnimPairs + 1] = {}, times[kMaxAnimPairs + 1] = {};
+  int count = 0;
+  while (!tip::AtLineEnd()) {
+    if (count == kMaxAnimPairs) {
+      Fail(kErrorBadParameter);
+      return;
+    }
+    int32_t frame = 0, time = 100;
+    if (!tip::RequiredNumber(frame)) return;
+    if (frame < 0 || frame > kLargestFrame) {
+      Fail(kErrorBadParameter);
+      return;
+    }
+    if (!scene::ReadOptionalIn(time, 100, 9999) || tip::TipError) return;
+    frames[count] = frame;
+    times[count++] = time;
+  }
+  if (count == 0) {
+    Fail(kErrorBadParameter);
+    return;
+  }
+  PlaceCharacter(*c, column, row);
+  for (int i = 0; i < count; ++i) {
+    SetFrame(*c, frames[i] - 1, c->AnimFrameX[i], c->AnimFrameY[i]);
+    c->AnimDuration[i] = static_cast<int16_t>(times[i]);
+  }
+  c->AnimLength = static_cast<int16_t>(count);
+  Queue(*c, kStateAnimating);
+}
+
+void StmtChrWalk() {
+  ChipCharacter* c = nullptr;
+  int32_t direction = 0, frames[5] = {};
+  if (!ReadCharacter(c) || !scene::ReadNumberIn(direction, 1, 9)) return;
+  for (int32_t& frame : frames) {
+    if (!tip::RequiredNumber(frame)) return;
+    if (frame < 0 || frame > kLargestFrame) {
+      Fail(kErrorBadParameter);
+      return;
+    }
+  }
+  const int k = DirIndex(direction);
+  for (int f = 0; f < 5; ++f) SetFrame(*c, frames[f] - 1, c->DirFrameX[k * 5 + f], c->DirFrameY[k * 5 + f]);
+}
+
+// Up to 63 codes; the code at index i lies in -i .. 98 and a negative one ends the list.
+int ReadMoveCodes(int8_t* codes) {
+  int count = 0;
+  while (!tip::AtLineEnd()) {
+    int32_t code = 0;
+    if (count == kMaxMoveCodes || (count > 0 && codes[count - 1] < 0)) return Fail(kErrorBadParameter), -1;
+    if (!tip::RequiredNumber(code)) return -1;
+    if (code < -count || code > 98) return Fail(kErrorBadParameter), -1;
+    codes[count++] = static_cast<int8_t>(code);
+  }
+  return count;
+}
+
+void StmtChrMove() {
+  ChipCharacter* c = nullptr;
+  int32_t column = 0, row = 0, mode = 1;
+  if (!ReadCharacter(c) || !ReadCell(*c, column, row) || tip::OptionalNumber(mode) == tip::kParamError) return;
+  if (mode != 0 && mode != 1) {
+    Fail(kErrorBadParameter);
+    return;
+  }
+  if (c == &characters.records[0]) mode = 1;
+  int8_t codes[64] = {};
+  const int count = ReadMoveCodes(codes);
+  if (count < 0 || tip::TipError) return;
+  const bool loops = count > 0 && codes[count - 1] < 0;
+  if (count > 0 && ((loops && mode == 1) || !MoveListYieldsSteps(codes, count))) {
+    Fail(kErrorBadCombination);
+    return;
+  }
+  PlaceCharacter(*c, column, row);
+  std::memcpy(c->MoveCodes, codes, sizeof codes);
+  c->MoveLength = static_cast<int16_t>(count);
+  c->MoveOnce = count == 0 ? 0 : static_cast<uint8_t>(mode);
+  Queue(*c, count == 0 ? kStateStanding : kStateMoving);
+}
+
+void StmtChrWander() {
+  ChipCharacter* c = nullptr;
+  int32_t column = 0, row = 0, left = 0, top = 0, right = 0, bottom = 0;
+  const int32_t last_x = map_state.MapWidth - 1, last_y = map_state.MapHeight - 1;
+  if (!ReadCharacter(c) || !scene::ReadNumberIn(column, 0, last_x) || !scene::ReadNumberIn(row, 0, last_y) ||
+      !scene::ReadNumberIn(left, 0, last_x) || !scene::ReadNumberIn(top, 0, last_y) ||
+      !scene::ReadNumberIn(right, 0, last_x) || !scene::ReadNumberIn(bottom, 0, last_y))
+    return;
+  if (right < left || bottom < top || (right == left && bottom == top)) {
+    Fail(kErrorBadParameter);
+    return;
+  }
+  PlaceCharacter(*c, column, row);
+  c->AnimLength = 0;
+  c->AnimFrameX[0] = static_cast<int16_t>(left);
+  c->AnimFrameX[1] = static_cast<int16_t>(right);
+  c->AnimFrameY[0] = static_cast<int16_t>(top);
+  c->AnimFrameY[1] = static_cast<int16_t>(bottom);
+  Queue(*c, kStateWandering);
+}
+
+void StmtChrGroup() {
+  CharacterTable& t = characters;
+  t.GroupCount = 0;
+  int32_t members[kMaxGroup] = {};
+  int count = 0;
+  while (!tip::AtLineEnd()) {
+    ChipCharacter* c = nullptr;
+    if (!ReadCharacter(c)) return;
+    if (c == &t.records[0]) {
+      Fail(kErrorBadCharacterId);
+      return;
+    }
+    if (count == kMaxGroup) {
+      Fail(kErrorTooManyCharacters);
+      return;
+    }
+    members[count++] = t.IndexOf(c);
+  }
+  std::copy(members, members + count, t.Group);
+  t.GroupCount = count;
+}
+
+void StmtChrDelete() {
+  characters.PendingStart = true;
+  if (tip::AtLineEnd()) {
+    ResetCharacters();
+    characters.PendingStart = true;
+    return;
+  }
+  while (!tip::AtLineEnd()) {
+    int32_t id = 0;
+    if (!scene::ReadNumberIn(id, 0, kMaxCharacterId) || !RemoveCharacter(id, false)) return;
+  }
+}
+
+constexpr tip::StatementEntry kCharacterStatements[] = {
+    {"chr_parts", StmtChrParts}, {"chr_stand", StmtChrStand},   {"chr_anime", StmtChrAnime},
+    {"chr_walk", StmtChrWalk},   {"chr_move", StmtChrMove},     {"chr_wander", StmtChrWander},
+    {"chr_group", StmtChrGroup}, {"chr_delete", StmtChrDelete}};
+}  // namespace
+
+std::span<const tip::StatementEntry> CharacterStatements() { return kCharacterStatements; }
+
+}  // namespace maps

@@ -1,0 +1,176 @@
+#include "maps/map_drawing.h"
+
+#include <algorithm>
+
+#include "gfx/bitmap.h"
+#include "gfx/fills.h"
+#include "maps/character_sheets.h"
+#include "maps/chip_blit.h"
+#include "maps/chip_characters.h"
+#include "maps/map_pictures.h"
+#include "maps/map_state.h"
+
+namespace maps {
+
+namespace {
+constexpr gfx::Rect kViewRect{kViewLeft, kViewTop, kViewLeft + kViewWidth, kViewTop + kViewHeight};
+constexpr int kCharacterRows = 13;
+constexpr int kFollowMargin = 80;
+constexpr int kSpriteLift = 16;
+constexpr int64_t kFarAway = 1 << 24;  // beyond any picture
+
+struct View {
+  int32_t x = 0, y = 0;                // top-left in map pixels
+  int64_t backdrop_x = 0, backdrop_y = 0;  // added to a screen position to address the backdrop
+  gfx::Bitmap* target = nullptr;
+  int ScreenX(int cell_x) const { return kViewLeft + cell_x * kCellSize - x; }
+  int ScreenY(int cell_y) const { return kViewTop + cell_y * kCellSize - y; }
+};
+
+// Outside a map smaller than the view.
+void FillBlack(gfx::Bitmap& target, int sx, int sy) {
+  const gfx::Rect r = gfx::Intersection(gfx::Rect{sx, sy, sx + kCellSize, sy + kCellSize}, kViewRect);
+  if (!r.empty()) gfx::FillArea(&target.canvas(), 0x000000, r.left, r.top, r.width(), r.height());
+}
+
+void CopyBaseChip(uint32_t word, const View& v, int sx, int sy) {
+  const MapPictures& p = map_pictures;
+  const int chip = static_cast<int>(word & kChipMask);
+  ChipSource s;
+  if (word & kMaskedSheetBit) {
+    const int per_row = p.MaskedChipsPerRow();
+    if (per_row <= 0) return;
+    s = {&p.MaskedChipSheet.bitmap, chip % per_row * kCellSize, chip / per_row * 2 * kCellSize};
+  } else {
+    const int per_row = p.BaseChipsPerRow();
+    if (per_row <= 0) return;
+    s = {&p.BaseChipSheet.bitmap, chip % per_row * kCellSize, chip / per_row * kCellSize};
+  }
+  DrawChip(s, kCellSize, kCellSize, *v.target, sx, sy, kViewRect, ChipOp::Copy);
+}
+
+void DrawMaskedChip(uint32_t word, const View& v, int sx, int sy) {
+  const MapPictures& p = map_pictures;
+  const int per_row = p.MaskedChipsPerRow();
+  if (per_row <= 0) return;
+  const int chip = static_cast<int>(word & kChipMask);
+  const int x = chip % per_row * kCellSize, y = chip / per_row * 2 * kCellSize;
+  const gfx::Bitmap* sheet = &p.MaskedChipSheet.bitmap;
+  DrawChip({sheet, x, y, sheet, x, y + kCellSize}, kCellSize, kCellSize, *v.target, sx, sy, kViewRect,
+           ChipOp::Masked);
+}
+
+// A cell's chip over what is drawn: masked pieces through their mask, base chips opaque.
+void DrawFrontChip(uint32_t word, const View& v, int sx, int sy) {
+  if (word & kMaskedSheetBit)
+    DrawMaskedChip(word, v, sx, sy);
+  else
+    CopyBaseChip(word, v, sx, sy);
+}
+
+void DrawBaseCell(uint32_t word, const View& v, int sx, int sy) {
+  word = ResolveAnimated(word);
+  if (word == 0) return;
+  if ((word & kFlagBackdrop) && !map_pictures.BackdropPicture.name.empty()) {
+    const int64_t bx = std::clamp<int64_t>(sx + v.backdrop_x, -kFarAway, kFarAway);
+    const int64_t by = std::clamp<int64_t>(sy + v.backdrop_y, -kFarAway, kFarAway);
+    DrawChip({&map_pictures.BackdropPicture.bitmap, static_cast<int>(bx), static_cast<int>(by)}, kCellSize,
+             kCellSize, *v.target, sx, sy, kViewRect, ChipOp::Copy);
+    if (word & kMaskedSheetBit) DrawMaskedChip(word, v, sx, sy);
+    return;
+  }
+  CopyBaseChip(word, v, sx, sy);
+}
+
+void DrawFrontCell(int cx, int cy, bool feet_row, const View& v) {
+  const MapState& m = map_state;
+  if (!m.Inside(cx, cy)) return;
+  const uint32_t word = ResolveAnimated(m.Cell(cx, cy));
+  const bool in_front = (word & kFlagFront) || (feet_row && (word & kMaskedSheetBit));
+  if (word != 0 && in_front) DrawFrontChip(word, v, v.ScreenX(cx), v.ScreenY(cy));
+}
+
+void DrawCharacter(const ChipCharacter& c, const View& v) {
+  const int sprite_x = c.PixelX + c.DrawOffsetX, sprite_y = c.PixelY + c.DrawOffsetY - kSpriteLift;
+  if (sprite_x <= v.x - kCellSize || sprite_x >= v.x + kViewWidth) return;
+  if (sprite_y <= v.y - kFrameHeight || sprite_y >= v.y + kViewHeight) return;
+  if (c.SheetSlot >= 0 && c.SheetSlot < kSheetSlots) {
+    const CharacterSheet& sheet = character_sheets.slots[c.SheetSlot];
+    DrawChip({&sheet.picture, c.FrameX, c.FrameY, &sheet.mask, c.FrameX, c.FrameY}, kFrameWidth, kFrameHeight,
+             *v.target, sprite_x - v.x + kViewLeft, sprite_y - v.y + kViewTop, kViewRect, ChipOp::Sprite);
+  }
+  const int col = sprite_x / kCellSize, row = sprite_y / kCellSize, foot = (c.PixelY + 39) / kCellSize;
+  const int rows = (sprite_y + kFrameHeight - 1) / kCellSize == row + 2 ? 3 : 2;
+  for (int dy = 0; dy < rows; ++dy) {
+    const bool feet_row = dy > 0 && row + dy == foot;
+    DrawFrontCell(col, row + dy, feet_row, v);
+    DrawFrontCell(col + 1, row + dy, feet_row, v);
+  }
+}
+
+void DrawCharacterRows(int first_row, const View& v) {
+  const CharacterTable& t = characters;
+  const int count = std::min(t.CharacterCount, kMaxCharacters);
+  for (int row = first_row; row < first_row + kCharacterRows; ++row)
+    for (int i = count - 1; i >= 0; --i) {
+      const ChipCharacter& c = t.records[i];
+      if (c.Id >= 0 && c.State > 0 && c.FrameX >= 0 && c.CellY == row) DrawCharacter(c, v);
+    }
+}
+
+void FollowCharacter(int32_t& x, int32_t& y) {
+  const ChipCharacter* c = FindCharacter(map_state.FollowId);
+  if (!c || c->State <= 0) return;
+  constexpr int32_t kFarX = kViewWidth - kFollowMargin - kCellSize, kFarY = kViewHeight - kFollowMargin - kCellSize;
+  if (x + kFollowMargin > c->PixelX)
+    x = c->PixelX - kFollowMargin;
+  else if (x + kFarX < c->PixelX)
+    x = c->PixelX - kFarX;
+  if (y + kFollowMargin > c->PixelY)
+    y = c->PixelY - kFollowMargin;
+  else if (y + kFarY < c->PixelY)
+    y = c->PixelY - kFarY;
+}
+
+int32_t Clamped(int32_t origin, int32_t cells, int32_t view) {
+  if (origin + view > cells * kCellSize) origin = cells * kCellSize - view;
+  return std::max(origin, 0);
+}
+
+int64_t BackdropShift(int32_t origin, int16_t numerator, int16_t denominator, int32_t offset) {
+  if (denominator == 0) return 0;
+  return int64_t{origin} * numerator / denominator + offset - kViewLeft;
+}
+}  // namespace
+
+void DrawMap(int32_t x, int32_t y, gfx::Bitmap& target) {
+  MapState& m = map_state;
+  FollowCharacter(x, y);
+  x = Clamped(x, m.MapWidth, kViewWidth);
+  y = Clamped(y, m.MapHeight, kViewHeight);
+  m.MapViewX = x;
+  m.MapViewY = y;
+  const int first_col = x / kCellSize, first_row = y / kCellSize;
+  const int cols = x % kCellSize == 0 ? 15 : 16, rows = y % kCellSize == 0 ? 11 : 12;
+  if (x % kCellSize == 0) m.MapScrollX = first_col;
+  if (y % kCellSize == 0) m.MapScrollY = first_row;
+  View v{x, y, 0, 0, &target};
+  if (!map_pictures.BackdropPicture.name.empty()) {
+    const BackdropParams& b = m.Backdrop;
+    v.backdrop_x = BackdropShift(x, b.numerator_x, b.denominator_x, b.offset_x);
+    v.backdrop_y = BackdropShift(y, b.numerator_y, b.denominator_y, b.offset_y);
+  }
+  for (int row = first_row; row < first_row + rows; ++row)
+    for (int col = first_col; col < first_col + cols; ++col) {
+      const int sx = v.ScreenX(col), sy = v.ScreenY(row);
+      if (!m.Inside(col, row))
+        FillBlack(target, sx, sy);
+      else
+        DrawBaseCell(m.Cell(col, row), v, sx, sy);
+    }
+  DrawCharacterRows(first_row, v);
+  target.ConformArea(kViewRect);
+  target.MarkChanged();
+}
+
+}  // namespace maps

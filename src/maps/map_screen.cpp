@@ -1,0 +1,56 @@
+#include "maps/map_screen.h"
+
+#include "gfx/bitmap.h"
+#include "gfx/copies.h"
+#include "maps/character_motion.h"
+#include "maps/chip_characters.h"
+#include "maps/map_drawing.h"
+#include "maps/map_state.h"
+#include "scene/buffers.h"
+#include "scene/map_presentation.h"
+#include "scene/overlay.h"
+#include "scene/pictures.h"
+
+namespace maps {
+
+namespace {
+constexpr std::string_view kFramePicture = "WAKU_1";
+
+bool MovingOnce() {
+  const CharacterTable& t = characters;
+  for (int i = 0; i < t.CharacterCount && i < kMaxCharacters; ++i)
+    if (t.records[i].State == kStateMoving && t.records[i].MoveOnce) return true;
+  return false;
+}
+
+void DrawView(gfx::Bitmap* view) {
+  if (view && map_state.Loaded()) DrawMap(map_state.MapViewX, map_state.MapViewY, *view);
+}
+}  // namespace
+
+void FullRedraw() {
+  if (!scene::SceneBase || !scene::SceneView) return;
+  if (map_state.Loaded())
+    DrawMap(map_state.MapScrollX * kCellSize, map_state.MapScrollY * kCellSize, *scene::SceneBase);
+  scene::OverlayFromMap();
+  gfx::CopyBitmap(scene::SceneBase, scene::SceneView);
+  scene::PutMapPlates(&scene::SceneView->canvas());
+}
+
+bool ShowMap() {
+  if (scene::DrawPicture("DATA\\", kFramePicture, 0, 0, scene::PictureLook{}, scene::PicturePart{}, scene::SceneBase,
+                         nullptr))
+    return false;
+  FullRedraw();
+  return true;
+}
+
+void InstallMapPresentation() {
+  scene::map_presentation.start_pass = StartPass;
+  scene::map_presentation.full_redraw = FullRedraw;
+  scene::map_presentation.draw_view = DrawView;
+  scene::map_presentation.moving_once = MovingOnce;
+  scene::map_presentation.time_step = TimeStep;
+}
+
+}  // namespace maps

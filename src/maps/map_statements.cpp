@@ -1,0 +1,74 @@
+// The statements that show a map and change its cells: map_back and map_parts.
+#include <string>
+
+#include "maps/character_roster.h"
+#include "maps/map_drawing.h"
+#include "maps/map_file.h"
+#include "maps/map_screen.h"
+#include "maps/map_state.h"
+#include "maps/statements.h"
+#include "scene/animation.h"
+#include "scene/buffers.h"
+#include "scene/statement_params.h"
+#include "tip/errors.h"
+#include "tip/parameters.h"
+
+namespace maps {
+
+namespace {
+constexpr int32_t kLargestCoordinate = 32767;
+constexpr int32_t kLargestChipValue = 66559;
+constexpr int kScreenKindBackground = 1;
+
+void StmtMapBack() {
+  MapState& m = map_state;
+  std::string name = m.MapName;
+  int32_t x = m.MapScrollX, y = m.MapScrollY, follow = 0;
+  if (tip::OptionalName(name, '.') == tip::kParamError) return;
+  if (name.empty()) {
+    tip::Raise(kErrorBadParameter);
+    return;
+  }
+  if (!scene::ReadOptionalIn(x, 0, kLargestCoordinate) || !scene::ReadOptionalIn(y, 0, kLargestCoordinate) ||
+      tip::OptionalNumber(follow) == tip::kParamError || tip::TipError)
+    return;
+  scene::ScreenKind = kScreenKindMap;
+  scene::RemoveAnimation(-1, -1);
+  if (!SameNameIgnoringCase(name, m.MapName)) ResetCharacters();
+  if (!LoadMap(name)) {
+    tip::Raise(kErrorMapUnreadable);
+    return;
+  }
+  m.MapScrollX = x;
+  m.MapScrollY = y;
+  m.FollowId = follow;
+  ShowMap();
+}
+
+void StmtMapParts() {
+  int32_t x = 0, y = 0;
+  if (!scene::ReadNumberIn(x, 0, kLargestCoordinate) || !scene::ReadNumberIn(y, 0, kLargestCoordinate)) return;
+  const CellValue current = ReadCell(x, y);
+  int32_t chip = current.chip, flags = current.flags, event = current.event;
+  if (!scene::ReadOptionalIn(chip, 0, kLargestChipValue) || !scene::ReadOptionalIn(flags, 0, 15) ||
+      !scene::ReadOptionalIn(event, 0, 1023) || tip::TipError)
+    return;
+  if (scene::ScreenKind == kScreenKindBackground) {
+    tip::Raise(kErrorWrongScreen);
+    return;
+  }
+  if (!map_state.Loaded()) return;
+  if (!map_state.Inside(x, y)) {
+    tip::Raise(kErrorOutOfRange);
+    return;
+  }
+  WriteCell(x, y, {chip, event, flags});
+  if (scene::ScreenKind == kScreenKindMap) FullRedraw();
+}
+
+constexpr tip::StatementEntry kMapStatements[] = {{"map_back", StmtMapBack}, {"map_parts", StmtMapParts}};
+}  // namespace
+
+std::span<const tip::StatementEntry> MapStatements() { return kMapStatements; }
+
+}  // namespace maps

@@ -1,0 +1,184 @@
+#include "maps/map_walk.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "game/input.h"
+#include "host/shared_state.h"
+#include "host/timing.h"
+#include "maps/character_motion.h"
+#include "maps/map_screen.h"
+#include "maps/map_state.h"
+#include "scene/buffers.h"
+#include "scene/overlay.h"
+#include "scene/screen_update.h"
+#include "gfx/bitmap.h"
+#include "gfx/canvas.h"
+#include "gfx/copies.h"
+
+namespace maps {
+
+namespace {
+constexpr int8_t kDashSpeed = 91, kFollowingSpeed = 92, kStartingSpeed = 94;
+constexpr int kStandCode = 20, kStepInPlace = 10;
+
+ChipCharacter& Player() { return characters.records[0]; }
+
+bool WalkAbandoned() { return host::lib.QuitRequested || host::shell.SceneAbort; }
+
+// Sleeps until the next tick is due or input arrives.
+void IdleUntilNextTick() {
+  const CharacterTable& t = characters;
+  host::IdlePump(t.LastTickMs + t.TickInterval);
+}
+
+bool EndWithLabel(const std::string& label) {
+  host::shell.NextLabel = label;
+  return true;
+}
+
+std::string EventLabel(int number) { return "map_event" + std::to_string(number); }
+
+void GiveMoves(ChipCharacter& c, int8_t speed, int8_t direction) {
+  c.MoveCodes[0] = speed;
+  c.MoveCodes[1] = direction;
+  c.MoveLength = 2;
+  c.StartState = kStateMoving;
+  c.State = kStatePending;
+}
+
+int8_t DirectionToward(const ChipCharacter& c, const ChipCharacter& ahead) {
+  const int dx = ahead.CellX - c.CellX, dy = ahead.CellY - c.CellY;
+  if (dx == 0 && dy == 0) return static_cast<int8_t>(kStepInPlace + c.Facing % 10);
+  if (std::abs(dx) > std::abs(dy)) return dx < 0 ? 4 : 6;
+  return dy < 0 ? 8 : 2;
+}
+
+void ShowStanding(ChipCharacter& c) { Advance(c, kStandCode + c.Facing % 10); }
+
+void StandStill() {
+  CharacterTable& t = characters;
+  game::HoldPadDirection(0);
+  if (t.StepLeader < 0) {
+    scene::PresentMap(TimeStep(false));
+  } else {
+    ShowStanding(Player());
+    for (int i = 0; i < t.GroupCount; ++i) ShowStanding(t.records[t.Group[i]]);
+    t.StepLeader = -1;
+    scene::PresentMap(1);
+  }
+  host::shell.SaveAllowed = true;
+  IdleUntilNextTick();
+}
+
+// The player turns toward an obstacle; answers whether the bump is an event.
+bool Bump(int direction, const BlockResult& block) {
+  ChipCharacter& p = Player();
+  p.Facing = static_cast<int8_t>(direction + kStandCode);
+  const int k = DirIndex(direction);
+  p.FrameX = p.DirFrameX[k * 5];
+  p.FrameY = p.DirFrameY[k * 5];
+  TimeStep(false);
+  scene::PresentMap(1);
+  if (block.kind == BlockResult::ByCharacter && characters.records[block.blocker].EventLabel[0] != '\0')
+    return EndWithLabel(characters.records[block.blocker].EventLabel);
+  if (map_state.BumpEventNumber != 0) return EndWithLabel(EventLabel(map_state.BumpEventNumber));
+  IdleUntilNextTick();
+  return false;
+}
+
+// Starts the player's step and the followers' chain behind it.
+void StartStep(int8_t speed, int8_t direction) {
+  CharacterTable& t = characters;
+  t.StepLeader = 0;
+  GiveMoves(Player(), speed, direction);
+  const ChipCharacter* ahead = &Player();
+  for (int i = 0; i < t.GroupCount; ++i) {
+    ChipCharacter& member = t.records[t.Group[i]];
+    GiveMoves(member, speed, DirectionToward(member, *ahead));
+    ahead = &member;
+  }
+  t.PendingStart = true;
+  StartPass();
+  scene::PresentMap(1);
+}
+
+// Runs the step to its end; false when the program is closing.
+bool FinishStep() {
+  while (Player().State != kStateStanding) {
+    if (host::PumpMessages()) return false;
+    scene::PresentMap(TimeStep(false));
+    if (Player().State == kStateStanding) break;
+    IdleUntilNextTick();
+  }
+  return !host::lib.QuitRequested;
+}
+}  // namespace
+
+int Walk() {
+  MapState& m = map_state;
+  m.MapModeActive = true;
+  if (game::PadIsOn() && host::shell.DisplayMode != 0) game::FocusPad();
+  int8_t speed = kStartingSpeed;
+  characters.StepLeader = -1;
+  game::EnablePad(true);
+  while (true) {
+    host::PumpMessages();
+    if (WalkAbandoned()) return 0;
+    const int d = game::DirectionPoll();
+    const int a = std::abs(d);
+    if (a == 0 || a % 2 == 1) {
+      StandStill();
+      speed = kStartingSpeed;
+      continue;
+    }
+    host::shell.SaveAllowed = false;
+    game::HoldPadDirection(a);
+    const Area whole{0, 0, m.MapWidth - 1, m.MapHeight - 1};
+    const BlockResult block = TestBlocking(Player(), a, whole, characters.GroupCount);
+    if (block.kind != BlockResult::Free) {
+      if (Bump(a, block)) return 1;
+      continue;
+    }
+    StartStep(d < 0 ? kDashSpeed : speed, static_cast<int8_t>(a));
+    if (!FinishStep()) return 0;
+    m.MapEventNumber = EventOfCell(m.Cell(Player().CellX, Player().CellY));
+    if (m.MapEventNumber != 0) {
+      scene::PresentMap(1);
+      return EndWithLabel(EventLabel(m.MapEventNumber)) ? 1 : 0;
+    }
+    speed = kFollowingSpeed;
+  }
+}
+
+bool RunMapMode() {
+  host::ShellState& s = host::shell;
+  if (map_state.Loaded() && scene::ScreenKind != kScreenKindMap) {
+    if (!ShowMap()) return false;
+    scene::ScreenKind = kScreenKindMap;
+  }
+  const ChipCharacter& p = Player();
+  const bool player_on_map = characters.CharacterCount > 0 && p.Id == 0 && map_state.Inside(p.CellX, p.CellY);
+  if (scene::ScreenKind != kScreenKindMap || !player_on_map) return false;
+  if (scene::LastDrawnKind != kScreenKindMap) {
+    if (scene::SceneView && scene::WindowCanvas)
+      gfx::PutBitmap(scene::SceneView, &scene::WindowCanvas->canvas(), 0, 0, gfx::SRCCOPY);
+    scene::LastDrawnKind = kScreenKindMap;
+  }
+  StartPass();
+  scene::OverlayFromMap();
+  if (Walk() == 1) {
+    s.InSceneScript = true;
+    s.NextScript = map_state.MapName;
+  }
+  map_state.MapModeActive = false;
+  s.SaveAllowed = false;
+  characters.TickInterval = kTickMs;
+  game::EnablePad(false);
+  game::HoldPadDirection(0);
+  characters.StepLeader = -1;
+  FullRedraw();
+  return s.SceneAbort;
+}
+
+}  // namespace maps

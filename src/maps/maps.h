@@ -1,0 +1,11 @@
+#pragma once
+// Start-up and shutdown of the map subsystem.
+
+namespace maps {
+
+// Fresh map and character state, the player record unused, the screen hooks installed.
+void Startup();
+// Every character goes with its sheet; the map and its pictures are freed.
+void Shutdown();
+
+}  // namespace maps

@@ -1,0 +1,76 @@
+// The map state a saved game keeps: captured and restored unchanged, and damaged data refused.
+#include "maps/chip_characters.h"
+#include "maps/map_save_state.h"
+#include "map_fixture.h"
+
+namespace mapstest {
+namespace {
+
+class MapSaveStateTest : public MapTest {
+ protected:
+  void SetUp() override {
+    MapTest::SetUp();
+    MapImage image;
+    WriteMap("TOWN", image);
+    ASSERT_EQ(RunLines("map_back TOWN, 0, 0\n"
+                       "chr_parts CHR, 0, , 0, 0, 3, 4, 1\n"
+                       "chr_parts CHR, 7, talk, 0, 0, 5, 5, 2\n"
+                       "chr_group 7\n"
+                       "map_parts 1, 1, 3, 8, 12\n"
+                       "draw"),
+              0);
+  }
+};
+
+TEST_F(MapSaveStateTest, RestoreGivesBackWhatWasCaptured) {
+  const maps::MapSaveState saved = maps::CaptureMapSave();
+  EXPECT_EQ(saved.MapName, "TOWN");
+  ASSERT_EQ(saved.Records.size(), 2u);
+  ASSERT_EQ(saved.Group, std::vector<int32_t>{1});
+  EXPECT_EQ(saved.MapCells.size(), 15u * 11);
+  EXPECT_EQ(saved.SheetUseCounts[0], 2);
+  EXPECT_STREQ(saved.SheetNames[0].data(), "CHR");
+
+  maps::Shutdown();
+  maps::Startup();
+  ASSERT_TRUE(maps::RestoreMapSave(saved));
+  EXPECT_EQ(maps::CaptureMapSave().Records, saved.Records);
+  EXPECT_EQ(maps::map_state.MapCells, saved.MapCells);
+  EXPECT_TRUE(maps::map_state.MapModified);
+  const maps::ChipCharacter* friend_record = maps::FindCharacter(7);
+  ASSERT_NE(friend_record, nullptr);
+  EXPECT_EQ(friend_record->CellX, 5);
+  EXPECT_STREQ(friend_record->EventLabel, "talk");
+  EXPECT_EQ(maps::characters.GroupCount, 1);
+  EXPECT_FALSE(maps::character_sheets.slots[0].picture.empty());
+}
+
+TEST_F(MapSaveStateTest, DamagedCountsAndIndicesAreRefused) {
+  struct Case {
+    const char* what;
+    void (*damage)(maps::MapSaveState&);
+  };
+  const Case cases[] = {
+      {"group index past the records", [](maps::MapSaveState& s) { s.Group = {2}; }},
+      {"the player in the group", [](maps::MapSaveState& s) { s.Group = {0}; }},
+      {"sheet slot unused", [](maps::MapSaveState& s) { s.SheetUseCounts[0] = 0; }},
+      {"sheet name unterminated", [](maps::MapSaveState& s) { s.SheetNames[0].fill('A'); }},
+      {"33 records", [](maps::MapSaveState& s) { s.Records.resize(33, s.Records[1]); }},
+      {"cells of another size", [](maps::MapSaveState& s) { s.MapCells.pop_back(); }},
+      {"zero steps per cell", [](maps::MapSaveState& s) { s.Records[1][293] = 0; }},
+      {"move length past the codes", [](maps::MapSaveState& s) { s.Records[1][288] = 65; }},
+      {"another id in the player's record", [](maps::MapSaveState& s) { s.Records[0][4] = 3; }},
+      {"missing map", [](maps::MapSaveState& s) { s.MapName = "NOSUCH"; }},
+  };
+  const maps::MapSaveState good = maps::CaptureMapSave();
+  for (const Case& c : cases) {
+    maps::MapSaveState saved = good;
+    c.damage(saved);
+    EXPECT_FALSE(maps::RestoreMapSave(saved)) << c.what;
+    EXPECT_EQ(maps::characters.CharacterCount, 0) << c.what;
+  }
+  EXPECT_TRUE(maps::RestoreMapSave(good));
+}
+
+}  // namespace
+}  // namespace mapstest
