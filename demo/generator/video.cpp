@@ -50,17 +50,18 @@ void DrawSunrise(int index, const gfx::Bitmap& caption, gfx::Bitmap& picture) {
       uint32_t colour = y < kHorizon ? SkyAt(y, day) : SeaAt(x, y, seconds, sun_x, day);
       const double distance = std::hypot(x - sun_x, y - sun_y);
       if (y < kHorizon && distance < 34) colour = Mix(colour, Rgb(255, 236, 180), Smooth((34 - distance) / 6));
-      const uint32_t letter = caption.pixel(x, y);
-      if (letter != kKeyColour && caption_alpha > 0) colour = Mix(colour, letter, caption_alpha);
+      const double cover = GreenOf(caption.pixel(x, y)) / 255.0;  // white lettering on black
+      if (cover > 0 && caption_alpha > 0) colour = Mix(colour, kWhite, cover * caption_alpha);
       picture.set_pixel(x, y, colour);
     }
   }
 }
 
+// The lettering's coverage: white on black, smoothed at its edges.
 gfx::Bitmap Caption() {
-  Sheet sheet = NewSheet(kWidth, kHeight, kKeyColour);
+  Sheet sheet = NewSheet(kWidth, kHeight, kBlack);
   LetterCentred(sheet, kWidth / 2.0, 40, "TIP Engine Demo", {.height = 20, .colour = kWhite, .bold = true});
-  return FinishKeyed(sheet);
+  return Finish(sheet);
 }
 
 // A chime: a rising arpeggio of soft sine notes, each fading out.

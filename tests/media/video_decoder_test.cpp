@@ -22,7 +22,9 @@ namespace {
 
 class VideoDecoderTest : public ::testing::Test {
  protected:
-  void SetUp() override { dir_ = FreshDirectory("video_decoder"); }
+  void SetUp() override {
+    dir_ = FreshDirectory(std::string("video_decoder_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  }
   std::string Path(const std::string& name) const { return dir_ + "/" + name; }
 
   // Every frame of a file: start times and the colour at the picture's centre.
