@@ -1,6 +1,8 @@
 // Saving and loading a large map save, and opening the slot screen.
-// - A map save with 32 characters and a 100x100 changed map: the flag file and the slot written
-//   (each to a temporary file, fsync, rename), and the slot read back and taken apart. Goal: no
+// - A map save with 32 characters and a 100x100 changed map: the body built from the map state,
+//   the flag file and the slot written (each to a temporary file, fsync, rename), and the slot
+//   read back and taken apart. (Capturing the state is a copy; restoring it reads the map file
+//   and the sheets again, which is the map loader's cost and not measured here.) Goal: no
 //   visible pause, under 20 ms each. The baseline is writing the same bytes to one file with one
 //   fsync and rename, the least any safe save can cost.
 // - The slot screen's opening with 14 used slots and the screen's pictures (from the built demo
@@ -60,11 +62,13 @@ class CancellingPort : public host::Port {
 game::SaveBodyData LargeMapSave() {
   game::SaveBodyData data;
   data.variables.assign(2048, 0x5A);
-  game::MapSaveData map;
-  map.cells.assign(100 * 100 * 4, 0x11);
-  map.characters.assign(32 * game::kCharacterRecordSize, 0x22);
-  for (int i = 0; i < 31; ++i) map.group.push_back(i + 1);
-  map.sheet_use[0] = 32;
+  maps::MapSaveState map;
+  map.MapName = "mpyf102a";
+  map.MapCells.assign(100 * 100, 0x80000011u);
+  map.Records.resize(maps::kMaxCharacters);
+  for (auto& record : map.Records) record.fill(0x22);
+  for (int i = 0; i < maps::kMaxGroup; ++i) map.Group.push_back(i + 1);
+  map.SheetUseCounts[0] = maps::kMaxCharacters;
   data.map = std::move(map);
   return data;
 }

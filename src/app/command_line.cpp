@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "app/install_paths.h"
 #include "build_info.h"
 
 namespace app {
@@ -39,6 +40,16 @@ std::string ReadValuedOption(CommandLine& c, const std::string& name, const std:
     c.max_ms = static_cast<uint32_t>(number);
     return {};
   }
+  if (name == "--desktop") {
+    size_t x = value.find('x');
+    long long width = 0, height = 0;
+    if (x == std::string::npos || !ParseNumber(value.substr(0, x), 320, 16384, width) ||
+        !ParseNumber(value.substr(x + 1), 200, 16384, height))
+      return "--desktop takes WIDTHxHEIGHT, such as 1920x1080";
+    c.desktop_width = static_cast<int>(width);
+    c.desktop_height = static_cast<int>(height);
+    return {};
+  }
   if (name == "--answer") {
     if (value != "yes" && value != "no") return "--answer takes yes or no";
     c.answer_yes = value == "yes";
@@ -50,7 +61,7 @@ std::string ReadValuedOption(CommandLine& c, const std::string& name, const std:
 bool TakesValue(const std::string& name) {
   return name == "--media-root" || name == "--save-dir" || name == "--soundfont" ||
          name == "--input" || name == "--snapshot-dir" || name == "--scale" ||
-         name == "--max-ms" || name == "--answer";
+         name == "--max-ms" || name == "--answer" || name == "--desktop";
 }
 }  // namespace
 
@@ -70,6 +81,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
       c.help = true;
+    } else if (arg == "--version") {
+      c.version = true;
     } else if (arg == "--headless") {
       c.headless = true;
     } else if (arg == "--trace") {
@@ -94,7 +107,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   }
   if (!c.headless && (!c.input_file.empty() || c.max_ms))
     return fail("--input and --max-ms need --headless");
-  if (c.game_dir.empty()) c.game_dir = TIP_DEMO_DIR;
+  if (c.game_dir.empty()) c.game_dir = DefaultGameDir();
   return result;
 }
 
@@ -112,6 +125,8 @@ const char* UsageText() {
          "  --snapshot-dir DIR    where snapshot events write PNGs (default: .)\n"
          "  --answer yes|no       headless: the answer to every question box (default yes)\n"
          "  --max-ms N            headless: end as if the window were closed after N virtual ms\n"
+         "  --desktop WxH         headless: the desktop size reported (default 1920x1080)\n"
+         "  --version             print the version and end\n"
          "exit status: 0 normal end, 1 bad command line or start-up failure,\n"
          "             2 a reported script error ended the program, 3 --max-ms reached\n";
 }

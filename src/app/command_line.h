@@ -21,7 +21,9 @@ struct CommandLine {
   std::string snapshot_dir = ".";
   bool answer_yes = true;
   std::optional<uint32_t> max_ms;
+  int desktop_width = 1920, desktop_height = 1080;  // --desktop WxH (headless)
   bool help = false;
+  bool version = false;
 };
 
 struct CommandLineResult {

@@ -4,8 +4,14 @@
 #include <ctime>
 #include <memory>
 
+#include "app/debug_console.h"
 #include "app/game_menu.h"
 #include "app/main_loop.h"
+#include "app/menu_commands.h"
+#include "app/menu_tree.h"
+#include "app/pad_window.h"
+#include "app/screenshot.h"
+#include "app/volume_window.h"
 #include "game/game.h"
 #include "game/input.h"
 #include "game/opening.h"
@@ -15,14 +21,18 @@
 #include "gfx/canvas.h"
 #include "host/debug_sink.h"
 #include "host/display.h"
+#include "host/keyboard.h"
 #include "host/library.h"
 #include "host/menu.h"
 #include "host/message_boxes.h"
 #include "host/port.h"
 #include "host/random.h"
 #include "host/shared_state.h"
+#include "host/shell_windows.h"
+#include "host/text_encoding.h"
 #include "host/timing.h"
 #include "maps/maps.h"
+#include "maps/map_state.h"
 #include "media/resources.h"
 #include "media/video_player.h"
 #include "scene/buffers.h"
@@ -50,10 +60,18 @@ void InstallHandlers() {
   host::handlers.PanelMouseUp = PanelVideoMouseUp;
   host::handlers.CloseRequested = FormClose;
   host::handlers.Paint = FormPaint;
-  host::handlers.MenuCommand = [](std::string_view component) { GameMenuCommand(component); };
   host::handlers.Activate = [](bool active) {
     if (!active || !host::shell.ModalOpen) host::SetAppActive(active);
   };
+  host::handlers.MenuCommand = InvokeMenuItem;
+  host::handlers.MenuOpened = MenuDropDown;
+  host::handlers.MenuChosen = ChooseMenuItem;
+  host::handlers.ShellKeyUp = [](int key) { game::KeyMap(key); };
+  host::handlers.ShellClose = [](int kind) {
+    if (kind == static_cast<int>(host::ShellWindowKind::Pad)) FormClose();
+    if (kind == static_cast<int>(host::ShellWindowKind::Console)) ConsoleHide();
+  };
+  host::handlers.ToggleDisplay = ToggleDisplayMode;
 }
 
 void ChooseDisplayMode() {
@@ -75,6 +93,10 @@ void FormCreate(const WindowSettings& settings) {
   debug_requested = settings.debug;
   first_show = first_paint = true;
   window_closed = false;
+  host::ResetShellWindows();
+  PadResetState();
+  BuildMenuBar();
+  SetApplicationTitle(host::Utf8ToSjis(settings.title));
   host::LibraryStartup(settings.program_dir.c_str());
   media::ResourcesStartup();
   media::VideoStartup();
@@ -97,7 +119,8 @@ void FormCreate(const WindowSettings& settings) {
   game::ReadFlagFile();
   if (settings.full_screen >= 0) game::SettingsRecord[game::kFullScreen] = static_cast<uint8_t>(settings.full_screen);
   ChooseDisplayMode();
-  if (host::MenuItem* volume = host::FindMenuItem("MSvolm")) volume->enabled = false;
+  // The volume item opens the engine's own volume window, so it is never disabled.
+  LoadVolumes();
   InstallHandlers();
 }
 
@@ -118,13 +141,21 @@ void FormPaint() {
   if (!first_paint) return;
   first_paint = false;
   if (debug_requested) host::CreateDebugSink();
+  if (ConsoleInUse() && host::shell.DisplayMode == 0) ConsoleShowAtOrigin();
+  PadLoad();
+  host::CheckPair(host::FindMenuItem("MSConn"), host::FindMenuItem("MSCoff"), PadOn());
+  if (PadOn()) PadShow();
 }
 
 bool BootSequence() {
   if (host::shell.BootState == 0) return false;
   if (host::shell.BootState != 1) return true;
   host::shell.BootState = 2;
-  if (host::shell.DisplayMode > 0) host::WaitMs(2500);
+  host::port().FocusMainWindow();
+  // The desktop's mode never changes here, so there is no display to wait for.
+  if (host::MenuItem* voice = host::FindMenuItem("MSvoic")) voice->enabled = host::lib.WaveAvailable;
+  if (host::MenuItem* effects = host::FindMenuItem("MSefct")) effects->enabled = host::lib.WaveAvailable;
+  if (host::MenuItem* music = host::FindMenuItem("MSmusi")) music->enabled = host::lib.MidiAvailable;
   host::shell.BootState = 9;
   game::RunOpening();
   host::shell.BootState = 10;
@@ -147,6 +178,8 @@ void FormClose() {
   }
   if (host::shell.DisplayMode != 0) {
     scene::ShownPicture = nullptr;
+    ConsoleHide();
+    PadHide();
     host::port().ShowWindow(false);
   }
   window_closed = true;
@@ -156,6 +189,7 @@ void FormClose() {
 void FormDestroy() {
   scene::ShownPicture = nullptr;
   game::WriteFlagFile();
+  PadFree();
   game::Shutdown();
   maps::Shutdown();
   scene::OverlayShutdown();
@@ -170,11 +204,17 @@ void FormDestroy() {
   scene::WindowCanvas = nullptr;
   window_bitmap.reset();
   host::DestroyDebugSink();
+  host::ResetShellWindows();
+  host::ClearMenuBar();
 }
 
 bool WindowClosed() { return window_closed; }
 
 void FormKeyDown(int key) {
+  if (key == host::vk::F12) {
+    TakeScreenshot();
+    return;
+  }
   if (host::shell.BootState <= 8) return;
   host::shell.PendingKey = static_cast<uint16_t>(key);
 }
@@ -186,8 +226,13 @@ void FormKeyUp(int key) {
   if (game::KeyMap(key) != 0) GameMenuShortcut(key);
 }
 
-// The move-cursor pad would take the focus back here; it has no window of its own yet.
-void FormMouseDown(host::MouseButton, int, int) {}
+// In full screen the pad would stay behind the game window on a map without the focus.
+void FormMouseDown(host::MouseButton, int, int) {
+  if (host::shell.BootState <= 8) return;
+  if (PadOn() && host::shell.DisplayMode != 0 && maps::map_state.MapModeActive &&
+      !host::shell.SystemScreenOpen)
+    host::port().FocusPad();
+}
 
 void FormMouseUp(host::MouseButton button, int x, int y) {
   if (host::shell.BootState <= 8) return;
@@ -204,6 +249,7 @@ void PanelVideoMouseUp(host::MouseButton button, int x, int y) {
 
 void FormMouseMove(int x, int y) {
   if (host::shell.BootState <= 8) return;
+  MenuBarPointer(y);
   game::MouseMove(x, y);
 }
 

@@ -84,6 +84,8 @@ std::unique_ptr<host::Port> CreatePort(const CommandLine& c, std::string& error)
   options.answer_yes = c.answer_yes;
   options.snapshot_dir = c.snapshot_dir;
   options.max_ms = c.max_ms.value_or(kHeadlessDefaultMaxMs);
+  options.desktop_width = c.desktop_width;
+  options.desktop_height = c.desktop_height;
   if (!c.input_file.empty()) {
     std::ifstream in(c.input_file, std::ios::binary);
     if (!in) {
@@ -145,6 +147,10 @@ int RunProgram(int argc, char** argv) {
   const CommandLine& c = parsed.options;
   if (c.help) {
     std::fputs(UsageText(), stdout);
+    return kExitOk;
+  }
+  if (c.version) {
+    std::printf("tipengine %s\n", TIP_VERSION);
     return kExitOk;
   }
   if (!IsDirectory(c.game_dir)) {

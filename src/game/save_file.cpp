@@ -55,38 +55,55 @@ class BodyCursor {
   size_t pos_ = 0;
 };
 
-bool ParseSheets(BodyCursor& cursor, MapSaveData& map) {
+bool ParseSheets(BodyCursor& cursor, maps::MapSaveState& map) {
   const uint8_t* uses = nullptr;
   const uint8_t* names = nullptr;
-  if (!cursor.Bytes(2 * kSheetSlots, uses) || !cursor.Bytes(kSheetNameSize * kSheetSlots, names)) return false;
-  for (int i = 0; i < kSheetSlots; ++i) {
-    map.sheet_use[i] = media::ReadLe16(uses + 2 * i);
-    const uint8_t* name = names + kSheetNameSize * i;
-    if (!std::memchr(name, 0, kSheetNameSize)) return false;  // a name must end inside its field
-    std::memcpy(map.sheet_names[i].data(), name, kSheetNameSize);
+  if (!cursor.Bytes(2 * maps::kSheetSlots, uses) || !cursor.Bytes(maps::kSheetNameBytes * maps::kSheetSlots, names))
+    return false;
+  for (int i = 0; i < maps::kSheetSlots; ++i) {
+    map.SheetUseCounts[i] = media::ReadLe16(uses + 2 * i);
+    const uint8_t* name = names + maps::kSheetNameBytes * i;
+    if (!std::memchr(name, 0, maps::kSheetNameBytes)) return false;  // a name must end inside its field
+    std::memcpy(map.SheetNames[i].data(), name, maps::kSheetNameBytes);
   }
   return true;
 }
 
-bool ParseMapPart(BodyCursor& cursor, MapSaveData& map) {
-  uint32_t scroll_x = 0, scroll_y = 0, follow = 0, cell_bytes = 0, count = 0, group_count = 0;
-  if (!cursor.Word(scroll_x) || !cursor.Word(scroll_y) || !cursor.Word(follow) || !cursor.Word(cell_bytes))
-    return false;
-  map.scroll_x = static_cast<int32_t>(scroll_x);
-  map.scroll_y = static_cast<int32_t>(scroll_y);
-  map.follow_id = static_cast<int32_t>(follow);
-  if (cell_bytes % 4 != 0 || !cursor.Copy(cell_bytes, map.cells)) return false;
-  if (!ParseSheets(cursor, map)) return false;
-  if (!cursor.Word(count) || count > kMaxSavedCharacters) return false;
-  if (!cursor.Copy(size_t{count} * kCharacterRecordSize, map.characters)) return false;
-  if (!cursor.Word(group_count) || group_count > kMaxGroupMembers) return false;
-  map.group.clear();
+bool ParseCells(BodyCursor& cursor, uint32_t cell_bytes, maps::MapSaveState& map) {
+  const uint8_t* cells = nullptr;
+  if (cell_bytes % 4 != 0 || !cursor.Bytes(cell_bytes, cells)) return false;
+  map.MapCells.resize(cell_bytes / 4);
+  for (size_t i = 0; i < map.MapCells.size(); ++i) map.MapCells[i] = media::ReadLe32(cells + 4 * i);
+  return true;
+}
+
+bool ParseCharacters(BodyCursor& cursor, maps::MapSaveState& map) {
+  uint32_t count = 0, group_count = 0;
+  if (!cursor.Word(count) || count > maps::kMaxCharacters) return false;
+  map.Records.resize(count);
+  for (auto& record : map.Records) {
+    const uint8_t* bytes = nullptr;
+    if (!cursor.Bytes(maps::kRecordBytes, bytes)) return false;
+    std::memcpy(record.data(), bytes, maps::kRecordBytes);
+  }
+  if (!cursor.Word(group_count) || group_count > maps::kMaxGroup) return false;
+  map.Group.clear();
   for (uint32_t i = 0; i < group_count; ++i) {
     uint32_t index = 0;
     if (!cursor.Word(index) || index >= count) return false;
-    map.group.push_back(static_cast<int32_t>(index));
+    map.Group.push_back(static_cast<int32_t>(index));
   }
   return true;
+}
+
+bool ParseMapPart(BodyCursor& cursor, maps::MapSaveState& map) {
+  uint32_t scroll_x = 0, scroll_y = 0, follow = 0, cell_bytes = 0;
+  if (!cursor.Word(scroll_x) || !cursor.Word(scroll_y) || !cursor.Word(follow) || !cursor.Word(cell_bytes))
+    return false;
+  map.MapScrollX = static_cast<int32_t>(scroll_x);
+  map.MapScrollY = static_cast<int32_t>(scroll_y);
+  map.FollowId = static_cast<int32_t>(follow);
+  return ParseCells(cursor, cell_bytes, map) && ParseSheets(cursor, map) && ParseCharacters(cursor, map);
 }
 }  // namespace
 
@@ -114,22 +131,22 @@ std::vector<uint8_t> BuildSaveBody(const SaveBodyData& data) {
   Append32(out, static_cast<uint32_t>(data.variables.size()));
   Append(out, data.variables.data(), data.variables.size());
   if (!data.map) return out;
-  const MapSaveData& map = *data.map;
-  Append32(out, static_cast<uint32_t>(map.scroll_x));
-  Append32(out, static_cast<uint32_t>(map.scroll_y));
-  Append32(out, static_cast<uint32_t>(map.follow_id));
-  Append32(out, static_cast<uint32_t>(map.cells.size()));
-  Append(out, map.cells.data(), map.cells.size());
-  for (uint16_t use : map.sheet_use) {
+  const maps::MapSaveState& map = *data.map;
+  Append32(out, static_cast<uint32_t>(map.MapScrollX));
+  Append32(out, static_cast<uint32_t>(map.MapScrollY));
+  Append32(out, static_cast<uint32_t>(map.FollowId));
+  Append32(out, static_cast<uint32_t>(4 * map.MapCells.size()));
+  for (uint32_t cell : map.MapCells) Append32(out, cell);
+  for (uint16_t use : map.SheetUseCounts) {
     uint8_t bytes[2];
     media::WriteLe16(bytes, use);
     Append(out, bytes, 2);
   }
-  for (const auto& name : map.sheet_names) Append(out, name.data(), name.size());
-  Append32(out, static_cast<uint32_t>(map.CharacterCount()));
-  Append(out, map.characters.data(), map.characters.size());
-  Append32(out, static_cast<uint32_t>(map.group.size()));
-  for (int32_t index : map.group) Append32(out, static_cast<uint32_t>(index));
+  for (const auto& name : map.SheetNames) Append(out, name.data(), name.size());
+  Append32(out, static_cast<uint32_t>(map.Records.size()));
+  for (const auto& record : map.Records) Append(out, record.data(), record.size());
+  Append32(out, static_cast<uint32_t>(map.Group.size()));
+  for (int32_t index : map.Group) Append32(out, static_cast<uint32_t>(index));
   return out;
 }
 
@@ -142,7 +159,7 @@ BodyProblem ParseSaveBody(const uint8_t* body, size_t size, bool map_save, uint3
   if (!cursor.Copy(stored_size, out.variables)) return BodyProblem::TooShort;
   out.map.reset();
   if (!map_save) return BodyProblem::Ok;
-  MapSaveData map;
+  maps::MapSaveState map;
   if (!ParseMapPart(cursor, map)) return BodyProblem::BadMapPart;
   out.map = std::move(map);
   return BodyProblem::Ok;

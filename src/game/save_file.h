@@ -2,21 +2,17 @@
 // A saved game's bytes: the 128-byte header and the body that follows it in the slot file.
 // Building writes them exactly as the file keeps them; parsing checks every size and count
 // before anything is copied, so a damaged or foreign file can only be rejected.
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "maps/map_save_state.h"
+
 namespace game {
 
 constexpr uint8_t kSaveMarker = 250;
-constexpr int kSheetSlots = 32;
-constexpr int kSheetNameSize = 33;
-constexpr int kCharacterRecordSize = 396;
-constexpr int kMaxSavedCharacters = 32;
-constexpr int kMaxGroupMembers = 31;
 
 // Byte offsets and sizes of the header's fields.
 enum SaveHeaderField {
@@ -36,20 +32,9 @@ struct SaveHeaderFields {
   std::string place_text;   // at most 14 bytes are kept
 };
 
-// The map part of a map save.
-struct MapSaveData {
-  int32_t scroll_x = 0, scroll_y = 0, follow_id = 0;
-  std::vector<uint8_t> cells;  // the cell words as stored; empty when the map was not changed
-  std::array<uint16_t, kSheetSlots> sheet_use{};
-  std::array<std::array<char, kSheetNameSize>, kSheetSlots> sheet_names{};
-  std::vector<uint8_t> characters;  // kCharacterRecordSize bytes per record, byte for byte
-  std::vector<int32_t> group;       // record indices of the group's members
-  int32_t CharacterCount() const { return static_cast<int32_t>(characters.size() / kCharacterRecordSize); }
-};
-
 struct SaveBodyData {
   std::vector<uint8_t> variables;
-  std::optional<MapSaveData> map;
+  std::optional<maps::MapSaveState> map;  // a map save's part (its MapName comes from the header)
 };
 
 void BuildSaveHeader(const SaveHeaderFields& fields, uint8_t* header);

@@ -7,6 +7,8 @@
 #include "game/sjis_text.h"
 #include "game/slot_files.h"
 #include "host/shared_state.h"
+#include "maps/character_roster.h"
+#include "maps/map_save_state.h"
 #include "maps/map_state.h"
 #include "scene/buffers.h"
 #include "tip/scene_run.h"
@@ -26,10 +28,10 @@ void EmptySaveBuffer() {
   SaveBody.recorded_size = 0;
 }
 
-SaveHeaderFields HeaderFields(bool map_save) {
+SaveHeaderFields HeaderFields(const SaveBodyData& data) {
   SaveHeaderFields fields;
-  if (map_save) {
-    fields.map_name = maps::map_state.MapName;
+  if (data.map) {
+    fields.map_name = data.map->MapName;
   } else {
     fields.next_script = host::shell.NextScript;
     fields.next_label = host::shell.NextLabel;
@@ -44,10 +46,10 @@ bool WriteSave(int slot, bool map_save) {
   SaveBodyData data;
   data.variables = VariableBlock();
   if (map_save) {
-    // The map part comes from the map subsystem; without a map there is nothing to save.
-    return false;
+    data.map = maps::CaptureMapSave();
+    if (data.map->MapName.empty()) return false;  // no map is loaded
   }
-  BuildSaveHeader(HeaderFields(map_save), SaveHeader);
+  BuildSaveHeader(HeaderFields(data), SaveHeader);
   SaveBody.bytes = BuildSaveBody(data);
   SaveBody.recorded_size = static_cast<uint32_t>(SaveBody.bytes.size());
   const bool flag_written = WriteFlagFile();
@@ -101,17 +103,20 @@ bool Load(int slot) {
 bool Restore() {
   if (!save_load.loaded) return false;
   save_load.loaded = false;
-  const uint8_t* header = save_load.header;
   SaveBodyData body = std::move(save_load.body);
   save_load.body = {};
-  scene::ScreenKind = scene::LastDrawnKind = 0;
-  maps::map_state.MapName.clear();
-  host::shell.NextScript = HeaderText(header, kHeaderScript, kScriptSize);
-  host::shell.NextLabel = HeaderText(header, kHeaderLabel, kLabelSize);
   std::vector<uint8_t>& variables = VariableBlock();
   if (body.variables.size() != variables.size()) return false;
+  scene::ScreenKind = scene::LastDrawnKind = 0;
+  maps::RemoveAllCharacters();
+  maps::map_state.MapName.clear();
+  host::shell.NextScript = HeaderText(save_load.header, kHeaderScript, kScriptSize);
+  host::shell.NextLabel = HeaderText(save_load.header, kHeaderLabel, kLabelSize);
   std::memcpy(variables.data(), body.variables.data(), variables.size());
-  if (body.map) return false;  // the map part needs the map subsystem
+  if (body.map) {
+    body.map->MapName = HeaderText(save_load.header, kHeaderMapName, kMapNameSize);
+    if (!maps::RestoreMapSave(*body.map)) return false;
+  }
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "host/port.h"
 #include "host/text_encoding.h"
 
 namespace host {
@@ -10,6 +11,11 @@ namespace host {
 namespace {
 std::unique_ptr<DebugLines> sink;
 bool trace_enabled = false;
+
+void Changed() {
+  ++sink->changes;
+  if (HasPort()) port().ShellWindowsChanged();
+}
 }  // namespace
 
 DebugLines* DebugSink() { return sink.get(); }
@@ -19,11 +25,20 @@ void DestroyDebugSink() { sink.reset(); }
 void DebugAppend(std::string_view sjis_line) {
   if (!sink) return;
   sink->lines.emplace_back(sjis_line);
+  Changed();
   TraceLine(sjis_line);
 }
 
 void DebugDropFirst() {
-  if (sink && !sink->lines.empty()) sink->lines.erase(sink->lines.begin());
+  if (!sink || sink->lines.empty()) return;
+  sink->lines.erase(sink->lines.begin());
+  Changed();
+}
+
+void DebugClear() {
+  if (!sink) return;
+  sink->lines.clear();
+  Changed();
 }
 
 void SetTraceEnabled(bool enabled) { trace_enabled = enabled; }

@@ -2,6 +2,7 @@
 // The debug console's line list. It exists only when the program was started with "Debug";
 // with tracing on, every line added is also written to standard output as UTF-8.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@ namespace host {
 
 struct DebugLines {
   std::vector<std::string> lines;  // Shift-JIS
+  uint64_t changes = 0;            // moves with every line added or removed
 };
 
 // Null unless the debug console is in use.
@@ -20,6 +22,8 @@ void DestroyDebugSink();
 void DebugAppend(std::string_view sjis_line);
 // Removes the oldest line.
 void DebugDropFirst();
+// Removes every line.
+void DebugClear();
 
 // Trace output: debug lines and message boxes to standard output.
 void SetTraceEnabled(bool enabled);

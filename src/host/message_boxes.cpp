@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/debug_sink.h"
+#include "host/display.h"
 #include "host/port.h"
 #include "host/shared_state.h"
 #include "host/window.h"
@@ -22,7 +23,12 @@ BoxAnswer Show(BoxKind kind, std::string_view text, std::string_view caption) {
     line.append(text);
     TraceLine(line);
   }
-  return p.MessageBox(kind, text, caption);
+  // The box takes the activation from the game's windows while it is up: their key releases
+  // and clicks are swallowed.
+  SetAppActive(false);
+  BoxAnswer answer = p.MessageBox(kind, text, caption);
+  if (!shell.ModalOpen) SetAppActive(true);
+  return answer;
 }
 
 // Closing the main window goes through the window's own close handling.

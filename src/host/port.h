@@ -60,8 +60,25 @@ class Port {
   virtual void SetTitle(std::string_view utf8) = 0;
   // The program ends its event handling: the window is gone.
   virtual void CloseWindow() = 0;
-  // Menu bar visibility (the menu model lives in host/menu.h).
+  // Menu bar visibility, items or checks changed (the menu model lives in host/menu.h).
   virtual void MenuChanged() {}
+  // The shell's other windows changed (host/shell_windows.h).
+  virtual void ShellWindowsChanged() {}
+  // The game window's outer rectangle on the desktop (menu bar included), and moving it.
+  virtual void WindowBounds(int& x, int& y, int& width, int& height) {
+    x = y = 0;
+    width = 640;
+    height = 480 + MenuBarHeight();
+  }
+  virtual void MoveWindow(int x, int y) { (void)x, (void)y; }
+  // Gives the keyboard focus to the game window, or to the move-cursor pad's window.
+  virtual void FocusMainWindow() {}
+  virtual void FocusPad() {}
+  // The height of the menu bar's items on the desktop.
+  virtual int MenuBarHeight() { return 20; }
+  // The window picture as the player sees it (menu bar and windows over it), for the
+  // screenshot key; false when the host has no window.
+  virtual bool CaptureWindow(gfx::Bitmap& out) { (void)out; return false; }
 
   virtual void SetAudioSource(AudioSource* source) = 0;
 };

@@ -1,6 +1,7 @@
 #include "host/window.h"
 
 #include "host/keyboard.h"
+#include "host/shell_windows.h"
 #include "host/video_panel.h"
 
 namespace host {
@@ -26,11 +27,13 @@ gfx::Bitmap* WindowPicture() { return window_picture; }
 
 void DeliverKeyDown(int key) {
   SetKeyHeld(key, true);
+  if (ModalKeyDown(key)) return;
   if (handlers.KeyDown) handlers.KeyDown(key);
 }
 
 void DeliverKeyUp(int key) {
   SetKeyHeld(key, false);
+  if (ModalKeyUp(key)) return;
   if (handlers.KeyUp) handlers.KeyUp(key);
 }
 
@@ -38,6 +41,8 @@ void DeliverMouseDown(MouseButton button, int x, int y) {
   mouse_x = x;
   mouse_y = y;
   SetKeyHeld(ButtonKey(button), true);
+  if (TopModalWindow()) return;
+  if (handlers.MouseDown) handlers.MouseDown(button, x, y);
   if (handlers.PanelMouseDown && InVideoPanel(x, y))
     handlers.PanelMouseDown(button, x, y);
   else if (handlers.MouseDown)
@@ -48,6 +53,8 @@ void DeliverMouseUp(MouseButton button, int x, int y) {
   mouse_x = x;
   mouse_y = y;
   SetKeyHeld(ButtonKey(button), false);
+  if (TopModalWindow()) return;
+  if (handlers.MouseUp) handlers.MouseUp(button, x, y);
   if (handlers.PanelMouseUp && InVideoPanel(x, y))
     handlers.PanelMouseUp(button, x, y);
   else if (handlers.MouseUp)
@@ -57,6 +64,7 @@ void DeliverMouseUp(MouseButton button, int x, int y) {
 void DeliverMouseMove(int x, int y) {
   mouse_x = x;
   mouse_y = y;
+  if (TopModalWindow()) return;
   if (handlers.MouseMove) handlers.MouseMove(x, y);
 }
 

@@ -27,7 +27,16 @@ struct WindowHandlers {
   void (*CloseRequested)() = nullptr;  // the user asked to close the window
   void (*Paint)() = nullptr;           // the window must be drawn anew from the engine's picture
   void (*Activate)(bool active) = nullptr;
+  // The headless `menu` line: drops the item's menu down, then chooses it.
   void (*MenuCommand)(std::string_view component) = nullptr;
+  // The drawn menu bar: a top menu dropped down, an item chosen.
+  void (*MenuOpened)(std::string_view top_menu) = nullptr;
+  void (*MenuChosen)(std::string_view component) = nullptr;
+  // The pad's or the debug console's key releases, and their close buttons.
+  void (*ShellKeyUp)(int vk) = nullptr;
+  void (*ShellClose)(int shell_window_kind) = nullptr;
+  // Alt+Enter.
+  void (*ToggleDisplay)() = nullptr;
 };
 
 extern WindowHandlers handlers;

@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "gfx/png_writer.h"
+#include "host/keyboard.h"
 #include "host/shared_state.h"
+#include "host/shell_windows.h"
 #include "host/video_panel.h"
 #include "host/window.h"
 #include "platform/common/presented_picture.h"
@@ -15,10 +17,14 @@ namespace {
 constexpr int kAudioRate = 44100;
 }
 
-HeadlessPort::HeadlessPort(HeadlessOptions options) : options_(std::move(options)) {}
+HeadlessPort::HeadlessPort(HeadlessOptions options) : options_(std::move(options)) {
+  windowed_x_ = window_x_ = (options_.desktop_width - host::kWindowWidth) / 2;
+  windowed_y_ = window_y_ = (options_.desktop_height - host::kWindowHeight - MenuBarHeight()) / 2;
+}
 
 // The video panel follows virtual time as a real window's presents would.
 void HeadlessPort::DispatchEvents() {
+  if (pad_release_at_ && *pad_release_at_ <= elapsed_ms_) ReleasePad();
   host::RefreshVideoPanel();
   while (next_event_ < options_.events.size() && options_.events[next_event_].at_ms <= elapsed_ms_)
     Deliver(options_.events[next_event_++]);
@@ -50,10 +56,38 @@ void HeadlessPort::Deliver(const InputEvent& event) {
     case InputKind::Menu:
       if (host::handlers.MenuCommand) host::handlers.MenuCommand(event.text);
       break;
+    case InputKind::Pad: HoldPad(event.key, static_cast<uint32_t>(event.x)); break;
     case InputKind::Close:
-      if (host::handlers.CloseRequested) host::handlers.CloseRequested();
+      if (host::TopModalWindow())
+        host::CloseTopModalWindow();
+      else if (host::handlers.CloseRequested)
+        host::handlers.CloseRequested();
       break;
   }
+}
+
+// The pointer goes to the middle of the pad's button and the left button is held there, as a
+// player holds it with the mouse.
+void HeadlessPort::HoldPad(int direction, uint32_t ms) {
+  struct Place {
+    int code, x, y;
+  };
+  constexpr Place kButtons[] = {{2, 40, 80}, {4, 0, 40}, {6, 80, 40}, {8, 40, 0}};
+  host::ShellWindow& pad = host::GetShellWindow(host::ShellWindowKind::Pad);
+  for (const Place& button : kButtons) {
+    if (button.code != direction) continue;
+    pad.pointer_x = button.x + 20;
+    pad.pointer_y = button.y + 20;
+  }
+  host::SetKeyHeld(host::vk::LButton, true);
+  pad_release_at_ = elapsed_ms_ + ms;
+}
+
+void HeadlessPort::ReleasePad() {
+  pad_release_at_.reset();
+  host::ShellWindow& pad = host::GetShellWindow(host::ShellWindowKind::Pad);
+  pad.pointer_x = pad.pointer_y = host::kOutside;
+  host::SetKeyHeld(host::vk::LButton, false);
 }
 
 void HeadlessPort::Idle(uint32_t) { Advance(1); }
@@ -107,8 +141,34 @@ void HeadlessPort::SetJoystick(int id, const host::JoystickReading& reading) {
 }
 
 void HeadlessPort::DesktopSize(int& width, int& height) {
-  width = 1920;
-  height = 1080;
+  width = options_.desktop_width;
+  height = options_.desktop_height;
+}
+
+void HeadlessPort::SetFullScreen(bool full) {
+  if (full == full_screen_) return;
+  full_screen_ = full;
+  if (full) {
+    windowed_x_ = window_x_;
+    windowed_y_ = window_y_;
+    window_x_ = window_y_ = 0;
+  } else {
+    window_x_ = windowed_x_;
+    window_y_ = windowed_y_;
+  }
+}
+
+void HeadlessPort::WindowBounds(int& x, int& y, int& width, int& height) {
+  x = window_x_;
+  y = window_y_;
+  width = full_screen_ ? options_.desktop_width : host::kWindowWidth;
+  height = full_screen_ ? options_.desktop_height : host::kWindowHeight + MenuBarHeight();
+}
+
+void HeadlessPort::MoveWindow(int x, int y) {
+  if (full_screen_) return;
+  window_x_ = x;
+  window_y_ = y;
 }
 
 }  // namespace platform

@@ -19,6 +19,8 @@ struct HeadlessOptions {
   std::string snapshot_dir = ".";
   // End as if the window were closed when the virtual clock reaches this.
   std::optional<uint32_t> max_ms;
+  // The desktop size the display services report.
+  int desktop_width = 1920, desktop_height = 1080;
 };
 
 class HeadlessPort : public host::Port {
@@ -39,7 +41,9 @@ class HeadlessPort : public host::Port {
   void SetJoystick(int id, const host::JoystickReading& reading);
   int DisplayBitsPerPixel() override { return 32; }
   void DesktopSize(int& width, int& height) override;
-  void SetFullScreen(bool full) override { full_screen_ = full; }
+  void SetFullScreen(bool full) override;
+  void WindowBounds(int& x, int& y, int& width, int& height) override;
+  void MoveWindow(int x, int y) override;
   void ShowWindow(bool visible) override { visible_ = visible; }
   void SetTitle(std::string_view) override {}
   void CloseWindow() override { closed_ = true; }
@@ -54,6 +58,8 @@ class HeadlessPort : public host::Port {
   void Deliver(const InputEvent& event);
   void Advance(uint32_t ms);
   void RenderAudio();
+  void HoldPad(int direction, uint32_t ms);
+  void ReleasePad();
 
   HeadlessOptions options_;
   size_t next_event_ = 0;
@@ -67,6 +73,10 @@ class HeadlessPort : public host::Port {
   host::AudioSource* audio_ = nullptr;
   std::vector<std::string> failures_;
   std::vector<host::JoystickReading> joysticks_;
+  // The virtual game window: centred on the desktop at first, the whole desktop in full screen.
+  int window_x_ = 0, window_y_ = 0;
+  int windowed_x_ = 0, windowed_y_ = 0;
+  std::optional<uint64_t> pad_release_at_;
 };
 
 }  // namespace platform

@@ -76,6 +76,17 @@ std::string ReadAction(const std::vector<std::string_view>& words, InputEvent& e
       return "snapshot names are plain file names";
     return {};
   }
+  if (verb == "pad") {
+    if (argc != 2) return "pad needs a direction and a time";
+    auto direction = Number(arg(0)), ms = Number(arg(1));
+    if (!direction || (*direction != 2 && *direction != 4 && *direction != 6 && *direction != 8))
+      return "the pad's directions are 2, 4, 6 and 8";
+    if (!ms || *ms < 0 || *ms > 0x7FFFFFFF) return "bad pad time";
+    event.kind = InputKind::Pad;
+    event.key = static_cast<int>(*direction);
+    event.x = static_cast<int>(*ms);
+    return {};
+  }
   if (verb == "close") {
     if (argc != 0) return "close takes nothing";
     event.kind = InputKind::Close;

@@ -4,7 +4,6 @@
 
 #include "host/shared_state.h"
 #include "host/window.h"
-#include "platform/common/presented_picture.h"
 #include "platform/sdl/key_translation.h"
 #include "platform/sdl/sdl_window.h"
 
@@ -63,7 +62,7 @@ void RouteWindowEvent(const SDL_WindowEvent& event, SdlWindow& window) {
   switch (event.event) {
     case SDL_WINDOWEVENT_EXPOSED:
       if (host::handlers.Paint) host::handlers.Paint();
-      window.Present(PresentedPicture());
+      window.Invalidate();  // the port presents the frame with its menu bar at once
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESTORED:

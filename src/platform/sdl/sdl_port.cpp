@@ -5,12 +5,15 @@
 #include <chrono>
 #include <cstdio>
 
+#include "gfx/bitmap.h"
 #include "host/window.h"
 #include "platform/common/presented_picture.h"
+#include "platform/widgets/menu_bar_widget.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_events.h"
 #include "platform/sdl/sdl_joysticks.h"
 #include "platform/sdl/sdl_message_box.h"
+#include "platform/sdl/sdl_shell.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace platform {
@@ -27,7 +30,9 @@ uint32_t SteadyMs() {
 
 class SdlPort final : public host::Port {
  public:
-  explicit SdlPort(std::unique_ptr<SdlWindow> window) : window_(std::move(window)) {}
+  SdlPort(std::unique_ptr<SdlWindow> window, int scale) : window_(std::move(window)), scale_(scale) {
+    window_->SetTopSpace(widgets::kMenuBarHeight);
+  }
 
   ~SdlPort() override {
     audio_.reset();
@@ -67,7 +72,7 @@ class SdlPort final : public host::Port {
     }
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, remaining)) {
-      RouteEvent(event, window_.get());
+      Route(event);
       PumpAndPresent();
     }
     last_dispatch_ms_ = SteadyMs();  // SDL has just looked: the next dispatch can skip
@@ -111,6 +116,17 @@ class SdlPort final : public host::Port {
   void ShowWindow(bool visible) override {
     if (window_) window_->SetVisible(visible);
   }
+  void WindowBounds(int& x, int& y, int& width, int& height) override {
+    x = y = 0;
+    width = host::kWindowWidth;
+    height = host::kWindowHeight;
+    if (!window_) return;
+    SDL_GetWindowPosition(window_->handle(), &x, &y);
+    SDL_GetWindowSize(window_->handle(), &width, &height);
+  }
+  void MoveWindow(int x, int y) override {
+    if (window_) SDL_SetWindowPosition(window_->handle(), x, y);
+  }
   void SetTitle(std::string_view utf8) override {
     if (window_) window_->SetTitle(std::string(utf8));
   }
@@ -125,20 +141,38 @@ class SdlPort final : public host::Port {
 
   void SetAudioSource(host::AudioSource* source) override { audio_->SetSource(source); }
 
+  void MenuChanged() override { shell_.MenuChanged(); }
+  void ShellWindowsChanged() override { shell_.ShellWindowsChanged(); }
+  int MenuBarHeight() override { return widgets::kMenuBarHeight * scale_; }
+  void FocusMainWindow() override {
+    if (window_) SDL_RaiseWindow(window_->handle());
+  }
+  void FocusPad() override { shell_.FocusPad(); }
+  bool CaptureWindow(gfx::Bitmap& out) override {
+    if (shell_.frame().empty()) return false;
+    out = shell_.frame();
+    return true;
+  }
+
  private:
   // Answers whether there were events.
   bool PumpEvents() {
     SDL_Event event;
     bool any = false;
     while (SDL_PollEvent(&event)) {
-      RouteEvent(event, window_.get());
+      Route(event);
       any = true;
     }
     return any;
   }
 
+  void Route(const SDL_Event& event) {
+    if (window_ && shell_.HandleEvent(event, *window_)) return;
+    RouteEvent(event, window_.get());
+  }
+
   void PresentIfChanged() {
-    if (window_) window_->PresentIfChanged(PresentedPicture());
+    if (window_) shell_.Present(*window_, PresentedPicture());
   }
 
   bool PumpAndPresent() {
@@ -158,6 +192,8 @@ class SdlPort final : public host::Port {
   std::unique_ptr<SdlJoysticks> joysticks_ = std::make_unique<SdlJoysticks>();
   uint32_t last_dispatch_ms_ = 0;
   uint32_t last_present_check_ms_ = 0;
+  SdlShell shell_;
+  int scale_ = 1;
 };
 
 }  // namespace
@@ -185,7 +221,7 @@ std::unique_ptr<host::Port> CreateSdlPort(const SdlOptions& options) {
   // Keys arrive as key events only: no input method composes text over the game.
   SDL_StopTextInput();
   ResetHeldKeys();
-  return std::make_unique<SdlPort>(std::move(window));
+  return std::make_unique<SdlPort>(std::move(window), options.scale < 1 ? 1 : options.scale > 4 ? 4 : options.scale);
 }
 
 }  // namespace platform

@@ -76,6 +76,19 @@ ViewRect SdlWindow::CurrentView() const {
 }
 
 GamePoint SdlWindow::ToGame(int window_x, int window_y) const {
+  GamePoint at = ToFrame(window_x, window_y);
+  at.y = std::clamp(at.y - top_space(), 0, host::kWindowHeight - 1);
+  return at;
+}
+
+void SdlWindow::SetTopSpace(int rows) {
+  if (rows == top_space_) return;
+  top_space_ = rows;
+  if (!fullscreen_) SDL_SetWindowSize(window_, host::kWindowWidth * scale_, (host::kWindowHeight + rows) * scale_);
+  dirty_ = true;
+}
+
+GamePoint SdlWindow::ToFrame(int window_x, int window_y) const {
   int window_w = 0, window_h = 0, out_w = 0, out_h = 0;
   SDL_GetWindowSize(window_, &window_w, &window_h);
   SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
@@ -92,7 +105,7 @@ void SdlWindow::SetFullScreen(bool full) {
     SDL_SetWindowFullscreen(window_, kFullScreenFlag);
   } else {
     SDL_SetWindowFullscreen(window_, 0);
-    SDL_SetWindowSize(window_, host::kWindowWidth * scale_, host::kWindowHeight * scale_);
+    SDL_SetWindowSize(window_, host::kWindowWidth * scale_, (host::kWindowHeight + top_space_) * scale_);
   }
   dirty_ = true;
 }

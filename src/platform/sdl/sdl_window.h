@@ -42,8 +42,16 @@ class SdlWindow {
   void SetVisible(bool visible);
   void SetTitle(const std::string& utf8);
 
-  // The game pixel under a window position, clamped to the picture.
+  // The game pixel under a window position, clamped to the game picture (below the menu
+  // bar's space when windowed).
   GamePoint ToGame(int window_x, int window_y) const;
+  // The pixel of the whole frame (menu bar space included) under a window position.
+  GamePoint ToFrame(int window_x, int window_y) const;
+  // Rows above the game picture that the menu bar takes while windowed.
+  void SetTopSpace(int rows);
+  int top_space() const { return fullscreen_ ? 0 : top_space_; }
+  bool fullscreen() const { return fullscreen_; }
+  bool dirty() const { return dirty_; }
 
  private:
   SdlWindow(SDL_Window* window, SDL_Renderer* renderer, int scale, bool fullscreen);
@@ -60,6 +68,7 @@ class SdlWindow {
   int scale_;
   bool fullscreen_;
   bool dirty_ = true;
+  int top_space_ = 0;
   const gfx::Bitmap* shown_picture_ = nullptr;
   uint64_t shown_changes_ = 0;
 };

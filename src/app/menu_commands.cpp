@@ -1,0 +1,235 @@
+#include "app/menu_commands.h"
+
+#include "app/debug_console.h"
+#include "app/game_menu.h"
+#include "app/info_viewer.h"
+#include "app/modal_frame.h"
+#include "app/pad_window.h"
+#include "app/version_dialog.h"
+#include "app/volume_window.h"
+#include "game/commands.h"
+#include "game/settings.h"
+#include "host/debug_sink.h"
+#include "host/display.h"
+#include "host/menu.h"
+#include "host/message_boxes.h"
+#include "host/port.h"
+#include "host/shared_state.h"
+#include "host/shell_windows.h"
+#include "host/text_encoding.h"
+#include "host/window.h"
+#include "maps/map_state.h"
+
+namespace app {
+
+SoundSwitches Sound;
+
+namespace {
+using game::SettingsRecord;
+using host::shell;
+
+std::string application_title;
+
+bool MapModeActive() { return maps::map_state.MapModeActive; }
+
+bool Enabled(const char* name) {
+  host::MenuItem* item = host::FindMenuItem(name);
+  return item && item->enabled;
+}
+
+void Check(const char* parent, const char* on, const char* off, bool value) {
+  if (!Enabled(parent)) return;
+  host::CheckPair(host::FindMenuItem(on), host::FindMenuItem(off), value);
+}
+
+void MenuSettClick() {
+  Check("MSmode", "MSMwin", "MSMful", SettingsRecord[game::kFullScreen] == 0);
+  Check("MSmove", "MSConn", "MSCoff", PadOn());
+  Check("MSinfo", "MSIonn", "MSIoff", SettingsRecord[game::kOverlayDisplay] != 0);
+  Check("MSvoic", "MSVonn", "MSVoff", SettingsRecord[game::kVoiceOn] != 0);
+  Check("MSefct", "MSEonn", "MSEoff", SettingsRecord[game::kEffectsOn] != 0);
+  Check("MSmusi", "MSSonn", "MSSoff", SettingsRecord[game::kBgmOn] != 0);
+}
+
+void PadOnClick() {
+  if (!PadOn()) {
+    SettingsRecord[game::kPadOn] = 1;
+    PadShow();
+    PadSetEnabled(MapModeActive());
+  }
+  if (shell.DisplayMode == 0) return;
+  if (MapModeActive())
+    host::port().FocusPad();
+  else
+    host::port().FocusMainWindow();
+}
+
+void PadOffClick() {
+  if (!PadOn()) return;
+  SettingsRecord[game::kPadOn] = 0;
+  PadHide();
+}
+
+void SetOverlay(bool on) { SettingsRecord[game::kOverlayDisplay] = on ? 3 : 0; }
+
+// Voice and effects: turning one off stops the wave channel when it plays that kind of sound.
+void SetChannelSwitch(int offset, int channel_use, bool on) {
+  if (on) {
+    SettingsRecord[offset] = 1;
+    return;
+  }
+  if (!SettingsRecord[offset]) return;
+  SettingsRecord[offset] = 0;
+  if (Sound.StopWaveChannelOf) Sound.StopWaveChannelOf(channel_use);
+}
+
+void SetBgm(bool on) {
+  if (on == (SettingsRecord[game::kBgmOn] != 0)) return;
+  SettingsRecord[game::kBgmOn] = on ? 1 : 0;
+  if (on && Sound.RestartBgm) Sound.RestartBgm();
+  if (!on && Sound.StopBgm) Sound.StopBgm();
+}
+
+void Beep() { host::port().Beep(); }
+
+void VolumeClick() {
+  Beep();
+  ModalFrame frame;
+  ShowVolumeWindow();
+}
+
+void InformationClick() {
+  Beep();
+  if (ConsoleInUse() && ConsoleVisible()) {
+    host::DebugClear();
+    ConsoleHide();
+  }
+  {
+    ModalFrame frame;
+    ShowInformation();
+  }
+  if (ConsoleInUse() && shell.DisplayMode == 0) {
+    ConsoleShowAtOrigin();
+    host::port().FocusMainWindow();
+  }
+}
+
+void VersionClick() {
+  Beep();
+  ModalFrame frame;
+  ShowVersionDialog(application_title);
+}
+
+void ExitClick() {
+  if (host::handlers.CloseRequested) host::handlers.CloseRequested();
+}
+
+struct Command {
+  const char* name;
+  void (*run)();
+};
+
+constexpr Command kCommands[] = {
+    {"MGsave", game::SaveCommand},
+    {"MGload", game::LoadCommand},
+    {"MGtitl", [] { game::BackToTitle(true); }},
+    {"MGexit", ExitClick},
+    {"MSMwin", SwitchToWindowed},
+    {"MSMful", SwitchToFullScreen},
+    {"MSConn", PadOnClick},
+    {"MSCoff", PadOffClick},
+    {"MSIonn", [] { SetOverlay(true); }},
+    {"MSIoff", [] { SetOverlay(false); }},
+    {"MSVonn", [] { SetChannelSwitch(game::kVoiceOn, 1, true); }},
+    {"MSVoff", [] { SetChannelSwitch(game::kVoiceOn, 1, false); }},
+    {"MSEonn", [] { SetChannelSwitch(game::kEffectsOn, 2, true); }},
+    {"MSEoff", [] { SetChannelSwitch(game::kEffectsOn, 2, false); }},
+    {"MSSonn", [] { SetBgm(true); }},
+    {"MSSoff", [] { SetBgm(false); }},
+    {"MSvolm", VolumeClick},
+    {"MHinfo", InformationClick},
+    {"MHabou", VersionClick},
+};
+}  // namespace
+
+void SetApplicationTitle(const std::string& title_sjis) { application_title = title_sjis; }
+
+void MenuDropDown(std::string_view top_menu) {
+  if (top_menu == "MenuGame") {
+    MenuGameClick();
+    if (host::HasPort()) host::port().MenuChanged();
+  }
+  if (top_menu == "MenuSett") MenuSettClick();
+}
+
+void ChooseMenuItem(std::string_view component) {
+  if (host::TopModalWindow()) return;
+  std::vector<host::MenuItem*> path = host::MenuPath(component);
+  if (path.empty() || !path.back()->children.empty()) return;
+  for (host::MenuItem* item : path)
+    if (!item->enabled || item->separator) return;
+  for (const Command& command : kCommands) {
+    if (component != command.name) continue;
+    command.run();
+    if (host::HasPort()) host::port().MenuChanged();
+    return;
+  }
+}
+
+void InvokeMenuItem(std::string_view component) {
+  if (host::TopModalWindow()) return;
+  std::vector<host::MenuItem*> path = host::MenuPath(component);
+  if (path.empty()) return;
+  MenuDropDown(path.front()->name);
+  ChooseMenuItem(component);
+}
+
+void SwitchToWindowed() {
+  if (SettingsRecord[game::kFullScreen] == 0) return;
+  SettingsRecord[game::kFullScreen] = 0;
+  if (shell.DisplayMode > 0) {
+    shell.DisplayMode = 0;
+    if (PadOn()) PadHide();
+    host::SwitchDisplay(1, true);
+    host::ShowMenuBar(true);
+    if (ConsoleInUse()) ConsoleShowAtOrigin();
+    PadForgetPlacement();
+    if (PadOn()) PadShow();
+  }
+  host::port().FocusMainWindow();
+}
+
+void SwitchToFullScreen() {
+  if (SettingsRecord[game::kFullScreen] == 1) return;
+  SettingsRecord[game::kFullScreen] = 1;
+  if (shell.DisplayMode != 0) return;
+  shell.DisplayMode = 1;
+  ConsoleHide();
+  if (PadOn()) PadHide();
+  host::ShowMenuBar(false);
+  host::SwitchDisplay(-1, true);
+  PadForgetPlacement();
+  if (!PadOn()) return;
+  PadShow();
+  if (!MapModeActive()) host::port().FocusMainWindow();
+}
+
+void ToggleDisplayMode() {
+  if (!Enabled("MSmode")) return;
+  if (shell.DisplayMode == 0)
+    SwitchToFullScreen();
+  else if (shell.DisplayMode > 0)
+    SwitchToWindowed();
+}
+
+void MenuBarPointer(int y) {
+  if (shell.BootState <= 8 || shell.DisplayMode == 0) return;
+  if (host::lib.MenuBarShown) {
+    host::ShowMenuBar(false);
+    if (PadOn() && MapModeActive() && !shell.SystemScreenOpen) host::port().FocusPad();
+  } else if (!shell.SystemScreenOpen && y >= 0 && y < 4) {
+    host::ShowMenuBar(true);
+  }
+}
+
+}  // namespace app

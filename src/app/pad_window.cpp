@@ -1,0 +1,173 @@
+#include "app/pad_window.h"
+
+#include <memory>
+
+#include "game/input.h"
+#include "game/settings.h"
+#include "gfx/areas.h"
+#include "gfx/bitmap.h"
+#include "gfx/canvas.h"
+#include "gfx/copies.h"
+#include "gfx/fills.h"
+#include "host/port.h"
+#include "host/shell_windows.h"
+#include "host/text_encoding.h"
+#include "host/timing.h"
+#include "media/pictures.h"
+#include "tip/resource_path.h"
+
+namespace app {
+
+namespace {
+constexpr int kButton = 40;
+constexpr int kFaceStride = kPadSize;  // hover face at +120, pressed face at +240
+constexpr int kDataKind = 5;
+
+struct PadState {
+  std::unique_ptr<gfx::Bitmap> picture;  // the three faces, or null
+  gfx::Bitmap client{kPadSize, kPadSize};
+  gfx::SelectableArea areas[5];
+  bool enabled = false;
+  PadLayout layout;
+  void Reset() {
+    picture.reset();
+    gfx::FillBitmap(&client, 0);
+    for (gfx::SelectableArea& area : areas) area = {};
+    enabled = false;
+    layout = {};
+  }
+} state;
+
+struct ButtonPlace {
+  int code, x, y;
+};
+constexpr ButtonPlace kButtons[4] = {{2, 40, 80}, {4, 0, 40}, {6, 80, 40}, {8, 40, 0}};
+
+host::ShellWindow& Window() { return host::GetShellWindow(host::ShellWindowKind::Pad); }
+
+void BuildAreas() {
+  for (int i = 0; i < 4; ++i) {
+    const ButtonPlace& b = kButtons[i];
+    gfx::SelectableArea& area = state.areas[i];
+    area = {};
+    area.normal_source = state.picture.get();
+    area.normal_x = b.x;
+    area.normal_y = b.y;
+    area.highlight_source = state.picture.get();
+    area.highlight_x = b.x + kFaceStride;
+    area.highlight_y = b.y;
+    area.target = &state.client;
+    area.x = b.x;
+    area.y = b.y;
+    area.width = area.height = kButton;
+    area.code = b.code;
+  }
+  state.areas[4] = {};
+}
+
+int PointerX() { return Window().pointer_x; }
+int PointerY() { return Window().pointer_y; }
+
+void Changed() { host::ShellWindowChanged(host::ShellWindowKind::Pad); }
+}  // namespace
+
+void PadLoad() {
+  host::ShellWindow& window = Window();
+  window.caption = host::Utf8ToSjis("移動カーソル");
+  window.width = window.height = kPadSize;
+  window.picture = &state.client;
+  window.no_entry_cursor = true;
+  gfx::FillBitmap(&state.client, 0);
+  auto picture = std::make_unique<gfx::Bitmap>();
+  std::string name = tip::ResourcePath(kDataKind, "MOVE_SW1");
+  if (!media::LoadPicture(name, *picture) || picture->width() < 3 * kPadSize ||
+      picture->height() < kPadSize) {
+    state.picture.reset();
+    game::Pad = {};
+    return;
+  }
+  state.picture = std::move(picture);
+  BuildAreas();
+  game::Pad.areas = state.areas;
+  game::Pad.enabled = state.enabled;
+  game::Pad.PointerX = PointerX;
+  game::Pad.PointerY = PointerY;
+  game::Pad.SetEnabled = PadSetEnabled;
+  game::Pad.Draw = PadDraw;
+  game::Pad.IsOn = PadOn;
+  game::Pad.TakeFocus = [] { host::port().FocusPad(); };
+}
+
+void PadFree() {
+  state.picture.reset();
+  game::Pad = {};
+}
+
+bool PadOn() { return game::SettingsRecord[game::kPadOn] != 0; }
+
+void PadShow() {
+  host::ShellWindow& window = Window();
+  if (!state.picture || window.visible) return;
+  host::Port& port = host::port();
+  int screen_w = 0, screen_h = 0;
+  port.DesktopSize(screen_w, screen_h);
+  PadLayout current = state.layout;
+  port.WindowBounds(current.main.x, current.main.y, current.main.width, current.main.height);
+  Rect before = current.main;
+  current.pad.width = current.pad.height = kPadSize;
+  if (state.layout.placement >= 0) {
+    current.pad.x = window.x;
+    current.pad.y = window.y;
+  }
+  state.layout = PlacePad(screen_w, screen_h, current, port.MenuBarHeight());
+  if (state.layout.main.x != before.x) port.MoveWindow(state.layout.main.x, state.layout.main.y);
+  window.x = state.layout.pad.x;
+  window.y = state.layout.pad.y;
+  window.visible = true;
+  PadDraw(false, 0);
+}
+
+void PadHide() {
+  host::ShellWindow& window = Window();
+  if (!window.visible) return;
+  window.visible = false;
+  Changed();
+}
+
+void PadDraw(bool pressed, int code) {
+  if (!state.picture) return;
+  if (!pressed && code == 0) {
+    gfx::CopyArea(&state.picture->canvas(), 0, 0, kPadSize, kPadSize, &state.client.canvas(), 0,
+                  0, gfx::SRCCOPY);
+  } else {
+    for (const ButtonPlace& b : kButtons) {
+      if (b.code != code) continue;
+      int source_x = b.x + (pressed ? 2 * kFaceStride : 0);
+      gfx::CopyArea(&state.picture->canvas(), source_x, b.y, kButton, kButton,
+                    &state.client.canvas(), b.x, b.y, gfx::SRCCOPY);
+    }
+  }
+  Changed();
+}
+
+void PadSetEnabled(bool enabled) {
+  state.enabled = enabled;
+  game::Pad.enabled = enabled && state.picture;
+  host::ShellWindow& window = Window();
+  if (!window.visible) return;
+  window.no_entry_cursor = !enabled;
+  if (!enabled) {
+    gfx::HitTestAreas(state.areas, host::kOutside, host::kOutside, false);
+    PadDraw(false, 0);
+    host::PumpMessages();
+  }
+  Changed();
+}
+
+bool PadEnabled() { return state.enabled; }
+
+void PadForgetPlacement() { state.layout.placement = -1; }
+const PadLayout& PadCurrentLayout() { return state.layout; }
+void PadResetState() { state.Reset(); }
+
+}  // namespace app

@@ -1,0 +1,27 @@
+#pragma once
+// The move-cursor pad: a small window of four arrow buttons that gives mouse players a
+// direction on maps. Its picture comes from "MOVE_SW1" (normal, hover and pressed faces side by
+// side); map mode hit-tests its buttons through the player-input layer.
+#include "app/pad_placement.h"
+
+namespace app {
+
+constexpr int kPadSize = 120;
+
+// Loads the picture (once, at the first paint) and hands the buttons to the player input.
+// Without a usable picture the pad never shows.
+void PadLoad();
+void PadFree();
+bool PadOn();  // the settings record's pad byte
+void PadShow();
+void PadHide();
+// A pressed face or the normal face of one button; code 0 with pressed clear: the whole pad.
+void PadDraw(bool pressed, int code);
+void PadSetEnabled(bool enabled);
+bool PadEnabled();
+// The display mode changed: the next show places the pad anew.
+void PadForgetPlacement();
+const PadLayout& PadCurrentLayout();
+void PadResetState();
+
+}  // namespace app

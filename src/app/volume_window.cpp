@@ -1,0 +1,116 @@
+#include "app/volume_window.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <sstream>
+
+#include "host/keyboard.h"
+#include "host/shared_state.h"
+#include "host/shell_windows.h"
+#include "host/text_encoding.h"
+#include "media/data_files.h"
+
+namespace app {
+
+void (*ApplyVolumes)(const Volumes& volumes) = nullptr;
+
+namespace {
+constexpr const char* kFileName = "VOLUME.INI";
+constexpr const char* kKeys[kVolumeLevels] = {"master", "bgm", "voice", "effects"};
+constexpr size_t kMaxFileSize = 4096;
+
+Volumes current;
+
+std::string FilePath() { return host::lib.SaveDir + kFileName; }
+
+void Apply() {
+  if (ApplyVolumes) ApplyVolumes(current);
+}
+
+void ShowLevels(host::ShellWindow& window) {
+  std::copy(std::begin(current.level), std::end(current.level), window.values);
+  host::ShellWindowChanged(host::ShellWindowKind::Volume);
+}
+
+bool VolumeKey(host::ShellWindow& window, int vk) {
+  int& selected = window.selected;
+  switch (vk) {
+    case host::vk::Up: selected = (selected + kVolumeLevels - 1) % kVolumeLevels; break;
+    case host::vk::Down: selected = (selected + 1) % kVolumeLevels; break;
+    case host::vk::Left:
+    case host::vk::Right: {
+      int& level = current.level[selected];
+      level = std::clamp(level + (vk == host::vk::Right ? kVolumeStep : -kVolumeStep), 0, 100);
+      Apply();
+      break;
+    }
+    default: return false;
+  }
+  ShowLevels(window);
+  return true;
+}
+
+std::string ReadSmallFile(const std::string& path) {
+  int fd = media::OpenDataFile(path, true);
+  if (fd < 0) return {};
+  std::string text(kMaxFileSize, '\0');
+  ssize_t length = ::read(fd, text.data(), text.size());
+  ::close(fd);
+  text.resize(length > 0 ? static_cast<size_t>(length) : 0);
+  return text;
+}
+}  // namespace
+
+Volumes ParseVolumes(const std::string& text) {
+  Volumes volumes;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    size_t equals = line.find('=');
+    if (equals == std::string::npos) continue;
+    std::string key = line.substr(0, equals);
+    std::string value = line.substr(equals + 1);
+    while (!value.empty() && (value.back() == '\r' || value.back() == ' ')) value.pop_back();
+    int number = 0;
+    auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc{} || end != value.data() + value.size()) continue;
+    for (int i = 0; i < kVolumeLevels; ++i)
+      if (key == kKeys[i]) volumes.level[i] = std::clamp(number, 0, 100);
+  }
+  return volumes;
+}
+
+std::string FormatVolumes(const Volumes& volumes) {
+  std::string text;
+  for (int i = 0; i < kVolumeLevels; ++i)
+    text += std::string(kKeys[i]) + "=" + std::to_string(volumes.level[i]) + "\n";
+  return text;
+}
+
+void LoadVolumes() {
+  current = ParseVolumes(ReadSmallFile(FilePath()));
+  Apply();
+}
+
+const Volumes& CurrentVolumes() { return current; }
+
+void ShowVolumeWindow() {
+  host::ShellWindow& window = host::GetShellWindow(host::ShellWindowKind::Volume);
+  window.caption = host::Utf8ToSjis("音量調整");
+  window.width = 280;
+  window.height = 170;
+  window.centred = true;
+  window.selected = 0;
+  window.lines = {host::Utf8ToSjis("全体"), host::Utf8ToSjis("ＢＧＭ"), host::Utf8ToSjis("音声"),
+                  host::Utf8ToSjis("効果音")};
+  ShowLevels(window);
+  Volumes before = current;
+  host::RunModalWindow(host::ShellWindowKind::Volume, VolumeKey);
+  if (std::equal(std::begin(before.level), std::end(before.level), std::begin(current.level))) return;
+  std::string text = FormatVolumes(current);
+  media::WriteWholeFile(FilePath(), reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
+
+}  // namespace app

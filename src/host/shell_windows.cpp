@@ -1,0 +1,89 @@
+#include "host/shell_windows.h"
+
+#include "host/debug_sink.h"
+#include "host/keyboard.h"
+#include "host/port.h"
+#include "host/shared_state.h"
+#include "host/timing.h"
+
+namespace host {
+
+namespace {
+ShellWindow windows[kShellWindowCount];
+struct ModalEntry {
+  ShellWindow* window;
+  ModalKeyHandler on_key;
+};
+std::vector<ModalEntry> modal_stack;
+int swallowed_release = 0;  // the key whose press closed a modal window
+
+bool Closes(int vk) { return vk == vk::Return || vk == vk::Escape; }
+}  // namespace
+
+ShellWindow& GetShellWindow(ShellWindowKind kind) {
+  ShellWindow& window = windows[static_cast<int>(kind)];
+  window.kind = kind;
+  return window;
+}
+
+void ShellWindowChanged(ShellWindowKind kind) {
+  ++GetShellWindow(kind).changes;
+  if (HasPort()) port().ShellWindowsChanged();
+}
+
+void ResetShellWindows() {
+  for (ShellWindow& window : windows) window = ShellWindow{};
+  modal_stack.clear();
+  swallowed_release = 0;
+}
+
+void RunModalWindow(ShellWindowKind kind, ModalKeyHandler on_key, void (*tick)(), uint32_t tick_ms) {
+  ShellWindow& window = GetShellWindow(kind);
+  window.visible = true;
+  modal_stack.push_back({&window, on_key});
+  ShellWindowChanged(kind);
+  TraceLine("[Window] " + window.caption);
+  uint32_t next_tick = NowMs() + tick_ms;
+  while (window.visible && !lib.QuitRequested) {
+    IdlePump(tick ? next_tick : NowMs() + 1000);
+    if (tick && static_cast<int32_t>(NowMs() - next_tick) >= 0) {
+      tick();
+      next_tick = NowMs() + tick_ms;
+    }
+  }
+  for (size_t i = 0; i < modal_stack.size(); ++i)
+    if (modal_stack[i].window == &window) modal_stack.erase(modal_stack.begin() + static_cast<long>(i));
+  window.visible = false;
+  ShellWindowChanged(kind);
+}
+
+ShellWindow* TopModalWindow() { return modal_stack.empty() ? nullptr : modal_stack.back().window; }
+
+void CloseTopModalWindow() {
+  if (modal_stack.empty()) return;
+  ShellWindow* window = modal_stack.back().window;
+  modal_stack.pop_back();
+  window->visible = false;
+  ShellWindowChanged(window->kind);
+}
+
+bool ModalKeyDown(int vk) {
+  if (modal_stack.empty()) return false;
+  ModalEntry top = modal_stack.back();
+  if (top.on_key && top.on_key(*top.window, vk)) return true;
+  if (Closes(vk)) {
+    CloseTopModalWindow();
+    swallowed_release = vk;
+  }
+  return true;
+}
+
+bool ModalKeyUp(int vk) {
+  if (vk == swallowed_release) {
+    swallowed_release = 0;
+    return true;
+  }
+  return !modal_stack.empty();
+}
+
+}  // namespace host

@@ -1,0 +1,141 @@
+// The menu bar's model: enabled states and checks as each menu drops down, and what the commands
+// do to the settings record, the display mode and the menu bar.
+#include "app/menu_commands.h"
+#include "app/shell_fixture.h"
+#include "host/display.h"
+
+namespace {
+
+using shelltest::ShellTest;
+
+TEST_F(ShellTest, GameMenuEnablesItsItemsByTheStateAsItDropsDown) {
+  struct Case {
+    int boot_state;
+    bool save_allowed, system_screen;
+    bool save, load, title;
+  };
+  const Case cases[] = {
+      {10, true, false, true, true, true},   {10, false, false, false, true, true},
+      {10, true, true, false, false, true},  {9, true, false, false, false, false},
+      {2, false, false, false, false, false},
+  };
+  Start();
+  for (const Case& c : cases) {
+    host::shell.BootState = c.boot_state;
+    host::shell.SaveAllowed = c.save_allowed;
+    host::shell.SystemScreenOpen = c.system_screen;
+    app::MenuDropDown("MenuGame");
+    EXPECT_EQ(Item("MGsave").enabled, c.save) << c.boot_state << c.save_allowed << c.system_screen;
+    EXPECT_EQ(Item("MGload").enabled, c.load) << c.boot_state << c.save_allowed << c.system_screen;
+    EXPECT_EQ(Item("MGtitl").enabled, c.title) << c.boot_state;
+  }
+}
+
+TEST_F(ShellTest, SettingsMenuChecksItsPairsFromTheRecordUnderEnabledParentsOnly) {
+  Start();
+  Item("MSvoic").enabled = true;  // as with a wave output
+  game::SettingsRecord[game::kFullScreen] = 0;
+  game::SettingsRecord[game::kPadOn] = 1;
+  game::SettingsRecord[game::kOverlayDisplay] = 0;
+  game::SettingsRecord[game::kVoiceOn] = 0;
+  game::SettingsRecord[game::kEffectsOn] = 1;  // its parent stays disabled
+  app::MenuDropDown("MenuSett");
+  const std::pair<const char*, bool> checks[] = {
+      {"MSMwin", true}, {"MSMful", false}, {"MSConn", true},  {"MSCoff", false},
+      {"MSIonn", false}, {"MSIoff", true}, {"MSVonn", false}, {"MSVoff", true},
+      {"MSEonn", false}, {"MSEoff", false}};
+  for (const auto& [name, checked] : checks) EXPECT_EQ(Item(name).checked, checked) << name;
+}
+
+TEST_F(ShellTest, CommandsSetTheirRecordBytes) {
+  struct Case {
+    const char* item;
+    int offset;
+    int before, after;
+  };
+  const Case cases[] = {{"MSIonn", game::kOverlayDisplay, 0, 3}, {"MSIoff", game::kOverlayDisplay, 3, 0},
+                        {"MSConn", game::kPadOn, 0, 1},          {"MSCoff", game::kPadOn, 1, 0},
+                        {"MSVonn", game::kVoiceOn, 0, 1},        {"MSVoff", game::kVoiceOn, 1, 0},
+                        {"MSEonn", game::kEffectsOn, 0, 1},      {"MSSoff", game::kBgmOn, 1, 0}};
+  Start();
+  for (const char* parent : {"MSvoic", "MSefct", "MSmusi"}) Item(parent).enabled = true;
+  for (const Case& c : cases) {
+    game::SettingsRecord[c.offset] = static_cast<uint8_t>(c.before);
+    app::InvokeMenuItem(c.item);
+    EXPECT_EQ(Record(c.offset), c.after) << c.item;
+  }
+}
+
+TEST_F(ShellTest, ItemsUnderADisabledMenuDoNothing) {
+  Start();
+  game::SettingsRecord[game::kVoiceOn] = 1;
+  app::InvokeMenuItem("MSVoff");  // "音声" is disabled without a wave output
+  EXPECT_EQ(Record(game::kVoiceOn), 1);
+  host::shell.BootState = 9;
+  app::InvokeMenuItem("MGtitl");
+  EXPECT_FALSE(host::shell.SceneAbort);
+}
+
+TEST_F(ShellTest, DisplayModeCommandsSwitchOnceAndMoveTheMenuBar) {
+  Start();
+  ASSERT_EQ(host::shell.DisplayMode, 0);
+  app::InvokeMenuItem("MSMful");
+  EXPECT_EQ(Record(game::kFullScreen), 1);
+  EXPECT_EQ(host::shell.DisplayMode, 1);
+  EXPECT_TRUE(port().full_screen());
+  EXPECT_FALSE(host::lib.MenuBarShown);
+  app::InvokeMenuItem("MSMful");  // already full screen: nothing
+  EXPECT_EQ(host::shell.DisplayMode, 1);
+  app::InvokeMenuItem("MSMwin");
+  EXPECT_EQ(Record(game::kFullScreen), 0);
+  EXPECT_EQ(host::shell.DisplayMode, 0);
+  EXPECT_FALSE(port().full_screen());
+  EXPECT_TRUE(host::lib.MenuBarShown);
+  app::ToggleDisplayMode();  // Alt+Enter
+  EXPECT_EQ(host::shell.DisplayMode, 1);
+}
+
+TEST_F(ShellTest, SmallDesktopForcesFullScreenAndDisablesTheModeMenu) {
+  game::SettingsRecord[game::kFullScreen] = 0;
+  Start(640, 480);
+  EXPECT_EQ(host::shell.DisplayMode, -1);
+  EXPECT_FALSE(Item("MSmode").enabled);
+  EXPECT_TRUE(port().full_screen());
+  app::InvokeMenuItem("MSMwin");
+  app::ToggleDisplayMode();
+  EXPECT_EQ(host::shell.DisplayMode, -1);
+  EXPECT_TRUE(port().full_screen());
+}
+
+TEST_F(ShellTest, CommandLineModeOverridesTheRecordForTheRun) {
+  Start(1920, 1080, {}, 1);
+  EXPECT_EQ(host::shell.DisplayMode, 1);
+  EXPECT_TRUE(port().full_screen());
+  EXPECT_FALSE(host::lib.MenuBarShown);
+}
+
+TEST_F(ShellTest, FullScreenBarShowsInTheTopRowsAndHidesOnTheNextMove) {
+  Start(1920, 1080, {}, 1);
+  host::shell.BootState = 10;
+  app::MenuBarPointer(100);
+  EXPECT_FALSE(host::lib.MenuBarShown);
+  app::MenuBarPointer(3);
+  EXPECT_TRUE(host::lib.MenuBarShown);
+  app::MenuBarPointer(2);
+  EXPECT_FALSE(host::lib.MenuBarShown);
+  host::shell.SystemScreenOpen = true;
+  app::MenuBarPointer(0);
+  EXPECT_FALSE(host::lib.MenuBarShown);
+}
+
+TEST_F(ShellTest, BackToTitleAsksAndThenAbortsTheScene) {
+  Start();
+  host::shell.BootState = 10;
+  app::InvokeMenuItem("MGtitl");
+  EXPECT_TRUE(host::shell.SceneAbort);
+  EXPECT_EQ(host::shell.NextGameMode, 9);
+  EXPECT_FALSE(host::shell.ModalOpen);
+  EXPECT_TRUE(host::lib.AppActive);
+}
+
+}  // namespace
