@@ -56,7 +56,7 @@ void InstallHandlers() {
   host::handlers.MouseDown = FormMouseDown;
   host::handlers.MouseUp = FormMouseUp;
   host::handlers.MouseMove = FormMouseMove;
-  host::handlers.PanelMouseDown = PanelVideoMouseDown;
+  host::handlers.PanelMouseDown = FormMouseDown;  // a press on the video panel acts as one on the window
   host::handlers.PanelMouseUp = PanelVideoMouseUp;
   host::handlers.CloseRequested = FormClose;
   host::handlers.Paint = FormPaint;
@@ -239,9 +239,7 @@ void FormMouseUp(host::MouseButton button, int x, int y) {
   game::MouseRelease(static_cast<int>(button), x, y, true);
 }
 
-// The video panel: its presses change nothing; its releases decide without choosing an area.
-void PanelVideoMouseDown(host::MouseButton, int, int) {}
-
+// A release over the video panel decides without choosing an area.
 void PanelVideoMouseUp(host::MouseButton button, int x, int y) {
   if (host::shell.BootState <= 8) return;
   game::MouseRelease(static_cast<int>(button), x, y, false);

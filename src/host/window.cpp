@@ -42,7 +42,6 @@ void DeliverMouseDown(MouseButton button, int x, int y) {
   mouse_y = y;
   SetKeyHeld(ButtonKey(button), true);
   if (TopModalWindow()) return;
-  if (handlers.MouseDown) handlers.MouseDown(button, x, y);
   if (handlers.PanelMouseDown && InVideoPanel(x, y))
     handlers.PanelMouseDown(button, x, y);
   else if (handlers.MouseDown)
@@ -54,7 +53,6 @@ void DeliverMouseUp(MouseButton button, int x, int y) {
   mouse_y = y;
   SetKeyHeld(ButtonKey(button), false);
   if (TopModalWindow()) return;
-  if (handlers.MouseUp) handlers.MouseUp(button, x, y);
   if (handlers.PanelMouseUp && InVideoPanel(x, y))
     handlers.PanelMouseUp(button, x, y);
   else if (handlers.MouseUp)
