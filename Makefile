@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 30
 
-.PHONY: all setup build run test sanitize fuzz bench clean
+.PHONY: all setup build run test sanitize fuzz bench install clean
 
 all: build
 
@@ -41,6 +41,11 @@ fuzz: sanitize
 
 bench: build
 	bash scripts/run-benchmarks.sh $(BUILD)
+
+# The programs, the demo game, the desktop entry with its icon and the manual pages under PREFIX.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

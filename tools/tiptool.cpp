@@ -1,4 +1,5 @@
-// tiptool: PBX archives and XL24 pictures for game preservers and for making game data.
+// tiptool: PBX archives, XL24 pictures and a script checker for game preservers, translators
+// and for making game data.
 #include <cstdio>
 #include <string>
 
@@ -29,8 +30,10 @@ const char kUsage[] =
     "  pbx pack ARCHIVE FILE...              make an archive of files, in the given order\n"
     "  xl24 decode INPUT.XL24 OUTPUT         XL24 picture to OUTPUT.bmp or OUTPUT.png\n"
     "  xl24 encode INPUT OUTPUT.XL24         BMP or PNG picture to XL24\n"
+    "  check GAME_DIR                        check every script of a game: syntax, jump\n"
+    "                                        targets, duplicate labels, named resources\n"
     "\n"
-    "Every group and command takes --help. Exit status: 0 done, 1 error.\n";
+    "Every group and command takes --help. Exit status: 0 done (check: no findings), 1 error or findings.\n";
 
 }  // namespace
 
@@ -47,5 +50,6 @@ int main(int argc, char** argv) {
   tiptool::Args rest(args.begin() + 1, args.end());
   if (args[0] == "pbx") return tiptool::RunPbx(rest);
   if (args[0] == "xl24") return tiptool::RunXl24(rest);
+  if (args[0] == "check") return tiptool::RunCheck(rest);
   return tiptool::Fail("unknown group \"" + args[0] + "\"; try tiptool --help");
 }

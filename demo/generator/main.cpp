@@ -1,10 +1,11 @@
 // demo_generator GAME_DIR [--png DIR]: draws the demo game's pictures and writes them with its
 // place-name file into GAME_DIR; with --png also writes each picture as a PNG file into DIR to
-// look at.
+// look at. demo_generator --icon FILE: writes the program's icon as a PNG.
 #include <cstdio>
 #include <string>
 
 #include "game_files.h"
+#include "icon.h"
 #include "gfx/png_writer.h"
 #include "gfx/startup.h"
 #include "makers.h"
@@ -43,9 +44,16 @@ bool Generate(const std::string& game_dir, const std::string& preview_dir, std::
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--icon") {
+    std::string error;
+    bool ok = gfx::Startup(error) && gfx::WritePng(demo::MakeIcon(), argv[2]);
+    gfx::Shutdown();
+    if (!ok) std::fprintf(stderr, "demo_generator: cannot write the icon %s %s\n", argv[2], error.c_str());
+    return ok ? 0 : 1;
+  }
   const bool preview = argc == 4 && std::string(argv[2]) == "--png";
   if (argc != 2 && !preview) {
-    std::fprintf(stderr, "usage: demo_generator GAME_DIR [--png DIR]\n");
+    std::fprintf(stderr, "usage: demo_generator GAME_DIR [--png DIR] | --icon FILE\n");
     return 1;
   }
   std::string error;

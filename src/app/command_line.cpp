@@ -99,6 +99,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         return fail(why);
     } else if (arg.size() > 1 && arg[0] == '-') {
       return fail("unknown option " + arg);
+    } else if (arg.empty()) {
+      return fail("the game directory must not be an empty name");
     } else if (c.game_dir.empty()) {
       c.game_dir = arg;
     } else {

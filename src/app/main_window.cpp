@@ -16,6 +16,7 @@
 #include "game/input.h"
 #include "game/opening.h"
 #include "game/settings.h"
+#include "game/system_screens.h"
 #include "gfx/areas.h"
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
@@ -64,6 +65,7 @@ void InstallHandlers() {
     if (!active || !host::shell.ModalOpen) host::SetAppActive(active);
   };
   host::handlers.MenuCommand = InvokeMenuItem;
+  game::RunSettingCommand = RunSettingsCommand;
   host::handlers.MenuOpened = MenuDropDown;
   host::handlers.MenuChosen = ChooseMenuItem;
   host::handlers.ShellKeyUp = [](int key) { game::KeyMap(key); };

@@ -47,6 +47,17 @@ std::string BaseName(std::string path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Creates `dir` and its missing parents; answers whether it is a directory now.
+bool MakeDirectories(const std::string& dir) {
+  std::string partial;
+  std::stringstream parts(dir);
+  for (std::string part; std::getline(parts, part, '/');) {
+    partial += part + "/";
+    if (!part.empty()) ::mkdir(partial.c_str(), 0755);
+  }
+  return IsDirectory(dir);
+}
+
 // The game directory when it is writable, else the user's data directory for this game.
 std::string ChooseSaveDir(const CommandLine& c, std::string& error) {
   std::string dir = c.save_dir;
@@ -59,13 +70,7 @@ std::string ChooseSaveDir(const CommandLine& c, std::string& error) {
                                                 : std::string("/tmp");
     dir = base + "/tipengine/" + BaseName(c.game_dir);
   }
-  std::string partial;
-  std::stringstream parts(dir);
-  for (std::string part; std::getline(parts, part, '/');) {
-    partial += part + "/";
-    if (!part.empty()) ::mkdir(partial.c_str(), 0755);
-  }
-  if (!IsDirectory(dir)) error = "cannot create the save directory " + dir;
+  if (!MakeDirectories(dir)) error = "cannot create the save directory " + dir;
   return WithSlash(dir);
 }
 
@@ -83,18 +88,15 @@ std::unique_ptr<host::Port> CreatePort(const CommandLine& c, std::string& error)
   platform::HeadlessOptions options;
   options.answer_yes = c.answer_yes;
   options.snapshot_dir = c.snapshot_dir;
+  if (!MakeDirectories(c.snapshot_dir)) {
+    error = "cannot create the snapshot directory " + c.snapshot_dir;
+    return nullptr;
+  }
   options.max_ms = c.max_ms.value_or(kHeadlessDefaultMaxMs);
   options.desktop_width = c.desktop_width;
   options.desktop_height = c.desktop_height;
   if (!c.input_file.empty()) {
-    std::ifstream in(c.input_file, std::ios::binary);
-    if (!in) {
-      error = "cannot read the input file " + c.input_file;
-      return nullptr;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    platform::InputParseResult parsed = platform::ParseScriptedInput(text.str());
+    platform::InputParseResult parsed = platform::ReadScriptedInputFile(c.input_file);
     if (!parsed.error.empty()) {
       error = c.input_file + ": " + parsed.error;
       return nullptr;
@@ -132,6 +134,11 @@ int RunGame(const CommandLine& c, host::Port& port) {
   }
   auto* headless = dynamic_cast<platform::HeadlessPort*>(&port);
   if (headless && headless->max_ms_reached() && status == kExitOk) status = kExitMaxMs;
+  if (headless && headless->stalled() && status == kExitOk) status = kExitMaxMs;
+  if (headless && !headless->failures().empty()) {
+    std::fprintf(stderr, "tipengine: %zu snapshot(s) could not be written\n", headless->failures().size());
+    status = kExitStartFailure;
+  }
   host::SetPort(nullptr);
   return status;
 }

@@ -7,12 +7,18 @@ namespace media {
 namespace {
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
+// A byte below 0x40 is never the second byte of a double-byte character: after a stray lead
+// byte it keeps its own meaning, so "\x81/.." still has a ".." part.
+bool CanBeTrailByte(unsigned char c) { return c >= 0x40 && c != 0x7F; }
+
 // Calls `visit(index)` for each byte that is not the trail byte of a double-byte character.
 template <typename Visit>
 void ForEachSingleOrLead(std::string_view text, Visit visit) {
   for (size_t i = 0; i < text.size(); ++i) {
     visit(i);
-    if (host::IsLeadByte(static_cast<unsigned char>(text[i]))) ++i;
+    if (host::IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() &&
+        CanBeTrailByte(static_cast<unsigned char>(text[i + 1])))
+      ++i;
   }
 }
 }  // namespace

@@ -39,7 +39,7 @@ TEST(CommandLineTest, RejectsBadOptionsWithAReason) {
       {"--bogus"},          {"--scale", "5"},          {"--scale", "x"},
       {"--max-ms", "-1"},   {"--answer", "maybe"},     {"--headless", "--input"},
       {"a", "b"},           {"--input", "f"},          {"--headless", "--nope=1"},
-      {"--max-ms", "100"},  {"--save-dir", ""}};
+      {"--max-ms", "100"},  {"--save-dir", ""},          {"--headless", ""}};
   for (const auto& args : bad) EXPECT_NE(ParseCommandLine(args).error, "") << args[0];
 }
 
@@ -87,6 +87,9 @@ TEST(ScriptedInputTest, NamesTheLineAndTheFault) {
       {"100 close\n50 close\n", "line 2: time goes backwards"},
       {"100\n", "line 1: missing event after the time"},
       {"1 snapshot ../x.png\n", "line 1: snapshot names are plain file names"},
+      {"1 click 4294967296 4294967296\n", "line 1: coordinates must lie between -32767 and 32767"},
+      {"1 move 0 -40000\n", "line 1: coordinates must lie between -32767 and 32767"},
+      {"4294967295 close\n+1 close\n", "line 2: time goes beyond 4294967295 ms"},
   };
   for (const Case& c : cases) {
     auto r = platform::ParseScriptedInput(c.text);

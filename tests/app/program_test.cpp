@@ -20,6 +20,10 @@ TEST(ProgramTest, BadCommandLinesExitWithOneAndSayWhy) {
       {{"--headless", "/no/such/game"}, "does not exist"},
       {{"--headless", "--input", "/no/such/input", game}, "cannot read the input file"},
       {{"--headless", "--scale", "9", game}, "--scale"},
+      {{"--headless", ""}, "must not be an empty name"},
+      {{"--headless", "--input", "/dev/zero", game}, "not a regular file"},
+      {{"--headless", "--input", game, game}, "not a regular file"},
+      {{"--headless", "--snapshot-dir", "/dev/null/shots", game}, "cannot create the snapshot directory"},
   };
   for (const Case& c : cases) {
     EngineRun run = RunEngine(c.args);
@@ -112,6 +116,34 @@ TEST(ProgramTest, RunsAreRepeatableTraceForTraceAndSnapshotForSnapshot) {
   ASSERT_GT(pictures[0].size(), 8u);
   EXPECT_EQ(pictures[0].substr(1, 3), "PNG");
   EXPECT_EQ(pictures[0], pictures[1]);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ProgramTest, SnapshotsGoIntoACreatedDirectoryAndAFailedOneEndsWithOne) {
+  std::string game = FreshDirectory("snapshot-dir-game");
+  WriteTextFile(game + "/DATA/MAIN.TIP", "#main\nend\n");
+  WriteTextFile(game + "/good.txt", "0 snapshot first.png\n");
+  std::string shots = FreshDirectory("snapshot-dir-shots") + "/made/here";
+  EngineRun run = RunEngine({"--headless", "--input", game + "/good.txt", "--snapshot-dir", shots, game});
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(ReadTextFile(shots + "/first.png").substr(1, 3), "PNG");
+
+  std::filesystem::create_directories(shots + "/taken");  // a directory where the file should go
+  WriteTextFile(game + "/bad.txt", "0 snapshot taken\n");
+  run = RunEngine({"--headless", "--input", game + "/bad.txt", "--snapshot-dir", shots, game});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.errors.find("could not be written"), std::string::npos) << run.errors;
+}
+
+TEST(ProgramTest, OverlongInputLineIsRefused) {
+  std::string game = FreshDirectory("long-input");
+  WriteTextFile(game + "/input.txt", "0 close\n" + std::string(100000, ' ') + "\n");
+  EngineRun run = RunEngine({"--headless", "--input", game + "/input.txt", game});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.errors.find("line 2: longer than"), std::string::npos) << run.errors;
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The shell through the executable: menu commands arriving while a page waits, the modal
 // windows on the trace, the desktop size and the version.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 #include "support/run_engine.h"
 
@@ -60,6 +64,27 @@ TEST(ShellProgramTest, VersionOptionPrintsTheVersion) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.output.rfind("tipengine ", 0), 0u) << run.output;
   EXPECT_EQ(RunEngine({"--headless", "--desktop", "12x"}).status, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// cmake --install puts the programs, the demo, the desktop entry, the icon and the manual pages
+// under the prefix, and the installed engine plays the installed demo without being told where.
+TEST(ShellProgramTest, InstalledEngineFindsItsDemo) {
+  std::string prefix = FreshDirectory("install-prefix");
+  std::string command = "cmake --install \"" TIP_BUILD_DIR "\" --prefix \"" + prefix + "\" > /dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  for (const char* file : {"/bin/tipengine", "/bin/tiptool", "/share/applications/tipengine.desktop",
+                           "/share/icons/hicolor/64x64/apps/tipengine.png", "/share/man/man6/tipengine.6",
+                           "/share/man/man1/tiptool.1", "/share/tipengine/demo/DATA/MAIN.TIP"})
+    EXPECT_TRUE(std::filesystem::exists(prefix + file)) << file;
+  std::string saves = FreshDirectory("install-saves");
+  std::string run = "\"" + prefix + "/bin/tipengine\" Debug --headless --trace --max-ms 300 --save-dir \"" +
+                    saves + "\" > \"" + saves + "/out.txt\"";
+  EXPECT_EQ(WEXITSTATUS(std::system(run.c_str())), 3);
+  EXPECT_EQ(ReadTextFile(saves + "/out.txt").rfind("######## load Script = main ########\n", 0), 0u);
 }
 
 }  // namespace

@@ -77,6 +77,19 @@ TEST_F(InputTest, JoystickMergesIntoKeysAndYieldsKeysOnChange) {
   EXPECT_EQ(host::JoystickKey(true), host::vk::Down);
 }
 
+// A skip poll between two key reads merges the joystick into the key state; the release
+// must still be seen, so the key read compares with its own last reading.
+TEST_F(InputTest, SkipPollBetweenJoystickReadsKeepsTheRelease) {
+  port().SetJoystick(0, {0x8000, 0x8000, 0});
+  host::lib.JoystickAvailable = host::DetectJoystick();
+  ASSERT_TRUE(host::lib.JoystickAvailable);
+  port().SetJoystick(0, {0x8000, 0x8000, 0x1});
+  EXPECT_EQ(host::JoystickKey(true), 0);  // pressed
+  port().SetJoystick(0, {0x8000, 0x8000, 0x0});
+  host::SkipHeld();                       // merges the released state
+  EXPECT_EQ(host::JoystickKey(true), host::vk::Return);
+}
+
 TEST_F(InputTest, MessageBoxesTraceCaptionAndTextAndAnswer) {
   testing::internal::CaptureStdout();
   host::SetTraceEnabled(true);

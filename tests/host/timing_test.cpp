@@ -106,3 +106,31 @@ TEST_F(TimingTest, MaxMsEndsTheRunAsIfTheWindowWereClosed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A script that never waits pumps between statements but never moves the virtual clock.
+TEST_F(TimingTest, WatchdogEndsARunWhoseVirtualClockStandsStill) {
+  platform::HeadlessOptions options;
+  options.stall_limit_real_ms = 20;
+  Start(std::move(options));
+  uint64_t pumps = 0;
+  while (!host::PumpMessages()) ++pumps;
+  EXPECT_TRUE(port().stalled());
+  EXPECT_FALSE(port().max_ms_reached());
+  EXPECT_EQ(host::NowMs(), 0u);
+  EXPECT_GT(pumps, 0u);
+}
+
+TEST_F(TimingTest, WatchdogLeavesARunAloneWhileItsClockMoves) {
+  platform::HeadlessOptions options;
+  options.stall_limit_real_ms = 20;
+  options.max_ms = 2000;
+  Start(std::move(options));
+  while (!host::WaitMs(1)) {
+  }
+  EXPECT_FALSE(port().stalled());
+  EXPECT_TRUE(port().max_ms_reached());
+}
+
+}  // namespace

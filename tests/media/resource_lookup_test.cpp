@@ -5,6 +5,7 @@
 
 #include "game_dir_fixture.h"
 #include "media/media_device.h"
+#include "media/resource_names.h"
 #include "media/resources.h"
 
 namespace media_test {
@@ -67,6 +68,16 @@ TEST_F(ResourceLookupTest, NamesCannotLeaveTheGameRoots) {
     EXPECT_FALSE(media::FileExistsQuiet(name, true));
   }
   EXPECT_EQ(Read("DATA\\.\\X.TXT"), "x");
+}
+
+// A stray lead byte never swallows a separator: '/' can be no trail byte.
+TEST_F(ResourceLookupTest, StrayLeadByteKeepsTheSeparatorAfterIt) {
+  std::vector<std::string> parts;
+  EXPECT_FALSE(media::SplitResourceName("DATA\\\x81/..\\..\\secret.txt", parts));
+  ASSERT_TRUE(media::SplitResourceName("DATA\\\x81/X.TXT", parts));
+  EXPECT_EQ(parts, (std::vector<std::string>{"DATA", "\x81", "X.TXT"}));
+  ASSERT_TRUE(media::SplitResourceName("DATA\\\x95\\X.TXT", parts));  // 0x95 0x5C: one character
+  EXPECT_EQ(parts, (std::vector<std::string>{"DATA", "\x95\\X.TXT"}));
 }
 
 TEST_F(ResourceLookupTest, LookupOrderAcrossOverrideLooseArchiveAndMediaRoot) {

@@ -180,3 +180,60 @@ TEST_F(TiptoolTest, HelpAndErrors) {
 }
 
 }  // namespace
+
+#include "build_info.h"
+
+namespace {
+
+// The demo game is the engine's shop window: its scripts must check clean.
+TEST_F(TiptoolTest, CheckFindsNothingInTheDemoGame) {
+  Result checked = Run(std::string("check ") + TIP_DEMO_DIR);
+  EXPECT_EQ(checked.status, 0) << checked.err;
+  EXPECT_EQ(checked.out, "");
+}
+
+TEST_F(TiptoolTest, CheckListsEveryKindOfFindingByFileAndLine) {
+  std::filesystem::create_directories(Path("game/DATA"));
+  std::filesystem::create_directories(Path("game/GRPH"));
+  Write("game/GRPH/BG1.BMP", "BM");
+  Write("game/DATA/main.tip",
+        "#main\n"
+        "cg_back bg1\n"
+        "cg_back bg2\n"
+        "goto nowhere\n"
+        "gosub start, other\n"
+        "run start, absent\n"
+        "frobnicate 1\n"
+        "/* a comment\n"
+        "   over two lines */ goto main\n"
+        "#main\n");
+  Write("game/DATA/OTHER.TIP",
+        "#start\n"
+        "goto main\n"
+        "gosub start2\n"
+        "run main\n"
+        "cg_anime -1, 10, 10\n"
+        "cg_anime 0, strip, 10, 10, 4, 4, -1, 0, 0, 100\n"
+        "select_area 7, 0, 0, 10, 10, ZOOMED, 0, 0, 10, 10, , , -2\n"
+        "/* never closed\n");
+  Result checked = Run("check " + Path("game"));
+  EXPECT_EQ(checked.status, 1) << checked.err;
+  EXPECT_EQ(checked.out,
+            "DATA/OTHER.TIP:3: 飛び先（ラベル名）が見付かりません: gosub start2\n"
+            "DATA/OTHER.TIP:6: データ・ファイルが読み込めません: cg_anime strip (GRPH\\strip.BMP)\n"
+            "DATA/OTHER.TIP:8: 注釈'/*'と対になる'*/'が見付かりません\n"
+            "DATA/main.tip:3: データ・ファイルが読み込めません: cg_back bg2 (GRPH\\bg2.BMP)\n"
+            "DATA/main.tip:4: 飛び先（ラベル名）が見付かりません: goto nowhere\n"
+            "DATA/main.tip:6: スクリプト・ファイルが読み込めません: run start, absent\n"
+            "DATA/main.tip:7: 文法に誤りがあります: frobnicate\n"
+            "DATA/main.tip:10: 飛び先（ラベル）が２カ所以上あります: #main (first on line 1)\n");
+}
+
+TEST_F(TiptoolTest, CheckRefusesADirectoryWithoutScripts) {
+  std::filesystem::create_directories(Path("empty"));
+  Result checked = Run("check " + Path("empty"));
+  EXPECT_EQ(checked.status, 1);
+  EXPECT_NE(checked.err.find("no scripts"), std::string::npos) << checked.err;
+}
+
+}  // namespace

@@ -24,6 +24,7 @@ HeadlessPort::HeadlessPort(HeadlessOptions options) : options_(std::move(options
 
 // The video panel follows virtual time as a real window's presents would.
 void HeadlessPort::DispatchEvents() {
+  CheckStall();
   if (pad_release_at_ && *pad_release_at_ <= elapsed_ms_) ReleasePad();
   host::RefreshVideoPanel();
   while (next_event_ < options_.events.size() && options_.events[next_event_].at_ms <= elapsed_ms_)
@@ -97,12 +98,33 @@ void HeadlessPort::Sleep(uint32_t ms) { Advance(ms); }
 void HeadlessPort::Advance(uint32_t ms) {
   now_ += ms;
   elapsed_ms_ += ms;
+  if (ms) last_advance_ = std::chrono::steady_clock::now();
   RenderAudio();
   if (options_.max_ms && !max_ms_reached_ && elapsed_ms_ >= *options_.max_ms) {
     max_ms_reached_ = true;
-    if (host::handlers.CloseRequested) host::handlers.CloseRequested();
-    host::lib.QuitRequested = true;  // a refused close still ends the run
+    EndRun();
   }
+}
+
+void HeadlessPort::EndRun() {
+  if (host::handlers.CloseRequested) host::handlers.CloseRequested();
+  host::lib.QuitRequested = true;  // a refused close still ends the run
+}
+
+// Reading the real clock costs little, but statements run millions of times a second: look
+// only every so many dispatches.
+void HeadlessPort::CheckStall() {
+  constexpr uint32_t kDispatchesPerCheck = 1024;
+  if (stalled_ || ++dispatches_since_check_ < kDispatchesPerCheck) return;
+  dispatches_since_check_ = 0;
+  auto still = std::chrono::steady_clock::now() - last_advance_;
+  if (still < std::chrono::milliseconds(options_.stall_limit_real_ms)) return;
+  stalled_ = true;
+  std::fprintf(stderr,
+               "tipengine: the virtual clock stood still for %u ms of real time at %llu ms: the "
+               "script runs without ever waiting; run ended\n",
+               options_.stall_limit_real_ms, static_cast<unsigned long long>(elapsed_ms_));
+  EndRun();
 }
 
 // Sound follows virtual time: whatever is playing advances as the clock does.

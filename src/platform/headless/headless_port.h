@@ -2,6 +2,7 @@
 // The test host: no window and no audio device. Its clock is virtual and advances only while
 // the engine idles (1 ms per idle pump), and its input comes from a script, so a run is
 // exactly repeatable.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -19,6 +20,9 @@ struct HeadlessOptions {
   std::string snapshot_dir = ".";
   // End as if the window were closed when the virtual clock reaches this.
   std::optional<uint32_t> max_ms;
+  // End the run when the virtual clock has stood still this long in real time: a script that
+  // never waits would otherwise run for ever, since --max-ms counts virtual time only.
+  uint32_t stall_limit_real_ms = 10000;
   // The desktop size the display services report.
   int desktop_width = 1920, desktop_height = 1080;
 };
@@ -50,6 +54,8 @@ class HeadlessPort : public host::Port {
   void SetAudioSource(host::AudioSource* source) override { audio_ = source; }
 
   bool max_ms_reached() const { return max_ms_reached_; }
+  // The watchdog ended the run: the virtual clock did not move for the stall limit.
+  bool stalled() const { return stalled_; }
   bool full_screen() const { return full_screen_; }
   // Snapshot files that could not be written.
   const std::vector<std::string>& failures() const { return failures_; }
@@ -58,6 +64,8 @@ class HeadlessPort : public host::Port {
   void Deliver(const InputEvent& event);
   void Advance(uint32_t ms);
   void RenderAudio();
+  void CheckStall();
+  void EndRun();
   void HoldPad(int direction, uint32_t ms);
   void ReleasePad();
 
@@ -67,6 +75,9 @@ class HeadlessPort : public host::Port {
   uint64_t audio_frames_rendered_ = 0;
   uint64_t elapsed_ms_ = 0;
   bool max_ms_reached_ = false;
+  bool stalled_ = false;
+  std::chrono::steady_clock::time_point last_advance_ = std::chrono::steady_clock::now();
+  uint32_t dispatches_since_check_ = 0;
   bool full_screen_ = false;
   bool visible_ = true;
   bool closed_ = false;

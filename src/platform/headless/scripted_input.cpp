@@ -1,8 +1,10 @@
 #include "platform/headless/scripted_input.h"
 
+#include <sys/stat.h>
+
 #include <charconv>
+#include <cstdio>
 #include <optional>
-#include <sstream>
 
 #include "host/keyboard.h"
 
@@ -27,6 +29,12 @@ std::optional<int64_t> Number(std::string_view word) {
   if (error != std::errc{} || end != word.data() + word.size()) return std::nullopt;
   return value;
 }
+
+// Pointer positions beyond this are no place a real pointer can be; larger numbers would wrap
+// in the engine's integer coordinates.
+constexpr int64_t kCoordinateLimit = 32767;
+
+bool InCoordinateRange(int64_t value) { return value >= -kCoordinateLimit && value <= kCoordinateLimit; }
 
 std::optional<host::MouseButton> ButtonWord(std::string_view word) {
   if (word == "left") return host::MouseButton::Left;
@@ -54,6 +62,9 @@ std::string ReadAction(const std::vector<std::string_view>& words, InputEvent& e
     if (rest.size() != 2) return std::string(verb) + " needs X and Y";
     auto x = Number(rest[0]), y = Number(rest[1]);
     if (!x || !y) return "coordinates must be whole numbers";
+    if (!InCoordinateRange(*x) || !InCoordinateRange(*y))
+      return "coordinates must lie between " + std::to_string(-kCoordinateLimit) + " and " +
+             std::to_string(kCoordinateLimit);
     event.kind = verb == "click" ? InputKind::Click : InputKind::Move;
     event.x = static_cast<int>(*x);
     event.y = static_cast<int>(*y);
@@ -96,35 +107,78 @@ std::string ReadAction(const std::vector<std::string_view>& words, InputEvent& e
 }
 }  // namespace
 
+std::string ScriptedInputReader::ReadLine(std::string line) {
+  ++line_number_;
+  if (size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+  auto words = SplitWords(line);
+  if (words.empty()) return {};
+  auto fail = [&](const std::string& why) { return "line " + std::to_string(line_number_) + ": " + why; };
+  std::string_view time = words[0];
+  bool relative = time.front() == '+';
+  auto ms = Number(relative ? time.substr(1) : time);
+  if (!ms || *ms < 0 || *ms > 0xFFFFFFFFLL) return fail("bad time '" + std::string(time) + "'");
+  int64_t at = relative ? previous_ms_ + *ms : *ms;
+  if (at > 0xFFFFFFFFLL) return fail("time goes beyond " + std::to_string(0xFFFFFFFFLL) + " ms");
+  if (words.size() < 2) return fail("missing event after the time");
+  InputEvent event;
+  event.at_ms = static_cast<uint32_t>(at);
+  if (!relative && event.at_ms < previous_ms_) return fail("time goes backwards");
+  event.line = line_number_;
+  if (std::string why = ReadAction(words, event); !why.empty()) return fail(why);
+  previous_ms_ = event.at_ms;
+  events_.push_back(std::move(event));
+  return {};
+}
+
 InputParseResult ParseScriptedInput(std::string_view text) {
+  ScriptedInputReader reader;
   InputParseResult result;
-  uint32_t previous = 0;
-  int line_number = 0;
-  std::istringstream lines{std::string(text)};
-  std::string line;
-  while (std::getline(lines, line)) {
-    ++line_number;
-    if (size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-    auto words = SplitWords(line);
-    if (words.empty()) continue;
-    auto fail = [&](const std::string& why) {
-      result.events.clear();
-      result.error = "line " + std::to_string(line_number) + ": " + why;
-      return result;
-    };
-    std::string_view time = words[0];
-    bool relative = time.front() == '+';
-    auto ms = Number(relative ? time.substr(1) : time);
-    if (!ms || *ms < 0 || *ms > 0xFFFFFFFFLL) return fail("bad time '" + std::string(time) + "'");
-    if (words.size() < 2) return fail("missing event after the time");
-    InputEvent event;
-    event.at_ms = relative ? previous + static_cast<uint32_t>(*ms) : static_cast<uint32_t>(*ms);
-    if (!relative && event.at_ms < previous) return fail("time goes backwards");
-    event.line = line_number;
-    if (std::string why = ReadAction(words, event); !why.empty()) return fail(why);
-    previous = event.at_ms;
-    result.events.push_back(std::move(event));
+  while (!text.empty()) {
+    size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    result.error = reader.ReadLine(std::string(line));
+    if (!result.error.empty()) return result;
   }
+  result.events = reader.TakeEvents();
+  return result;
+}
+
+InputParseResult ReadScriptedInputFile(const std::string& path) {
+  InputParseResult result;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    result.error = "cannot read the input file";
+    return result;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    result.error = "the input file is not a regular file";
+    return result;
+  }
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) {
+    result.error = "cannot read the input file";
+    return result;
+  }
+  ScriptedInputReader reader;
+  std::string line;
+  int c = 0;
+  while (result.error.empty() && (c = std::fgetc(file)) != EOF) {
+    if (c != '\n') {
+      if (line.size() >= kMaxInputLineBytes) {
+        result.error = "line " + std::to_string(reader.line_number() + 1) + ": longer than " +
+                       std::to_string(kMaxInputLineBytes) + " bytes";
+      }
+      line.push_back(static_cast<char>(c));
+      continue;
+    }
+    result.error = reader.ReadLine(std::move(line));
+    line.clear();
+  }
+  if (result.error.empty() && std::ferror(file)) result.error = "cannot read the input file";
+  if (result.error.empty() && !line.empty()) result.error = reader.ReadLine(std::move(line));
+  std::fclose(file);
+  if (result.error.empty()) result.events = reader.TakeEvents();
   return result;
 }
 

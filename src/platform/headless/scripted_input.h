@@ -27,6 +27,25 @@ struct InputParseResult {
   std::string error;  // empty when the whole text was read; otherwise "line N: why"
 };
 
+// Reads scripted input one line at a time; each line either adds an event or is refused.
+class ScriptedInputReader {
+ public:
+  // Empty when the line was taken (or held nothing), otherwise "line N: why".
+  std::string ReadLine(std::string line);
+  int line_number() const { return line_number_; }
+  std::vector<InputEvent> TakeEvents() { return std::move(events_); }
+
+ private:
+  std::vector<InputEvent> events_;
+  uint32_t previous_ms_ = 0;
+  int line_number_ = 0;
+};
+
+// Longer lines are refused: no event needs more than a short line.
+constexpr size_t kMaxInputLineBytes = 4096;
+
 InputParseResult ParseScriptedInput(std::string_view text);
+// The same from a file, read line by line; anything but a regular file is refused.
+InputParseResult ReadScriptedInputFile(const std::string& path);
 
 }  // namespace platform

@@ -1,0 +1,9 @@
+#pragma once
+#include "gfx/bitmap.h"
+
+namespace demo {
+
+// The program's icon for the desktop entry (64x64).
+gfx::Bitmap MakeIcon();
+
+}  // namespace demo

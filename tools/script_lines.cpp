@@ -1,0 +1,122 @@
+#include "script_lines.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "host/text_encoding.h"
+#include "tip/errors.h"
+#include "tip/reader.h"
+#include "tip/tokens.h"
+
+namespace tiptool {
+
+namespace {
+
+int LineOf(const tip::ScriptBuffer& buffer, const uint8_t* position) {
+  if (!buffer.Contains(position)) position = tip::reader.line_start;
+  if (!buffer.Contains(position)) return 0;
+  return 1 + static_cast<int>(std::count(buffer.begin(), position, '\n'));
+}
+
+std::string Trimmed(std::string_view text) {
+  const size_t begin = text.find_first_not_of(" \t");
+  if (begin == std::string_view::npos) return {};
+  const size_t end = text.find_last_not_of(" \t");
+  return std::string(text.substr(begin, end - begin + 1));
+}
+
+// Splits at the commas that are outside quotes, parentheses and brackets.
+std::vector<std::string> SplitParameters(std::string_view text) {
+  std::vector<std::string> params;
+  if (Trimmed(text).empty()) return params;
+  int depth = 0;
+  char quote = 0;
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (quote) {
+      if (c == '\\') ++i;
+      else if (c == static_cast<unsigned char>(quote)) quote = 0;
+      else if (host::IsLeadByte(c)) ++i;
+    } else if (c == '"' || c == '\'') {
+      quote = static_cast<char>(c);
+    } else if (c == '(' || c == '[') {
+      ++depth;
+    } else if (c == ')' || c == ']') {
+      depth = std::max(0, depth - 1);
+    } else if (c == ',' && depth == 0) {
+      params.push_back(Trimmed(text.substr(start, i - start)));
+      start = i + 1;
+    } else if (host::IsLeadByte(c)) {
+      ++i;
+    }
+  }
+  params.push_back(Trimmed(text.substr(std::min(start, text.size()))));
+  return params;
+}
+
+std::string_view RestOfLine() {
+  const auto* begin = reinterpret_cast<const char*>(tip::reader.pos);
+  return {begin, std::strlen(begin)};
+}
+
+// The line in the line buffer, read position at its first non-blank character.
+void ReadLine(int line, ScriptLines& lines) {
+  if (*tip::reader.pos == '#') {
+    tip::SkipBlanks(1);
+    const int length = std::abs(tip::ReadIdentifier(tip::kNameLimit));
+    const bool computed = std::memchr(tip::reader.ident_start, '?',
+                                      static_cast<size_t>(tip::reader.pos - tip::reader.ident_start)) != nullptr;
+    if (length > 0 && length <= tip::kNameLimit && !computed) lines.labels.push_back({std::string(tip::IdentText()), line});
+    return;
+  }
+  if (*tip::reader.pos >= 0x80) return;  // message text
+  const int length = tip::ReadIdentifier(tip::kNameLimit);
+  if (length == 0 || tip::TipError) return;
+  StatementLine statement;
+  statement.line = line;
+  if (length < 0 || length > tip::kNameLimit) {
+    statement.keyword = std::string(reinterpret_cast<const char*>(tip::reader.ident_start),
+                                    static_cast<size_t>(tip::reader.pos - tip::reader.ident_start));
+  } else {
+    statement.keyword = std::string(tip::IdentText());
+    tip::SkipBlanks();
+    statement.params = SplitParameters(RestOfLine());
+  }
+  lines.statements.push_back(std::move(statement));
+}
+
+}  // namespace
+
+bool IsPlainName(const std::string& text) {
+  if (text.empty()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (host::IsLeadByte(c) && i + 1 < text.size()) {
+      ++i;
+      continue;
+    }
+    const bool word = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
+                      c == '.' || c == '#' || c >= 0xA0;
+    if (!word) return false;
+  }
+  return true;
+}
+
+ScriptLines ReadScriptLines(const tip::ScriptBuffer& buffer) {
+  ScriptLines lines;
+  tip::reader.pos = buffer.begin();
+  while (!tip::TipError && tip::ReadLogicalLine()) {
+    const int line = LineOf(buffer, tip::reader.line_start);
+    const uint8_t* next = tip::reader.next_line;
+    tip::ReadFromLine();
+    if (tip::SkipBlanks()) ReadLine(line, lines);
+    if (tip::TipError) break;
+    tip::reader.pos = next;
+  }
+  if (tip::TipError) lines.error_line = LineOf(buffer, tip::reader.token_start);
+  return lines;
+}
+
+}  // namespace tiptool
