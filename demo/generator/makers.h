@@ -16,6 +16,11 @@ void MakePlates(GameFiles& files);
 void MakePad(GameFiles& files);
 void MakePlaceNames(GameFiles& files);
 void MakeSystemScreens(GameFiles& files);
+void MakeLogo(GameFiles& files);
+void MakeCards(GameFiles& files);
+void MakeMusicRoom(GameFiles& files);
+// After the backgrounds: views of them for the ending roll and the opening movie.
+void MakeStoryStills(GameFiles& files);
 
 // Writes the demo video straight into the game directory and reads it back.
 bool MakeVideo(const std::string& game_dir, std::string& error);
