@@ -33,12 +33,14 @@
 #include "host/text_encoding.h"
 #include "host/timing.h"
 #include "maps/maps.h"
+#include "media/audio_startup.h"
 #include "maps/map_state.h"
 #include "media/resources.h"
 #include "media/video_player.h"
 #include "scene/buffers.h"
 #include "scene/interaction.h"
 #include "scene/overlay.h"
+#include "scene/sound.h"
 #include "scene/video.h"
 #include "tip/run.h"
 
@@ -120,6 +122,7 @@ void FormCreate(const WindowSettings& settings) {
   SetApplicationTitle(host::Utf8ToSjis(settings.title));
   host::LibraryStartup(settings.program_dir.c_str());
   media::ResourcesStartup();
+  media::AudioStartup();
   media::VideoStartup();
   scene::video_statement.Reset();
   game::ResetInput();
@@ -131,6 +134,7 @@ void FormCreate(const WindowSettings& settings) {
   tip::Startup();
   maps::Startup();
   scene::InteractionStartup();
+  scene::SoundStartup();
   scene::OverlayStartup();
   game::Startup();
   for (uint32_t& state : host::RandomStates) host::NextRandom(-1, state);
@@ -218,7 +222,8 @@ void FormDestroy() {
   tip::Shutdown();
   scene::InteractionShutdown();
   scene::FreeSceneBuffers();
-  media::VideoShutdown();
+  media::VideoShutdown();  // its decoding thread feeds the mixer
+  media::AudioShutdown();
   media::ResourcesShutdown();
   host::LibraryShutdown();
   host::handlers = {};

@@ -6,17 +6,48 @@
 #include "host/port.h"
 #include "host/timing.h"
 #include "host/video_panel.h"
+#include "media/audio_state.h"
 #include "media/video_frames.h"
 
 namespace media {
 
 VideoState video;
-VideoSoundOutput video_sound;
 
 namespace {
 constexpr uint32_t kBehindPollMs = 5;  // the decoder is behind: look again this soon
 
 bool Before(uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b) < 0; }
+
+// The mixer's stream input, fed 44,100 Hz stereo as the decoder makes it (on the decoding thread
+// when there is one: the mixer locks).
+bool BeginSound() {
+  Mixer* mixer = AudioMixer();
+  return mixer && mixer->OpenStream(kMixRate, kMixChannels, PcmFormat::kS16);
+}
+
+VideoDecoder::SoundSink SoundSink() {
+  Mixer* mixer = AudioMixer();
+  return [mixer](const int16_t* samples, int frames) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(samples);
+    mixer->PushStream(&bytes, frames);
+  };
+}
+
+void EndSound() {
+  if (Mixer* mixer = AudioMixer()) mixer->CloseStream();
+}
+
+bool SoundHeard(uint32_t& ms) {
+  Mixer* mixer = AudioMixer();
+  if (!mixer) return false;
+  ms = mixer->StreamClockMs();
+  return true;
+}
+
+bool SoundStillQueued() {
+  Mixer* mixer = AudioMixer();
+  return mixer && mixer->StreamQueuedMs() > 0;
+}
 
 // The video's clock. With sound it follows the sound heard, carried on by the engine's clock
 // between the mixer's steps (and past the end of a sound shorter than the pictures); it never
@@ -35,7 +66,7 @@ struct Clock {
     uint32_t now = host::NowMs();
     if (!by_sound) return now;
     uint32_t heard = 0;
-    if (video_sound.Heard && video_sound.Heard(heard) && heard != anchor_heard) {
+    if (SoundHeard(heard) && heard != anchor_heard) {
       anchor_heard = heard;
       anchor_at = now;
     }
@@ -87,11 +118,11 @@ bool OpenVideo(const std::string& path, int left, int top, int width, int height
   if (!probe.Open(path, error)) return false;
   int panel_width = width > 0 ? width : probe.width();
   int panel_height = height > 0 ? height : probe.height();
-  bool sound = probe.has_sound() && video_sound.Begin && video_sound.Begin();
-  VideoDecoder::SoundSink sink = sound ? video_sound.sink : VideoDecoder::SoundSink{};
+  bool sound = probe.has_sound() && BeginSound();
+  VideoDecoder::SoundSink sink = sound ? SoundSink() : VideoDecoder::SoundSink{};
   auto frames = std::make_unique<VideoFrames>(path, !host::port().VirtualClock(), sink);
   if (!frames->Open(error)) {
-    if (sound && video_sound.End) video_sound.End();
+    if (sound) EndSound();
     return false;
   }
   video.frames = std::move(frames);
@@ -113,7 +144,7 @@ void CloseVideo() {
   }
   bool sound = clock.by_sound;
   video.Reset();
-  if (sound && video_sound.End) video_sound.End();
+  if (sound) EndSound();
   host::video_panel = host::VideoPanel{false, 0, 0, 0, 0, nullptr, host::video_panel.changes + 1};
 }
 
@@ -125,7 +156,9 @@ void RefreshVideo() {
     ShowFrame(*frame);
     video.frames->Pop();
   }
-  if (!frame && video.frames->PassOver() && !Before(in_pass, video.pass_end)) EndPass();
+  // A pass lasts until its pictures and its sound have both played out.
+  if (!frame && video.frames->PassOver() && !Before(in_pass, video.pass_end) && !(clock.by_sound && SoundStillQueued()))
+    EndPass();
 }
 
 bool VideoPlaying() {

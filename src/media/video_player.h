@@ -1,7 +1,9 @@
 #pragma once
 // The video player behind the game window's video panel: it opens a video file, keeps the
 // panel's frame in step with the clock, ends or restarts a pass at its end, and closes. All of
-// it runs on the engine's one thread; only the decoding may run beside it.
+// it runs on the engine's one thread; only the decoding may run beside it. The video's sound
+// plays through the mixer's stream input, and while it plays it is the clock the pictures
+// follow.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,19 +29,6 @@ struct VideoState {
   void Reset();
 };
 extern VideoState video;
-
-// Where the video's sound goes and how far it has been heard; while a video with sound plays,
-// that is the clock its pictures follow. No sink: the video is silent and the engine's clock
-// leads.
-struct VideoSoundOutput {
-  // Starts a fresh sound stream (a new video); answers whether sound will be heard.
-  bool (*Begin)() = nullptr;
-  VideoDecoder::SoundSink sink;
-  // Milliseconds of the stream heard since Begin; false when there is no such clock.
-  bool (*Heard)(uint32_t& ms) = nullptr;
-  void (*End)() = nullptr;
-};
-extern VideoSoundOutput video_sound;
 
 // Opens `path` for a panel at (left, top) sized width x height (0 or less: the video's own
 // size in that dimension), shows the panel over the window and starts the first pass.

@@ -31,7 +31,8 @@ const KeywordTable& StatementTable() {
                                   scene::PictureStatements(), scene::AnimationStatements(), scene::DrawStatements(),
                                   scene::MessageWindowStatements(), scene::AreaStatements(),
                                   scene::ChoiceStatements(), maps::MapStatements(),
-                                  maps::CharacterStatements(), scene::VideoStatements()};
+                                  maps::CharacterStatements(), scene::MediaStatements(),
+                                  scene::VideoStatements()};
   return table;
 }
 
