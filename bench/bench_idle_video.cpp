@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
   host::ResetSharedState();
   host::ResetStepTimers();
   media::VideoStartup();
+  host::video_panel_hooks = {media::RefreshVideo, media::NextVideoFrameDue};
   gfx::Bitmap picture(host::kWindowWidth, host::kWindowHeight);
   host::SetWindowPicture(&picture);
   host::WaitMs(500);  // the window is mapped and painted before anything is measured

@@ -11,7 +11,6 @@
 #include "maps/map_state.h"
 #include "maps/map_walk.h"
 #include "scene/scene_reset.h"
-#include "scene/video.h"
 #include "tip/run.h"
 
 namespace app {
@@ -107,8 +106,6 @@ void SceneReset(bool full) {
   if (!full) return;
   maps::ResetCharacters();
   host::shell.InSceneScript = false;
-  scene::StopVideo();
-  scene::video_statement.VideoStarted = false;
   tip::UnloadResident();
 }
 

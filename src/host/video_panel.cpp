@@ -1,15 +1,15 @@
 #include "host/video_panel.h"
 
+#include "host/hooks.h"
+
 namespace host {
 
 namespace {
-void NoRefresh() {}
-bool NothingDue(uint32_t&) { return false; }
 bool Before(uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b) < 0; }
 }  // namespace
 
 VideoPanel video_panel;
-VideoPanelHooks video_panel_hooks{NoRefresh, NothingDue};
+VideoPanelHooks video_panel_hooks{NoHook<void>, NoHook<bool, uint32_t&>};
 
 void RefreshVideoPanel() { video_panel_hooks.Refresh(); }
 
@@ -26,7 +26,7 @@ bool InVideoPanel(int x, int y) {
 
 void ResetVideoPanel() {
   video_panel = VideoPanel{};
-  video_panel_hooks = VideoPanelHooks{NoRefresh, NothingDue};
+  video_panel_hooks = VideoPanelHooks{NoHook<void>, NoHook<bool, uint32_t&>};
 }
 
 }  // namespace host

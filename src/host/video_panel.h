@@ -23,7 +23,7 @@ struct VideoPanel {
 extern VideoPanel video_panel;
 
 // What the video player does at the ports' pump: bring the panel to the frame due now (and end
-// or restart the pass), and tell when the next frame is due.
+// or restart the pass), and tell when the next frame is due. Installed by the engine assembly.
 struct VideoPanelHooks {
   void (*Refresh)();
   // False when no frame is due at a known time.
@@ -31,12 +31,13 @@ struct VideoPanelHooks {
 };
 extern VideoPanelHooks video_panel_hooks;
 
-// Refreshes the panel through the installed hook (a no-op until the video player installs one).
+// Refreshes the panel through the installed hook.
 void RefreshVideoPanel();
 // The earlier of wake_at and the panel's next frame.
 uint32_t VideoPanelWake(uint32_t wake_at);
 // Whether the game pixel (x, y) lies in the shown panel.
 bool InVideoPanel(int x, int y);
+// Hides the panel and removes the hooks.
 void ResetVideoPanel();
 
 }  // namespace host

@@ -102,8 +102,6 @@ void EndPass() {
   video.playing = false;
 }
 
-void RefreshHook() { RefreshVideo(); }
-bool NextDueHook(uint32_t& at) { return NextVideoFrameDue(at); }
 }  // namespace
 
 void VideoState::Reset() {
@@ -181,12 +179,8 @@ bool NextVideoFrameDue(uint32_t& at_ms) {
 void VideoStartup() {
   video.Reset();
   host::video_panel = host::VideoPanel{};
-  host::video_panel_hooks = host::VideoPanelHooks{RefreshHook, NextDueHook};
 }
 
-void VideoShutdown() {
-  CloseVideo();
-  host::ResetVideoPanel();
-}
+void VideoShutdown() { CloseVideo(); }
 
 }  // namespace media

@@ -39,12 +39,12 @@ void CloseVideo();
 // A pass is running (the panel brought up to date first).
 bool VideoPlaying();
 
-// The panel's frame for the current time; the end of a pass (a restart when looping). Runs at
-// every pump through the panel's hooks.
+// The panel's frame for the current time; the end of a pass (a restart when looping). The
+// panel's hooks: they run at every pump.
 void RefreshVideo();
 bool NextVideoFrameDue(uint32_t& at_ms);
 
-// Installs the panel's hooks; shutdown closes the video and removes them.
+// A clean player; shutdown closes the video.
 void VideoStartup();
 void VideoShutdown();
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/input.h"
 #include "gfx/bitmap.h"
 #include "gfx/bitmap_creation.h"
 #include "gfx/canvas.h"
@@ -11,6 +10,7 @@
 #include "gfx/shading.h"
 #include "gfx/text.h"
 #include "host/timing.h"
+#include "player/input.h"
 #include "scene/buffers.h"
 #include "scene/menus.h"
 #include "scene/named_pictures.h"
@@ -182,14 +182,16 @@ void stmt_write() {
     TalkTime = 0;
     EndPageVoice();
   }
-  game::ScriptAreasHoverNeedsNoSkip = game::ScriptAreasActive = false;
+  player::ScriptAreasHoverNeedsNoSkip = player::ScriptAreasActive = false;
   TakePageDown(after);
 }
 
-constexpr tip::StatementEntry kStatements[] = {
-    {"cg_frame", stmt_cg_frame},
-    {"color", stmt_color},
-    {"write", stmt_write},
+using enum tip::Params;
+
+constexpr tip::StatementRow kStatements[] = {
+    {"cg_frame", kAfterKeyword, stmt_cg_frame},
+    {"color", kAfterKeyword, stmt_color},
+    {"write", kAfterKeyword, stmt_write},
 };
 }  // namespace
 
@@ -229,6 +231,6 @@ void ShowPage() {
                        w.MessageFrame.height(), &WindowCanvas->canvas(), gfx::SRCCOPY);
 }
 
-std::span<const tip::StatementEntry> MessageWindowStatements() { return kStatements; }
+std::span<const tip::StatementRow> MessageWindowStatements() { return kStatements; }
 
 }  // namespace scene

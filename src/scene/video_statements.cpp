@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "game/input.h"
+#include "player/input.h"
 #include "host/joystick.h"
 #include "host/shared_state.h"
 #include "host/window.h"
@@ -49,10 +49,10 @@ void PlacePanel(const VideoParameters& p) {
 }
 
 void WaitForVideo(int32_t interrupt) {
-  game::Input.WaitDecide = 0;
+  player::Input.WaitDecide = 0;
   while (VideoRunning()) {
     if (TickAndIdle() || host::shell.SceneAbort) return;
-    if (interrupt > kNoInterrupt && game::Input.WaitDecide) return;
+    if (interrupt > kNoInterrupt && player::Input.WaitDecide) return;
     if (interrupt == kDecideOrSkipEnds && host::SkipHeld()) return;
   }
 }
