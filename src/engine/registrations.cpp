@@ -14,7 +14,6 @@
 #include "scene/message_window.h"
 #include "scene/overlay.h"
 #include "scene/statements.h"
-#include "scene/video.h"
 #include "tip/registry.h"
 
 namespace engine {

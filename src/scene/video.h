@@ -1,14 +1,9 @@
 #pragma once
 // The video operations of the scene: a video file played in the panel over the game window,
-// stopped, and asked whether it still runs. `video` and the waits use them; the full scene
-// reset stops the video.
+// stopped, and asked whether it still runs. `video` (video_statements.cpp) and the waits use
+// them; the full scene reset stops the video.
 #include <cstdint>
-#include <span>
 #include <string>
-
-namespace tip {
-struct StatementEntry;
-}
 
 namespace scene {
 
@@ -30,8 +25,5 @@ bool VideoRunning();
 // After a video's wait has been cut short: a looping video plays to the end of its current pass
 // and stops. Answers QuitRequested.
 bool LetVideoPassEnd();
-
-// `video`.
-std::span<const tip::StatementEntry> VideoStatements();
 
 }  // namespace scene

@@ -1,6 +1,5 @@
 // The statement `video`: a video file in the panel over the window, played once, looped, or
 // played once with a wait that a decide input or held skip may cut short.
-#include <array>
 #include <string>
 
 #include "player/input.h"
@@ -10,10 +9,10 @@
 #include "scene/animation.h"
 #include "scene/script_errors.h"
 #include "scene/statement_params.h"
+#include "scene/statements.h"
 #include "scene/video.h"
 #include "tip/errors.h"
 #include "tip/parameters.h"
-#include "tip/statement_table.h"
 
 namespace scene {
 
@@ -57,7 +56,7 @@ void WaitForVideo(int32_t interrupt) {
   }
 }
 
-void StmtVideo() {
+void stmt_video() {
   std::string name;
   if (tip::OptionalName(name, '.') == tip::kParamError || tip::TipError) return;
   if (!name.empty()) {
@@ -76,9 +75,9 @@ void StmtVideo() {
   video_statement.VideoStarted = false;
 }
 
-constexpr std::array kVideoStatements{tip::StatementEntry{"video", StmtVideo}};
+constexpr tip::StatementRow kVideoStatements[] = {{"video", tip::Params::kAfterKeyword, stmt_video}};
 }  // namespace
 
-std::span<const tip::StatementEntry> VideoStatements() { return kVideoStatements; }
+std::span<const tip::StatementRow> VideoStatements() { return kVideoStatements; }
 
 }  // namespace scene
