@@ -24,6 +24,7 @@ void MakeCards(GameFiles& files);
 void MakeMusicRoom(GameFiles& files);
 // After the backgrounds: views of them for the ending roll and the opening movie.
 void MakeStoryStills(GameFiles& files);
+void MakeTown(GameFiles& files);
 
 // Writes the demo video straight into the game directory and reads it back.
 bool MakeVideo(const std::string& game_dir, std::string& error);

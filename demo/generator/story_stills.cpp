@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "colour.h"
 #include "gfx/canvas.h"
@@ -124,14 +125,19 @@ void MakeMovieStills(GameFiles& files, const std::array<const gfx::Bitmap*, 5>& 
 }  // namespace
 
 void MakeStoryStills(GameFiles& files) {
-  std::array<const gfx::Bitmap*, 5> sources{};
-  for (size_t i = 0; i < kSources.size(); ++i) {
-    sources[i] = FindPicture(files, kSources[i]);
-    if (!sources[i]) {
-      files.problems.push_back("the stills need the background " + std::string(kSources[i]));
+  // Copies: adding the stills grows the picture list, which would move the originals.
+  std::vector<gfx::Bitmap> copies;
+  copies.reserve(kSources.size());
+  for (std::string_view name : kSources) {
+    const gfx::Bitmap* found = FindPicture(files, name);
+    if (!found) {
+      files.problems.push_back("the stills need the background " + std::string(name));
       return;
     }
+    copies.push_back(*found);
   }
+  std::array<const gfx::Bitmap*, 5> sources{};
+  for (size_t i = 0; i < copies.size(); ++i) sources[i] = &copies[i];
   MakeEndingStills(files, sources);
   MakeMovieStills(files, sources);
 }
