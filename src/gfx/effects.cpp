@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "gfx/blit.h"
 #include "gfx/copies.h"
 #include "gfx/effect_frames.h"
 #include "host/joystick.h"
@@ -114,7 +115,6 @@ void ZoomIn(int frames, int time, Bitmap* picture, Canvas* canvas, int x, int y,
   const int64_t width = picture->width(), height = picture->height();
   ResolveCentre(*picture, x, y);
   Bitmap old = CaptureCanvas(*canvas, *picture);
-  Bitmap compose(picture->width(), picture->height());
   // Shrinking grows the old picture over the new one, with the two exchanged meanwhile.
   const bool shrinking = frames < 0;
   struct SwapBack {
@@ -125,6 +125,8 @@ void ZoomIn(int frames, int time, Bitmap* picture, Canvas* canvas, int x, int y,
     }
   } swap_back{shrinking ? picture : nullptr, &old};
   if (shrinking) SwapBitmaps(picture, &old);
+  // Each frame is the old picture with the new one stretched over it, composed straight onto
+  // the canvas in one pass.
   for (int64_t i = 1; i <= count; ++i) {
     if (EffectCheckStop()) return;
     FrameTimer frame(time);
@@ -132,13 +134,8 @@ void ZoomIn(int frames, int time, Bitmap* picture, Canvas* canvas, int x, int y,
     const int64_t grown_width = start_width + f * (width - start_width) / count;
     const int64_t grown_height = start_height + f * (height - start_height) / count;
     const int64_t left = x * (count - f) / count, top = y * (count - f) / count;
-    CopyBitmap(&old, &compose);
-    if (grown_width != 0 && grown_height != 0)
-      StretchDraw(&compose.canvas(),
-                  Rect{static_cast<int>(left), static_cast<int>(top),
-                       static_cast<int>(left + grown_width), static_cast<int>(top + grown_height)},
-                  picture);
-    PutBitmap(&compose, canvas, 0, 0, SRCCOPY);
+    const int64_t drawn_width = grown_width != 0 && grown_height != 0 ? grown_width : 0;
+    StretchOver(old, *picture, *canvas, left, top, drawn_width, grown_height);
     frame.Wait();
   }
 }
