@@ -147,3 +147,19 @@ TEST(ProgramTest, OverlongInputLineIsRefused) {
 }
 
 }  // namespace
+
+#include <unistd.h>
+
+namespace {
+
+// A script larger than any script can be (sparse here) fails to load as a missing one does.
+TEST(ProgramTest, OversizedResidentScriptFailsToLoad) {
+  std::string game = FreshDirectory("huge-script");
+  WriteTextFile(game + "/DATA/MAIN.TIP", "#main\nend\n");
+  ASSERT_EQ(::truncate((game + "/DATA/MAIN.TIP").c_str(), (int64_t{16} << 20) + 1), 0);
+  EngineRun run = RunEngine({"Debug", "--headless", "--trace", game});
+  EXPECT_EQ(run.status, 2) << run.errors;
+  EXPECT_NE(run.output.find("常駐スクリプト・ファイル(main.tip)が読み込めません"), std::string::npos) << run.output;
+}
+
+}  // namespace
