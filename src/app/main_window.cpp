@@ -16,6 +16,7 @@
 #include "game/input.h"
 #include "game/opening.h"
 #include "game/settings.h"
+#include "game/system_screens.h"
 #include "gfx/areas.h"
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
@@ -47,6 +48,25 @@ bool first_show = true;
 bool first_paint = true;
 bool debug_requested = false;
 bool window_closed = false;
+// --fullscreen or --windowed holds for one run: the record's own choice is written back at the
+// end unless the player chose a mode from the menu meanwhile.
+struct ModeOption {
+  bool given = false;
+  uint8_t recorded = 0, wanted = 0;
+} mode_option;
+
+void ApplyModeOption(int full_screen) {
+  mode_option = {};
+  if (full_screen < 0) return;
+  mode_option = {true, game::SettingsRecord[game::kFullScreen], static_cast<uint8_t>(full_screen)};
+  game::SettingsRecord[game::kFullScreen] = mode_option.wanted;
+}
+
+void RestoreRecordedMode() {
+  if (mode_option.given && game::SettingsRecord[game::kFullScreen] == mode_option.wanted)
+    game::SettingsRecord[game::kFullScreen] = mode_option.recorded;
+  mode_option = {};
+}
 
 void InstallHandlers() {
   host::handlers.KeyDown = FormKeyDown;
@@ -60,6 +80,7 @@ void InstallHandlers() {
     if (!active || !host::shell.ModalOpen) host::SetAppActive(active);
   };
   host::handlers.MenuCommand = InvokeMenuItem;
+  game::RunSettingCommand = RunSettingsCommand;
   host::handlers.MenuOpened = MenuDropDown;
   host::handlers.MenuChosen = ChooseMenuItem;
   host::handlers.ShellKeyUp = [](int key) { game::KeyMap(key); };
@@ -111,7 +132,7 @@ void FormCreate(const WindowSettings& settings) {
   gfx::SetTextFont(&window_bitmap->canvas(), 16, 0xFFFFFF);
   host::port().SetTitle(settings.title);
   game::ReadFlagFile();
-  if (settings.full_screen >= 0) game::SettingsRecord[game::kFullScreen] = static_cast<uint8_t>(settings.full_screen);
+  ApplyModeOption(settings.full_screen);
   ChooseDisplayMode();
   // The volume item opens the engine's own volume window, so it is never disabled.
   LoadVolumes();
@@ -182,6 +203,7 @@ void FormClose() {
 
 void FormDestroy() {
   scene::ShownPicture = nullptr;
+  RestoreRecordedMode();
   game::WriteFlagFile();
   PadFree();
   game::Shutdown();

@@ -152,6 +152,13 @@ constexpr Command kCommands[] = {
 };
 }  // namespace
 
+void RunSettingsCommand(std::string_view component) {
+  for (const Command& command : kCommands)
+    if (component == command.name) command.run();
+  // The config screen stays in front: the full-screen and pad choices give the focus back.
+  if (component == "MSMful" || component == "MSConn") host::port().FocusMainWindow();
+}
+
 void SetApplicationTitle(const std::string& title_sjis) { application_title = title_sjis; }
 
 void MenuDropDown(std::string_view top_menu) {

@@ -23,6 +23,9 @@ void ChooseMenuItem(std::string_view component);
 // As a player would: drops the item's menu down, then chooses the item (the headless `menu`
 // line and the shortcut keys).
 void InvokeMenuItem(std::string_view component);
+// The config screen's way to a settings item's command: it runs whatever the menu's enabled
+// states say.
+void RunSettingsCommand(std::string_view component);
 void SwitchToWindowed();
 void SwitchToFullScreen();
 // Alt+Enter: the other display mode, when the mode may change.

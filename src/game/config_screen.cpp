@@ -17,22 +17,30 @@
 
 namespace game {
 
-SettingsCommands settings_commands;
-
 namespace {
 constexpr int kOptionsLeft = 342, kOptionsTop = 123;
 constexpr int kRightColumn = 434, kRowStep = 48, kOptionWidth = 88, kOptionHeight = 27, kRowWidth = 264;
 constexpr int kRows = 6;
 constexpr int kOutlineFrame = 3;
 constexpr uint32_t kOutlineColour = 0xFFFF00;
-constexpr int kOverlayOn = 3;
 
-void SetSetting(int offset, uint8_t value) { SettingsRecord[offset] = value; }
+// The settings record's part of each choice: the item that turns the setting on or off.
+struct SettingChoice {
+  const char* component;
+  int offset;
+  uint8_t value;
+};
+constexpr SettingChoice kChoices[] = {
+    {"MSMwin", kFullScreen, 0}, {"MSMful", kFullScreen, 1},       {"MSConn", kPadOn, 1},
+    {"MSCoff", kPadOn, 0},      {"MSIonn", kOverlayDisplay, 3}, {"MSIoff", kOverlayDisplay, 0},
+    {"MSVonn", kVoiceOn, 1},    {"MSVoff", kVoiceOn, 0},        {"MSSonn", kBgmOn, 1},
+    {"MSSoff", kBgmOn, 0},      {"MSEonn", kEffectsOn, 1},      {"MSEoff", kEffectsOn, 0},
+};
 
-void Windowed() { SetSetting(kFullScreen, 0); }
-void FullScreen() { SetSetting(kFullScreen, 1); }
-void PadOn() { SetSetting(kPadOn, 1); }
-void PadOff() { SetSetting(kPadOn, 0); }
+void SetRecordOnly(std::string_view component) {
+  for (const SettingChoice& choice : kChoices)
+    if (component == choice.component) SettingsRecord[choice.offset] = choice.value;
+}
 
 using OptionList = std::array<gfx::SelectableArea, 2 * kRows + 1>;
 
@@ -90,22 +98,7 @@ void MarkRows(OptionList& options, ConfigPictures& pictures) {
   }
 }
 
-void Act(int choice) {
-  switch (choice) {
-    case 1: settings_commands.Windowed(); break;
-    case 2: settings_commands.FullScreen(); break;
-    case 3: settings_commands.PadOn(); break;
-    case 4: settings_commands.PadOff(); break;
-    case 5: SetSetting(kOverlayDisplay, kOverlayOn); break;
-    case 6: SetSetting(kOverlayDisplay, 0); break;
-    case 7: SetSetting(kVoiceOn, 1); break;
-    case 8: SetSetting(kVoiceOn, 0); break;
-    case 9: SetSetting(kBgmOn, 1); break;
-    case 10: SetSetting(kBgmOn, 0); break;
-    case 11: SetSetting(kEffectsOn, 1); break;
-    case 12: SetSetting(kEffectsOn, 0); break;
-  }
-}
+void Act(int choice) { RunSettingCommand(kChoices[choice - 1].component); }
 
 void EnableSettingsMenu(bool enabled) {
   if (host::MenuItem* menu = host::FindMenuItem("MenuSett")) menu->enabled = enabled;
@@ -122,7 +115,9 @@ bool LoadConfigPictures(ConfigPictures& pictures) {
 }
 }  // namespace
 
-void ResetSettingsCommands() { settings_commands = {Windowed, FullScreen, PadOn, PadOff}; }
+void (*RunSettingCommand)(std::string_view component) = SetRecordOnly;
+
+void ResetSettingCommand() { RunSettingCommand = SetRecordOnly; }
 
 void ConfigScreen() {
   ConfigPictures pictures;

@@ -16,7 +16,7 @@ void Startup() {
   SaveBody = {};
   save_load.Reset();
   system_screens.Reset();
-  ResetSettingsCommands();
+  ResetSettingCommand();
   InstallGameCommands();
   card_table.Reset();
   RegisterCardServices();

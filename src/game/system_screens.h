@@ -2,6 +2,7 @@
 // The system panel (settings, load, back to the title, exit) and the config screen with its
 // six two-way settings, both drawn from pictures in DATA\ and worked with the mouse or keys.
 #include <cstdint>
+#include <string_view>
 
 namespace game {
 
@@ -15,16 +16,10 @@ extern SystemScreenState system_screens;
 void SystemScreen();
 void ConfigScreen();
 
-// The display and pad commands of the menu bar, which the config screen's first two rows
-// run. Each starts as the part that changes the settings record; the shell installs the full
-// commands (display switch, pad window).
-struct SettingsCommands {
-  void (*Windowed)();
-  void (*FullScreen)();
-  void (*PadOn)();
-  void (*PadOff)();
-};
-extern SettingsCommands settings_commands;
-void ResetSettingsCommands();
+// The config screen's choices run the settings menu's commands, named by their items ("MSMwin",
+// "MSConn", "MSVoff" ...), without the menu's enabled states. The shell installs the function
+// that runs them; until then a choice only changes the settings record.
+extern void (*RunSettingCommand)(std::string_view component);
+void ResetSettingCommand();
 
 }  // namespace game

@@ -27,25 +27,21 @@ bool DesktopNotLarger() {
   return width <= 640 || height <= 480;
 }
 
-bool SwitchDisplay(int mode, bool hide_while_switching) {
+// The desktop's mode never changes, so there is nothing to hide the window from while it
+// switches: hiding it would only make it blink (and lose its place on some desktops). Nor does a
+// switch stop any music.
+bool SwitchDisplay(int mode, bool /*hide_while_switching*/) {
   if (mode == 0) return DesktopNotLarger();
   if (mode == lib.LastSwitchMode) return false;
   Port& p = port();
   if (mode < 0) {
-    if (hide_while_switching) p.ShowWindow(false);
     SetScreenSize(640, 480);
     p.SetFullScreen(true);
-    if (hide_while_switching) p.ShowWindow(true);
     lib.LastSwitchMode = mode;
   } else if (lib.DisplaySwitchAllowed) {
-    if (hide_while_switching) p.ShowWindow(false);
     SetScreenSize(0, 0);
-    if (DesktopNotLarger()) {
-      p.ShowWindow(true);
-      return true;
-    }
+    if (DesktopNotLarger()) return true;
     p.SetFullScreen(false);
-    if (hide_while_switching) p.ShowWindow(true);
     lib.LastSwitchMode = mode;
   } else {
     lib.LastSwitchMode = mode;

@@ -41,12 +41,16 @@ class XServer {
       ::_exit(127);
     }
     ::close(fds[1]);
-    char number[16] = {};
-    ssize_t length = pid_ > 0 ? ::read(fds[0], number, sizeof number - 1) : -1;
-    ::close(fds[0]);
-    if (length > 0) display_ = ":" + std::string(number, static_cast<size_t>(length) - (number[length - 1] == '\n'));
+    // The server writes the number and the line end separately; the pipe stays open until it
+    // goes, so that no write of its finds the pipe closed.
+    read_end_ = fds[0];
+    std::string number;
+    char c = 0;
+    while (pid_ > 0 && ::read(read_end_, &c, 1) == 1 && c != '\n') number += c;
+    if (!number.empty()) display_ = ":" + number;
   }
   ~XServer() {
+    if (read_end_ >= 0) ::close(read_end_);
     if (pid_ <= 0) return;
     ::kill(pid_, SIGTERM);
     ::waitpid(pid_, nullptr, 0);
@@ -55,6 +59,7 @@ class XServer {
 
  private:
   pid_t pid_ = -1;
+  int read_end_ = -1;
   std::string display_;
 };
 

@@ -7,6 +7,7 @@
 #include "game/input.h"
 #include "host/shell_windows.h"
 #include "host/timing.h"
+#include "host/window.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ TEST_F(ShellTest, PadShowsAtTheFirstPaintWhenOnAndBesideTheWindow) {
   EXPECT_TRUE(Item("MSConn").checked);
   app::InvokeMenuItem("MSCoff");
   EXPECT_FALSE(pad.visible);
+  host::handlers.ShellClose(static_cast<int>(host::ShellWindowKind::Pad));  // closing the pad
+  EXPECT_TRUE(host::lib.QuitRequested);  // asked the main window's question, answered yes
 }
 
 TEST_F(ShellTest, WithoutItsPictureThePadNeverShows) {

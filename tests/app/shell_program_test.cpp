@@ -40,6 +40,25 @@ TEST(ShellProgramTest, MenuCommandsMidWaitOpenWindowsAndReturnToTheTitle) {
             "[Exit] 終了しますか？\n");
 }
 
+// Commands in the middle of a slow effect: the window modes, the date display and the version
+// dialog work, and the effect then ends as drawn.
+TEST(ShellProgramTest, CommandsDuringAnEffectWorkAndTheEffectEnds) {
+  std::string game = FreshDirectory("shell-effect");
+  WriteTextFile(game + "/DATA/MAIN.TIP",
+                "#main\nprint \"before\"\ndraw 3, 2000\nprint \"after\"\nend\n");
+  EngineRun run = Play(game,
+                       "300 menu MSMful\n+10 menu MSIonn\n"
+                       "+10 menu MHabou\n+10 key ESCAPE\n+10 menu MSMwin\n");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.output,
+            "######## load Script = main ########\nbefore\n[Window] バージョン情報\nafter\n"
+            "[Warning] スクリプト実行が無事終了しました\n");
+  std::string flags = ReadTextFile(game + "/FLAG0000");
+  ASSERT_EQ(flags.size(), 64u);
+  EXPECT_EQ(static_cast<unsigned char>(flags[1]), 0);   // back to the window
+  EXPECT_EQ(static_cast<unsigned char>(flags[13]), 3);  // the date and place display on
+}
+
 TEST(ShellProgramTest, ReadmeOpensTheViewerAndCloseShutsItFirst) {
   std::string game = MakeGame("shell-readme");
   WriteTextFile(game + "/README.TXT", "about this game\r\n");
@@ -55,6 +74,8 @@ TEST(ShellProgramTest, SmallDesktopKeepsFullScreenAndTheRecordSaysWindowed) {
   EngineRun run = Play(game, "100 menu MSMful\n+10 close\n", {"--desktop", "640x480"});
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(static_cast<unsigned char>(ReadTextFile(game + "/FLAG0000").at(1)), 0);  // disabled
+  run = Play(game, "100 close\n", {"--fullscreen"});  // for this run only
+  EXPECT_EQ(static_cast<unsigned char>(ReadTextFile(game + "/FLAG0000").at(1)), 0);
   run = Play(game, "100 menu MSMful\n+10 close\n");
   EXPECT_EQ(static_cast<unsigned char>(ReadTextFile(game + "/FLAG0000").at(1)), 1);
 }

@@ -2,9 +2,11 @@
 // file, and the modal frame around the shell's windows.
 #include "app/info_viewer.h"
 #include "app/menu_commands.h"
+#include "app/screenshot.h"
 #include "app/shell_fixture.h"
 #include "app/version_dialog.h"
 #include "app/volume_window.h"
+#include "host/debug_sink.h"
 #include "host/keyboard.h"
 #include "host/shell_windows.h"
 #include "host/window.h"
@@ -95,6 +97,31 @@ TEST_F(ShellTest, InformationShowsTheReadmeOrSaysThereIsNone) {
   EXPECT_GE(host::NowMs(), 5u);  // it stayed up until the close line
   EXPECT_TRUE(host::GetShellWindow(host::ShellWindowKind::Viewer).lines.empty());
   EXPECT_FALSE(host::lib.QuitRequested);  // the close line closed the viewer, not the game
+}
+
+TEST_F(ShellTest, ScreenshotKeyWritesAPngIntoThePicturesDirectoryAndSaysWhere) {
+  Start();
+  std::string pictures = (dir() / "pictures").string();
+  setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+  host::CreateDebugSink();
+  host::DeliverKeyDown(host::vk::F12);
+  host::DeliverKeyUp(host::vk::F12);
+  unsetenv("XDG_PICTURES_DIR");
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(pictures)) files.push_back(entry.path());
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(files[0].extension(), ".png");
+  EXPECT_EQ(files[0].filename().string().rfind("tipengine-", 0), 0u);
+  ASSERT_EQ(host::DebugSink()->lines.size(), 1u);
+  EXPECT_EQ(host::DebugSink()->lines[0], "screenshot: " + files[0].string());
+  std::tm noon{};
+  noon.tm_year = 126;
+  noon.tm_mon = 11;
+  noon.tm_mday = 15;
+  noon.tm_hour = 7;
+  noon.tm_min = 5;
+  noon.tm_sec = 3;
+  EXPECT_EQ(app::ScreenshotName(noon), "tipengine-2026-12-15-070503.png");
 }
 
 }  // namespace

@@ -6,22 +6,21 @@
 
 namespace platform {
 
-SdlAuxWindow::~SdlAuxWindow() {
+SdlAuxWindow::~SdlAuxWindow() { Destroy(); }
+
+void SdlAuxWindow::Destroy() {
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
+  texture_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
+  visible_ = false;
 }
 
 bool SdlAuxWindow::Show(const std::string& caption_utf8, int x, int y, int w, int h, bool centred,
                         bool on_top) {
-  if (window_ && (w != w_ || h != h_)) {
-    if (texture_) SDL_DestroyTexture(texture_);
-    SDL_DestroyRenderer(renderer_);
-    SDL_DestroyWindow(window_);
-    window_ = nullptr;
-    renderer_ = nullptr;
-    texture_ = nullptr;
-  }
+  if (window_ && (w != w_ || h != h_)) Destroy();
   if (!window_) {
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_SKIP_TASKBAR | (on_top ? SDL_WINDOW_ALWAYS_ON_TOP : 0);
     int at_x = centred ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : x;

@@ -30,6 +30,8 @@ class SdlAuxWindow {
   SDL_Window* handle() const { return window_; }
   void Present(const gfx::Bitmap& picture);
   void Raise();
+  // Destroys the window (before SDL shuts down); Show makes it anew.
+  void Destroy();
 
   // What was last drawn, so that a present happens only when it changed.
   uint64_t shown_changes = ~uint64_t{0};

@@ -38,6 +38,7 @@ class SdlPort final : public host::Port {
     joysticks_.reset();
     window_.reset();
     closed_window_.reset();
+    shell_.Release();
     SDL_Quit();
   }
 

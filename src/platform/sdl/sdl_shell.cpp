@@ -22,12 +22,6 @@ bool Modal(ShellWindowKind kind) { return kind != ShellWindowKind::Pad && kind !
 bool Scrolled(ShellWindowKind kind) { return kind == ShellWindowKind::Console || kind == ShellWindowKind::Viewer; }
 int KeyOf(const SDL_KeyboardEvent& key) { return VirtualKeyFromSdl(key.keysym.sym, key.keysym.scancode); }
 
-void SetCursor(bool no_entry) {
-  static SDL_Cursor* forbidden = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_NO);
-  SDL_Cursor* wanted = no_entry && forbidden ? forbidden : SDL_GetDefaultCursor();
-  if (wanted && SDL_GetCursor() != wanted) SDL_SetCursor(wanted);
-}
-
 uint32_t EventWindow(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:
@@ -294,5 +288,17 @@ void SdlShell::SyncWindow(ShellWindowKind kind) {
 }
 
 void SdlShell::FocusPad() { aux_[Index(ShellWindowKind::Pad)].Raise(); }
+
+void SdlShell::SetCursor(bool no_entry) {
+  if (no_entry && !no_entry_cursor_) no_entry_cursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_NO);
+  SDL_Cursor* wanted = no_entry && no_entry_cursor_ ? no_entry_cursor_ : SDL_GetDefaultCursor();
+  if (wanted && SDL_GetCursor() != wanted) SDL_SetCursor(wanted);
+}
+
+void SdlShell::Release() {
+  for (SdlAuxWindow& window : aux_) window.Destroy();
+  if (no_entry_cursor_) SDL_FreeCursor(no_entry_cursor_);
+  no_entry_cursor_ = nullptr;
+}
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 // frame, and the pad, debug console and modal dialogs as windows of their own. It takes the
 // events that belong to them before the game sees any.
 #include <SDL_events.h>
+#include <SDL_mouse.h>
 
 #include <array>
 #include <cstdint>
@@ -29,6 +30,8 @@ class SdlShell {
   void ShellWindowsChanged() { shell_dirty_ = true; }
   const gfx::Bitmap& frame() const { return frame_; }
   void FocusPad();
+  // Destroys the other windows and the cursor before SDL shuts down.
+  void Release();
 
  private:
   bool HandleMainKey(const SDL_KeyboardEvent& key);
@@ -41,6 +44,7 @@ class SdlShell {
   void SyncWindow(host::ShellWindowKind kind);
   bool FindAux(uint32_t window_id, host::ShellWindowKind& kind) const;
   bool ScrollKey(host::ShellWindowKind kind, int vk);
+  void SetCursor(bool no_entry);
 
   widgets::MenuBarWidget menu_;
   gfx::Bitmap frame_;
@@ -49,6 +53,7 @@ class SdlShell {
   const gfx::Bitmap* composed_picture_ = nullptr;
   uint64_t composed_changes_ = 0;
   bool alt_alone_ = false;
+  SDL_Cursor* no_entry_cursor_ = nullptr;
   std::set<int> swallowed_releases_;  // scancodes whose presses the shell took
   std::array<SdlAuxWindow, host::kShellWindowCount> aux_;
   std::array<gfx::Bitmap, host::kShellWindowCount> pictures_;
