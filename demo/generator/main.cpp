@@ -32,6 +32,10 @@ bool Generate(const std::string& game_dir, const std::string& preview_dir, std::
   demo::MakePad(files);
   demo::MakePlaceNames(files);
   demo::MakeSystemScreens(files);
+  demo::MakeLogo(files);
+  demo::MakeCards(files);
+  demo::MakeMusicRoom(files);
+  demo::MakeStoryStills(files);
   if (!files.problems.empty()) {
     error = files.problems.front();
     return false;

@@ -14,5 +14,10 @@ void MakePlates(GameFiles& files);
 void MakePad(GameFiles& files);
 void MakePlaceNames(GameFiles& files);
 void MakeSystemScreens(GameFiles& files);
+void MakeLogo(GameFiles& files);
+void MakeCards(GameFiles& files);
+void MakeMusicRoom(GameFiles& files);
+// After the backgrounds: views of them for the ending roll and the opening movie.
+void MakeStoryStills(GameFiles& files);
 
 }  // namespace demo

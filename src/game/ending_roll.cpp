@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/extras_music.h"
+#include "game/extras_screen.h"
 #include "game/timed_waits.h"
 #include "gfx/bitmap.h"
 #include "gfx/bitmap_creation.h"
@@ -19,7 +20,6 @@
 #include "host/timing.h"
 #include "media/pictures.h"
 #include "media/resources.h"
-#include "scene/buffers.h"
 #include "tip/message_lines.h"
 
 namespace game {
@@ -86,8 +86,8 @@ void DrawWorkingCopy(const gfx::MemoryStream& working, gfx::Bitmap* shown) {
 }
 
 void Roll(const gfx::Bitmap& roll, const RollImages& images, int32_t lines) {
-  gfx::Bitmap* shown = scene::ShownPicture ? scene::ShownPicture : scene::SceneView;
-  gfx::Canvas* window = &scene::WindowCanvas->canvas();
+  gfx::Bitmap* shown = RepaintPicture();
+  gfx::Canvas* window = WindowDrawing();
   const int32_t total = kLineHeight * lines + 216, period = RollPeriod(lines);
   gfx::MemoryStream working;
   for (int32_t s = 0; s <= total; s += 2) {
@@ -118,7 +118,7 @@ void RunEndingRoll(int32_t set) {
   const int32_t lines = static_cast<int32_t>(tip::MessageLines.size());
   std::unique_ptr<gfx::Bitmap> roll = MakeRoll();
   tip::MessageLines.clear();
-  if (scene::WindowCanvas && (scene::ShownPicture || scene::SceneView)) Roll(*roll, *images, lines);
+  if (WindowDrawing() && RepaintPicture()) Roll(*roll, *images, lines);
 }
 
 }  // namespace game

@@ -102,7 +102,8 @@ TEST(ShellProgramTest, InstalledEngineFindsItsDemo) {
                            "/share/man/man1/tiptool.1", "/share/tipengine/demo/DATA/MAIN.TIP"})
     EXPECT_TRUE(std::filesystem::exists(prefix + file)) << file;
   std::string saves = FreshDirectory("install-saves");
-  std::string run = "\"" + prefix + "/bin/tipengine\" Debug --headless --trace --max-ms 300 --save-dir \"" +
+  // Long enough for the demo's opening logo (7160 ms) before the resident script loads.
+  std::string run = "\"" + prefix + "/bin/tipengine\" Debug --headless --trace --max-ms 8000 --save-dir \"" +
                     saves + "\" > \"" + saves + "/out.txt\"";
   EXPECT_EQ(WEXITSTATUS(std::system(run.c_str())), 3);
   EXPECT_EQ(ReadTextFile(saves + "/out.txt").rfind("######## load Script = main ########\n", 0), 0u);

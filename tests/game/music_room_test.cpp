@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "bgm_watch.h"
 #include "game/extras_music.h"
 #include "game/music_room.h"
 #include "scene/buffers.h"
@@ -39,10 +40,7 @@ class MusicRoomTest : public EngineTest {
     PutPictures();
     Start(input, std::move(capture_at));
     game::PlayExtrasBgm(7, true);
-    tracks_ = {game::ExtrasBgmTrack()};
-    port().watch = [this] {
-      if (game::ExtrasBgmTrack() != tracks_.back()) tracks_.push_back(game::ExtrasBgmTrack());
-    };
+    gametest::WatchBgm(port(), tracks_);
   }
   static bool RedIn(const gfx::Bitmap& picture, int x, int y, int w, int h) {
     for (int py = y; py < y + h; ++py)

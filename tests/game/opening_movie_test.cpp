@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bgm_watch.h"
 #include "game/extras_music.h"
 #include "gfx/effects.h"
 #include "palette_picture.h"
@@ -31,10 +32,7 @@ class OpeningMovieTest : public EngineTest {
   }
   void Play(std::string_view input, std::vector<uint32_t> capture_at) {
     Start(input, std::move(capture_at));
-    tracks_ = {game::ExtrasBgmTrack()};
-    port().watch = [this] {
-      if (game::ExtrasBgmTrack() != tracks_.back()) tracks_.push_back(game::ExtrasBgmTrack());
-    };
+    gametest::WatchBgm(port(), tracks_);
     RunLines("call 140");
   }
   static bool Black() {
