@@ -52,10 +52,17 @@ bool MakeDirectories(const fs::path& game_dir, const GameFiles& files) {
     if (file.place == Place::Loose) fs::create_directories(game_dir / file.directory, failed);
   for (const TextFile& file : files.texts)
     fs::create_directories(game_dir / file.directory, failed);
+  for (const DataFile& file : files.data)
+    if (file.place == Place::Loose) fs::create_directories(game_dir / file.directory, failed);
   return !failed;
 }
 
 }  // namespace
+
+void AddData(GameFiles& files, std::string directory, std::string name, std::vector<uint8_t> bytes,
+             Place place) {
+  files.data.push_back(DataFile{std::move(directory), std::move(name), std::move(bytes), place});
+}
 
 void AddPicture(GameFiles& files, std::string directory, std::string name, gfx::Bitmap picture,
                 Storage storage, Place place) {
@@ -76,6 +83,14 @@ bool WriteGameFiles(GameFiles& files, const std::string& game_dir, std::string& 
       archives[file.directory].push_back({file_name, Encode(file)});
     } else if (!WriteLoosePicture(file, root / file.directory / file_name)) {
       error = "cannot write " + file.directory + "/" + file_name;
+      return false;
+    }
+  }
+  for (const DataFile& file : files.data) {
+    if (file.place == Place::Archive) {
+      archives[file.directory].push_back({file.name, file.bytes});
+    } else if (!WriteBytes(root / file.directory / file.name, file.bytes.data(), file.bytes.size())) {
+      error = "cannot write " + file.directory + "/" + file.name;
       return false;
     }
   }

@@ -27,14 +27,26 @@ struct TextFile {
   std::string bytes;
 };
 
+// Sounds and music: file images written as they are, loose or into the directory's archive.
+struct DataFile {
+  std::string directory;  // "WAVE", "WAVS", "PCMS" or "DATA"
+  std::string name;       // with its extension
+  std::vector<uint8_t> bytes;
+  Place place = Place::Loose;
+};
+
 struct GameFiles {
   std::vector<PictureFile> pictures;
   std::vector<TextFile> texts;
+  std::vector<DataFile> data;
   std::vector<std::string> problems;  // layout checks the makers found failing
 };
 
 void AddPicture(GameFiles& files, std::string directory, std::string name, gfx::Bitmap picture,
                 Storage storage, Place place = Place::Loose);
+
+void AddData(GameFiles& files, std::string directory, std::string name, std::vector<uint8_t> bytes,
+             Place place = Place::Loose);
 
 // Writes every file under `game_dir` (each file complete or not at all). GRPH\ and GRPH.PBX
 // are made anew so that no picture of an earlier run shadows an archived one.

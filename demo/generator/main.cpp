@@ -31,6 +31,9 @@ bool Generate(const std::string& game_dir, const std::string& preview_dir, std::
   demo::MakePlates(files);
   demo::MakePad(files);
   demo::MakePlaceNames(files);
+  demo::MakeSoundEffects(files);
+  demo::MakeVoices(files);
+  demo::MakeMusic(files);
   demo::MakeSystemScreens(files);
   demo::MakeLogo(files);
   demo::MakeCards(files);

@@ -20,6 +20,7 @@ std::string* TextOption(CommandLine& c, const std::string& name) {
   if (name == "--soundfont") return &c.soundfont;
   if (name == "--input") return &c.input_file;
   if (name == "--snapshot-dir") return &c.snapshot_dir;
+  if (name == "--audio-out") return &c.audio_out;
   return nullptr;
 }
 
@@ -61,7 +62,7 @@ std::string ReadValuedOption(CommandLine& c, const std::string& name, const std:
 bool TakesValue(const std::string& name) {
   return name == "--media-root" || name == "--save-dir" || name == "--soundfont" ||
          name == "--input" || name == "--snapshot-dir" || name == "--scale" ||
-         name == "--max-ms" || name == "--answer" || name == "--desktop";
+         name == "--max-ms" || name == "--answer" || name == "--desktop" || name == "--audio-out";
 }
 }  // namespace
 
@@ -87,6 +88,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
       c.headless = true;
     } else if (arg == "--trace") {
       c.trace = true;
+    } else if (arg == "--trace-media") {
+      c.trace_media = true;
     } else if (arg == "--fullscreen" || arg == "--windowed") {
       c.fullscreen = arg == "--fullscreen";
     } else if (TakesValue(arg)) {
@@ -107,8 +110,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
       return fail("only one game directory may be given (" + arg + ")");
     }
   }
-  if (!c.headless && (!c.input_file.empty() || c.max_ms))
-    return fail("--input and --max-ms need --headless");
+  if (!c.headless && (!c.input_file.empty() || c.max_ms || !c.audio_out.empty()))
+    return fail("--input, --max-ms and --audio-out need --headless");
   if (c.game_dir.empty()) c.game_dir = DefaultGameDir();
   return result;
 }
@@ -127,6 +130,9 @@ const char* UsageText() {
          "  --snapshot-dir DIR    where snapshot events write PNGs (default: .)\n"
          "  --answer yes|no       headless: the answer to every question box (default yes)\n"
          "  --max-ms N            headless: end as if the window were closed after N virtual ms\n"
+         "  --audio-out FILE      headless: the whole mixed sound of the run as a WAV file\n"
+         "                        (44,100 Hz, 16-bit stereo, from virtual time 0 to the end)\n"
+         "  --trace-media         also print a [Media] line when a sound starts or stops\n"
          "  --desktop WxH         headless: the desktop size reported (default 1920x1080)\n"
          "  --version             print the version and end\n"
          "exit status: 0 normal end, 1 bad command line or start-up failure,\n"

@@ -21,6 +21,8 @@ struct CommandLine {
   std::string snapshot_dir = ".";
   bool answer_yes = true;
   std::optional<uint32_t> max_ms;
+  std::string audio_out;  // headless: where the mixed sound of the run goes, as a WAV file
+  bool trace_media = false;
   int desktop_width = 1920, desktop_height = 1080;  // --desktop WxH (headless)
   bool help = false;
   bool version = false;

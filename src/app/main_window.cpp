@@ -33,11 +33,13 @@
 #include "host/text_encoding.h"
 #include "host/timing.h"
 #include "maps/maps.h"
+#include "media/audio_startup.h"
 #include "maps/map_state.h"
 #include "media/resources.h"
 #include "scene/buffers.h"
 #include "scene/interaction.h"
 #include "scene/overlay.h"
+#include "scene/sound.h"
 #include "tip/run.h"
 
 namespace app {
@@ -116,6 +118,7 @@ void FormCreate(const WindowSettings& settings) {
   SetApplicationTitle(host::Utf8ToSjis(settings.title));
   host::LibraryStartup(settings.program_dir.c_str());
   media::ResourcesStartup();
+  media::AudioStartup();
   game::ResetInput();
   gfx::ResetAreas();
   window_bitmap = std::make_unique<gfx::Bitmap>(640, 480, gfx::PixelFormat::Device);
@@ -125,6 +128,7 @@ void FormCreate(const WindowSettings& settings) {
   tip::Startup();
   maps::Startup();
   scene::InteractionStartup();
+  scene::SoundStartup();
   scene::OverlayStartup();
   game::Startup();
   for (uint32_t& state : host::RandomStates) host::NextRandom(-1, state);
@@ -212,6 +216,7 @@ void FormDestroy() {
   tip::Shutdown();
   scene::InteractionShutdown();
   scene::FreeSceneBuffers();
+  media::AudioShutdown();
   media::ResourcesShutdown();
   host::LibraryShutdown();
   host::handlers = {};

@@ -19,10 +19,11 @@
 #include "host/text_encoding.h"
 #include "host/window.h"
 #include "maps/map_state.h"
+#include "scene/sound.h"
 
 namespace app {
 
-SoundSwitches Sound;
+SoundSwitches Sound{scene::StopChannelOf, scene::RestartBgm, scene::StopBgm};
 
 namespace {
 using game::SettingsRecord;

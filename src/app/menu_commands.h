@@ -6,7 +6,7 @@
 
 namespace app {
 
-// What the sound switches do to what is playing; installed by the sound output.
+// What the sound switches do to what is playing: the scene sound's operations by default.
 struct SoundSwitches {
   void (*StopWaveChannelOf)(int channel_use) = nullptr;  // 1 a voice, 2 an effect
   void (*RestartBgm)() = nullptr;                        // the current track again

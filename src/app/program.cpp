@@ -20,6 +20,7 @@
 #include "host/port.h"
 #include "host/shared_state.h"
 #include "host/timing.h"
+#include "media/media_trace.h"
 #include "platform/headless/headless_port.h"
 #include "platform/sdl/sdl_port.h"
 
@@ -93,6 +94,7 @@ std::unique_ptr<host::Port> CreatePort(const CommandLine& c, std::string& error)
     return nullptr;
   }
   options.max_ms = c.max_ms.value_or(kHeadlessDefaultMaxMs);
+  options.audio_out = c.audio_out;
   options.desktop_width = c.desktop_width;
   options.desktop_height = c.desktop_height;
   if (!c.input_file.empty()) {
@@ -133,6 +135,7 @@ int RunGame(const CommandLine& c, host::Port& port) {
     FormDestroy();
   }
   auto* headless = dynamic_cast<platform::HeadlessPort*>(&port);
+  if (headless) headless->FinishAudioOut();  // a failure is reported like a snapshot's
   if (headless && headless->max_ms_reached() && status == kExitOk) status = kExitMaxMs;
   if (headless && headless->stalled() && status == kExitOk) status = kExitMaxMs;
   if (headless && !headless->failures().empty()) {
@@ -168,6 +171,7 @@ int RunProgram(int argc, char** argv) {
   host::ResetMessageBoxes();
   host::lib.MediaRoot = c.media_root.empty() ? std::string() : WithSlash(c.media_root);
   host::lib.SoundFont = c.soundfont;
+  media::SetMediaTrace(c.trace_media);
   if (!c.headless && !AcquireInstanceGuard("Tallowmark_Quornhaven")) return kExitOk;
   std::string error;
   host::lib.SaveDir = ChooseSaveDir(c, error);

@@ -78,6 +78,8 @@ class Port {
   virtual bool CaptureWindow(gfx::Bitmap& out) { (void)out; return false; }
 
   virtual void SetAudioSource(AudioSource* source) = 0;
+  // Whether sound set through SetAudioSource is heard (or rendered, when headless).
+  virtual bool AudioOutputAvailable() { return false; }
 };
 
 // The current port; the program entry or a test installs one before the engine starts.

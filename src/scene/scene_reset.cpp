@@ -8,6 +8,7 @@
 #include "scene/buffers.h"
 #include "scene/overlay.h"
 #include "scene/overlay_state.h"
+#include "scene/sound.h"
 
 namespace scene {
 
@@ -20,7 +21,11 @@ void ResetScene(bool full) {
     if (WindowCanvas) gfx::PutBitmap(SceneView, &WindowCanvas->canvas(), 0, 0, gfx::SRCCOPY);
   }
   ScreenKind = LastDrawnKind = 0;
-  if (full) maps::map_state.MapName.clear();
+  if (full) {
+    maps::map_state.MapName.clear();
+    PlayBgm(0, true);
+    PlayChannelWave({}, false);
+  }
 }
 
 }  // namespace scene

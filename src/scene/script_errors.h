@@ -5,6 +5,7 @@ namespace scene {
 
 constexpr int kErrorBadParameter = 12;     // bad or missing parameter
 constexpr int kErrorOutOfRange = 23;       // parameter value out of range
+constexpr int kErrorCombination = 14;      // parameters that cannot go together
 constexpr int kErrorTooManyAreas = 15;     // select: more than 100 areas
 constexpr int kErrorTooManyReactions = 16;  // select: more than 100 reaction and mask pictures
 constexpr int kErrorTooManyAnimations = 17;

@@ -9,5 +9,6 @@ namespace scene {
 
 std::span<const tip::StatementEntry> PictureStatements();  // cg_back, cg_parts, cg_face, cg_change
 std::span<const tip::StatementEntry> DrawStatements();     // draw, draw_back, draw_shake
+std::span<const tip::StatementEntry> MediaStatements();    // sleep, music, voice, sound
 
 }  // namespace scene

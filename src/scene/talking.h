@@ -10,8 +10,8 @@ namespace scene {
 extern int32_t TalkTime;
 extern uint32_t TalkStart;
 
-// The wave channel's services, installed by the media statements that own the channel. While
-// one is absent nothing plays: the channel is never busy and there is no voice to replay.
+// The wave channel's services: the scene's sound by default; tests put their own. While one is
+// absent nothing plays: the channel is never busy and there is no voice to replay.
 struct VoiceChannel {
   bool (*busy)() = nullptr;             // a voice or effect is still playing
   void (*end_page)() = nullptr;         // a page was dismissed: stop what `voice` or `sound`

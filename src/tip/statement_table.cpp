@@ -30,7 +30,7 @@ const KeywordTable& StatementTable() {
                                   scene::PictureStatements(), scene::AnimationStatements(), scene::DrawStatements(),
                                   scene::MessageWindowStatements(), scene::AreaStatements(),
                                   scene::ChoiceStatements(), maps::MapStatements(),
-                                  maps::CharacterStatements()};
+                                  maps::CharacterStatements(), scene::MediaStatements()};
   return table;
 }
 

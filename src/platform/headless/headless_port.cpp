@@ -18,6 +18,18 @@ constexpr int kAudioRate = 44100;
 HeadlessPort::HeadlessPort(HeadlessOptions options) : options_(std::move(options)) {
   windowed_x_ = window_x_ = (options_.desktop_width - host::kWindowWidth) / 2;
   windowed_y_ = window_y_ = (options_.desktop_height - host::kWindowHeight - MenuBarHeight()) / 2;
+  if (!options_.audio_out.empty() && !recorder_.Open(options_.audio_out)) {
+    std::fprintf(stderr, "tipengine: the sound record %s could not be opened\n", options_.audio_out.c_str());
+    failures_.push_back(options_.audio_out);
+  }
+}
+
+bool HeadlessPort::FinishAudioOut() {
+  if (!recorder_.recording()) return options_.audio_out.empty();
+  if (recorder_.Finish()) return true;
+  std::fprintf(stderr, "tipengine: the sound record %s could not be written\n", options_.audio_out.c_str());
+  failures_.push_back(options_.audio_out);
+  return false;
 }
 
 void HeadlessPort::DispatchEvents() {
@@ -123,14 +135,22 @@ void HeadlessPort::CheckStall() {
   EndRun();
 }
 
-// Sound follows virtual time: whatever is playing advances as the clock does.
+// Sound follows virtual time: whatever is playing advances as the clock does. The record
+// holds silence while no source is set.
 void HeadlessPort::RenderAudio() {
-  if (!audio_) return;
+  if (!audio_ && !recorder_.recording()) {
+    audio_frames_rendered_ = elapsed_ms_ * kAudioRate / 1000;
+    return;
+  }
   uint64_t due = elapsed_ms_ * kAudioRate / 1000;
   int16_t scratch[2 * 512];
   while (audio_frames_rendered_ < due) {
     int frames = static_cast<int>(std::min<uint64_t>(512, due - audio_frames_rendered_));
-    audio_->Render(scratch, frames);
+    if (audio_)
+      audio_->Render(scratch, frames);
+    else
+      std::fill(scratch, scratch + 2 * frames, int16_t{0});
+    recorder_.Append(scratch, frames);
     audio_frames_rendered_ += static_cast<uint64_t>(frames);
   }
 }

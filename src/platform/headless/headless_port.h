@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/port.h"
+#include "platform/headless/audio_recorder.h"
 #include "platform/headless/scripted_input.h"
 
 namespace platform {
@@ -20,6 +21,8 @@ struct HeadlessOptions {
   std::string snapshot_dir = ".";
   // End as if the window were closed when the virtual clock reaches this.
   std::optional<uint32_t> max_ms;
+  // Where the whole mixed sound of the run is recorded as a WAV file; empty: not recorded.
+  std::string audio_out;
   // End the run when the virtual clock has stood still this long in real time: a script that
   // never waits would otherwise run for ever, since --max-ms counts virtual time only.
   uint32_t stall_limit_real_ms = 10000;
@@ -51,8 +54,11 @@ class HeadlessPort : public host::Port {
   void SetTitle(std::string_view) override {}
   void CloseWindow() override { closed_ = true; }
   void SetAudioSource(host::AudioSource* source) override { audio_ = source; }
+  bool AudioOutputAvailable() override { return true; }
 
   bool max_ms_reached() const { return max_ms_reached_; }
+  // Puts the sound record in place (at the end of the run). False when it could not be written.
+  bool FinishAudioOut();
   // The watchdog ended the run: the virtual clock did not move for the stall limit.
   bool stalled() const { return stalled_; }
   bool full_screen() const { return full_screen_; }
@@ -81,6 +87,7 @@ class HeadlessPort : public host::Port {
   bool visible_ = true;
   bool closed_ = false;
   host::AudioSource* audio_ = nullptr;
+  AudioRecorder recorder_;
   std::vector<std::string> failures_;
   std::vector<host::JoystickReading> joysticks_;
   // The virtual game window: centred on the desktop at first, the whole desktop in full screen.

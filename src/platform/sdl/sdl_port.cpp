@@ -140,6 +140,7 @@ class SdlPort final : public host::Port {
   }
 
   void SetAudioSource(host::AudioSource* source) override { audio_->SetSource(source); }
+  bool AudioOutputAvailable() override { return audio_ && audio_->open(); }
 
   void MenuChanged() override { shell_.MenuChanged(); }
   void ShellWindowsChanged() override { shell_.ShellWindowsChanged(); }

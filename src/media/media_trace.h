@@ -1,0 +1,17 @@
+#pragma once
+// The media trace: a "[Media] ..." line on standard output whenever a request starts a piece on
+// an output or stops an output that was playing.
+#include <string_view>
+
+namespace media {
+
+void SetMediaTrace(bool enabled);
+bool MediaTraceEnabled();
+// "[Media] " + text (Shift-JIS, printed as UTF-8).
+void TraceMedia(std::string_view text_sjis);
+// Start lines printed so far (a request tells whether it printed one).
+unsigned MediaStartLines();
+// "[Media] <output> <name> loop|once".
+void TraceMediaStart(std::string_view output, std::string_view name, bool loop);
+
+}  // namespace media

@@ -1,0 +1,138 @@
+#include "media/mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace media {
+
+namespace {
+int16_t ToSample(float value) {
+  const float scaled = std::nearbyint(value * 32767.0f);
+  return static_cast<int16_t>(std::clamp(scaled, -32768.0f, 32767.0f));
+}
+
+uint32_t FramesToMs(uint64_t frames) { return static_cast<uint32_t>(frames * 1000 / kMixRate); }
+}  // namespace
+
+Mixer::Mixer() : track_(std::make_unique<TrackOutput>()) {}
+Mixer::~Mixer() = default;
+
+void Mixer::PlayClip(ClipChannel channel, std::shared_ptr<const PcmClip> clip, bool loop) {
+  std::lock_guard lock(mutex_);
+  (channel == ClipChannel::kWave ? wave_ : bgm_).Play(std::move(clip), loop);
+}
+
+void Mixer::StopClip(ClipChannel channel) {
+  std::lock_guard lock(mutex_);
+  (channel == ClipChannel::kWave ? wave_ : bgm_).Stop();
+}
+
+bool Mixer::ClipPlaying(ClipChannel channel) {
+  std::lock_guard lock(mutex_);
+  return (channel == ClipChannel::kWave ? wave_ : bgm_).playing();
+}
+
+void Mixer::InstallSynth(std::unique_ptr<MidiOutput> synth) {
+  std::unique_ptr<MidiOutput> old;
+  {
+    std::lock_guard lock(mutex_);
+    old = std::move(midi_);
+    midi_ = std::move(synth);
+  }
+}
+
+bool Mixer::SynthReady() {
+  std::lock_guard lock(mutex_);
+  return midi_ && midi_->loaded();
+}
+
+void Mixer::PlayMidiTimeline(std::shared_ptr<const MidiTimeline> timeline, bool loop) {
+  std::lock_guard lock(mutex_);
+  if (midi_) midi_->PlayTimeline(std::move(timeline), loop);
+}
+
+bool Mixer::PlayMidiFile(std::vector<uint8_t> image, bool loop) {
+  std::lock_guard lock(mutex_);
+  return midi_ && midi_->PlayFile(std::move(image), loop);
+}
+
+void Mixer::StopMidi() {
+  std::lock_guard lock(mutex_);
+  if (midi_) midi_->Stop();
+}
+
+bool Mixer::MidiPlaying() {
+  std::lock_guard lock(mutex_);
+  return midi_ && midi_->playing();
+}
+
+void Mixer::PlayTrack(std::unique_ptr<AudioFileDecoder> decoder, uint64_t end_frame, bool loop) {
+  auto next = std::make_unique<TrackOutput>();
+  next->Play(std::move(decoder), end_frame, loop);
+  {
+    std::lock_guard lock(mutex_);
+    std::swap(track_, next);
+  }  // the old track's decoder closes outside the lock
+}
+
+void Mixer::StopTrack() { PlayTrack(nullptr, 0, false); }
+
+bool Mixer::TrackPlaying() {
+  std::lock_guard lock(mutex_);
+  return track_->playing();
+}
+
+bool Mixer::OpenStream(int rate, int channels, PcmFormat format) {
+  std::lock_guard lock(mutex_);
+  return stream_.Open(rate, channels, format);
+}
+
+bool Mixer::PushStream(const uint8_t* const* planes, int frames) {
+  std::lock_guard lock(mutex_);
+  return stream_.Push(planes, frames);
+}
+
+void Mixer::FinishStream() {
+  std::lock_guard lock(mutex_);
+  stream_.Finish();
+}
+
+void Mixer::PauseStream(bool paused) {
+  std::lock_guard lock(mutex_);
+  stream_.Pause(paused);
+}
+
+void Mixer::CloseStream() {
+  std::lock_guard lock(mutex_);
+  stream_.Close();
+}
+
+uint32_t Mixer::StreamClockMs() {
+  std::lock_guard lock(mutex_);
+  return FramesToMs(stream_.played_frames());
+}
+
+uint32_t Mixer::StreamQueuedMs() {
+  std::lock_guard lock(mutex_);
+  return FramesToMs(stream_.queued_frames());
+}
+
+uint64_t Mixer::RenderedFrames() {
+  std::lock_guard lock(mutex_);
+  return rendered_;
+}
+
+void Mixer::Render(int16_t* out, int frames) {
+  if (frames <= 0) return;
+  std::lock_guard lock(mutex_);
+  mix_.assign(static_cast<size_t>(frames) * kMixChannels, 0.0f);
+  wave_.MixInto(mix_.data(), frames);
+  bgm_.MixInto(mix_.data(), frames);
+  if (midi_) midi_->MixInto(mix_.data(), frames);
+  track_->MixInto(mix_.data(), frames);
+  stream_.MixInto(mix_.data(), frames);
+  for (size_t i = 0; i < mix_.size(); ++i) out[i] = ToSample(mix_[i]);
+  rendered_ += static_cast<uint64_t>(frames);
+}
+
+}  // namespace media

@@ -1,0 +1,31 @@
+#pragma once
+// The headless host's record of everything the mixer rendered: a 16-bit stereo 44,100 Hz WAV
+// file, written as the run goes to a temporary file beside the target and renamed over it when
+// the run ends, so a broken run never leaves a partial file under the final name.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace platform {
+
+class AudioRecorder {
+ public:
+  AudioRecorder() = default;
+  ~AudioRecorder();
+  AudioRecorder(const AudioRecorder&) = delete;
+  AudioRecorder& operator=(const AudioRecorder&) = delete;
+
+  bool Open(const std::string& path);
+  bool recording() const { return file_ != nullptr; }
+  void Append(const int16_t* frames, int count);
+  // Completes the header and puts the file in place. False when anything failed.
+  bool Finish();
+
+ private:
+  std::FILE* file_ = nullptr;
+  std::string path_;
+  uint64_t frames_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace platform

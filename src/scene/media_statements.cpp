@@ -1,0 +1,147 @@
+// The media statements `sleep`, `music`, `voice` and `sound`: waiting for a time, a click or the
+// end of the music, the voice or the video; BGM by track number; voices and effects on the one
+// wave channel.
+#include <string>
+
+#include "game/input.h"
+#include "game/settings.h"
+#include "host/joystick.h"
+#include "host/shared_state.h"
+#include "host/timing.h"
+#include "media/music.h"
+#include "media/wave_playback.h"
+#include "scene/animation.h"
+#include "scene/hide_mode.h"
+#include "scene/script_errors.h"
+#include "scene/sound.h"
+#include "scene/statement_params.h"
+#include "scene/statements.h"
+#include "tip/errors.h"
+#include "tip/parameters.h"
+
+namespace scene {
+
+namespace {
+constexpr int kWaitHotKeys = 0xC0;
+// Waits on the end of a sound look this often; the sound's end is no event that would wake them.
+constexpr uint32_t kSoundPollMs = 10;
+constexpr int32_t kUntilBgmEnds = -1, kUntilWaveEnds = -2, kUntilVideoEnds = -3;
+
+bool Leaving() { return host::lib.QuitRequested || host::shell.SceneAbort; }
+
+bool VideoRunning() { return video_wait.running && video_wait.running(); }
+
+struct SleepRequest {
+  int32_t time = 0, mode = 2, peek = 0;
+  uint32_t start = 0;
+};
+
+// The scene without the message window until the next input.
+void PeekAtScene() {
+  game::Input.WaitAnyInput = 0;
+  ShowWholePicture(true);
+  while (!game::Input.WaitAnyInput) {
+    game::InputPump(0);
+    if (TickAndIdle() || host::shell.SceneAbort) break;
+  }
+  ShowWholePicture(false);
+  game::Input.WaitCancel = game::Input.WaitDecide = 0;
+}
+
+bool TimeIsUp(const SleepRequest& r) {
+  switch (r.time) {
+    case 0: return false;
+    case kUntilBgmEnds: return !media::MusicPlaying(media::audio.MusicRequest);
+    case kUntilWaveEnds: return !media::WaveBusy();
+    case kUntilVideoEnds: return !VideoRunning();
+    default: return host::NowMs() - r.start >= static_cast<uint32_t>(r.time);
+  }
+}
+
+uint32_t WakeAt(const SleepRequest& r) {
+  if (r.time > 0) return r.start + static_cast<uint32_t>(r.time);
+  return host::NowMs() + kSoundPollMs;
+}
+
+void Sleep(const SleepRequest& r) {
+  game::Input.WaitDecide = game::Input.WaitCancel = 0;
+  for (;;) {
+    game::InputPump(kWaitHotKeys);
+    if (TickAndIdle(WakeAt(r)) || host::shell.SceneAbort) return;
+    if (r.mode >= 1 && game::Input.WaitDecide) return;
+    if (r.mode == 2 && host::SkipHeld()) return;
+    if (r.time == 0 && r.peek == 0 && game::Input.WaitCancel && !VideoRunning()) PeekAtScene();
+    if (Leaving()) return;
+    if (TimeIsUp(r)) return;
+  }
+}
+
+void stmt_sleep() {
+  SleepRequest r;
+  if (!ReadNumberIn(r.time, -3, kLargestInt) || !ReadOptionalIn(r.mode, 0, 3) ||
+      !ReadOptionalIn(r.peek, 0, 1))
+    return;
+  if (r.time == 0 && r.mode == 0) tip::Raise(kErrorCombination);
+  if (tip::TipError) return;
+  r.start = host::NowMs();
+  Sleep(r);
+  if (r.mode == 3 && video_wait.let_pass_end) video_wait.let_pass_end();
+}
+
+void stmt_music() {
+  int32_t track = 0, loop = 1;
+  if (!tip::RequiredNumber(track) || !ReadOptionalIn(loop, 0, 1) || tip::TipError) return;
+  PlayBgm(track, loop != 0);
+}
+
+// Waits while the channel plays, until an input or held skip.
+void WaitForChannel() {
+  game::Input.WaitAnyInput = 0;
+  while (media::WaveBusy()) {
+    game::InputPump(kWaitHotKeys);
+    if (TickAndIdle(host::NowMs() + kSoundPollMs) || Leaving()) break;
+    if (game::Input.WaitAnyInput || host::SkipHeld()) break;
+  }
+  PlayChannelWave({}, false);
+}
+
+// The part `voice` and `sound` share. `mode` stays -1 when nothing was read.
+bool PlayOnChannel(bool switched_on, std::string& name, int32_t& mode) {
+  mode = -1;
+  if (!switched_on || host::shell.SceneAbort || host::SkipHeld()) return false;
+  int32_t read_mode = 0;
+  if (tip::OptionalName(name) == tip::kParamError || !ReadOptionalIn(read_mode, 0, 2) ||
+      tip::TipError)
+    return false;
+  mode = read_mode;
+  PlayChannelWave(name, mode == 1);
+  if (tip::TipError) return false;
+  if (mode != 2) return true;
+  WaitForChannel();
+  return false;
+}
+
+void stmt_voice() {
+  sound.WaveDirectory = 0;
+  std::string name;
+  int32_t mode = -1;
+  sound.ChannelUse = PlayOnChannel(game::SettingsRecord[game::kVoiceOn] != 0, name, mode) ? 1 : 0;
+  sound.ReplayVoice = mode == 0 ? name : std::string();
+}
+
+void stmt_sound() {
+  sound.WaveDirectory = 1;
+  std::string name;
+  int32_t mode = -1;
+  sound.ChannelUse = PlayOnChannel(game::SettingsRecord[game::kEffectsOn] != 0, name, mode) ? 2 : 0;
+  sound.WaveDirectory = 0;
+  sound.ReplayVoice.clear();
+}
+
+constexpr tip::StatementEntry kMediaStatements[] = {
+    {"sleep", stmt_sleep}, {"music", stmt_music}, {"voice", stmt_voice}, {"sound", stmt_sound}};
+}  // namespace
+
+std::span<const tip::StatementEntry> MediaStatements() { return kMediaStatements; }
+
+}  // namespace scene

@@ -1,0 +1,104 @@
+#include "scene/sound.h"
+
+#include <cstdio>
+
+#include "game/settings.h"
+#include "host/debug_sink.h"
+#include "host/shared_state.h"
+#include "media/music.h"
+#include "media/wave_playback.h"
+#include "scene/script_errors.h"
+#include "tip/errors.h"
+#include "tip/resource_path.h"
+
+namespace scene {
+
+SoundState sound;
+VideoWaitHooks video_wait;
+
+namespace {
+constexpr int32_t kLastTrack = 98;
+constexpr uint8_t kBgmWave = 1, kBgmMidiStream = 2, kBgmCd = 3;
+
+// The music kind and resource name of a track in the chosen form; false for no form.
+bool TrackResource(uint8_t form, int32_t track, uint32_t& kind, std::string& name) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "BGM%02d", static_cast<int>(track));
+  switch (form) {
+    case kBgmWave: kind = media::kMusicWave; name = tip::ResourcePath(tip::kWaveBgmResource, digits); return true;
+    case kBgmMidiStream: kind = media::kMusicMidiStream; name = tip::ResourcePath(tip::kMidiBgmResource, digits); return true;
+    case kBgmCd: kind = media::kMusicCd; name = std::to_string(track + 1); return true;
+    default: return false;
+  }
+}
+
+void StopChannel() {
+  if (sound.ChannelPlaying) media::StopWave(true);
+  sound.ChannelPlaying = false;
+}
+
+}  // namespace
+
+void EndPageSound() {
+  if (sound.ChannelUse > 0) PlayChannelWave({}, false);
+  sound.ReplayVoice.clear();
+}
+
+void ReplayRememberedVoice(bool loop) {
+  if (sound.ReplayVoice.empty()) return;
+  sound.WaveDirectory = 0;
+  const std::string name = sound.ReplayVoice;
+  PlayChannelWave(name, loop);
+}
+
+bool ChannelBusy() { return media::WaveBusy(); }
+
+void PlayBgm(int32_t track, bool loop) {
+  const uint8_t form = game::SettingsRecord[game::kBgmSource];
+  if (track < 0) track = sound.CurrentBgmTrack;
+  uint32_t kind = 0;
+  std::string name;
+  if (track < 1 || track > kLastTrack || !TrackResource(form, track, kind, name)) {
+    media::PlayMusic(0, {}, loop);
+    sound.CurrentBgmTrack = 0;
+    return;
+  }
+  if (game::SettingsRecord[game::kBgmOn] && !media::PlayMusic(kind, name, loop)) {
+    if (host::DebugSink())
+      tip::Raise(kErrorUnreadableData);
+    else
+      media::PlayMusic(0, {}, loop);
+  }
+  sound.CurrentBgmTrack = track;
+}
+
+bool PlayChannelWave(std::string_view name, bool loop) {
+  if (!host::lib.WaveAvailable) return false;
+  if (name.empty()) {
+    sound.ChannelUse = 0;
+    StopChannel();
+    return false;
+  }
+  const int kind = sound.WaveDirectory == 0 ? tip::kVoiceResource : tip::kEffectResource;
+  if (media::PlayWave(tip::ResourcePath(kind, name), loop, media::ClipChannel::kWave)) {
+    sound.ChannelPlaying = true;
+  } else if (host::DebugSink()) {
+    tip::Raise(kErrorUnreadableData);
+  } else {
+    sound.ChannelUse = 0;
+    StopChannel();
+  }
+  return sound.ChannelPlaying;
+}
+
+void StopChannelOf(int32_t channel_use) {
+  if (sound.ChannelUse == channel_use) PlayChannelWave({}, false);
+}
+
+void RestartBgm() { PlayBgm(-1, true); }
+
+void StopBgm() { media::PlayMusic(0, {}, true); }
+
+void SoundStartup() { sound.Reset(); }
+
+}  // namespace scene
