@@ -11,7 +11,6 @@
 #include "host/shared_state.h"
 #include "media/archives.h"
 #include "media/directory_cache.h"
-#include "media/media_device.h"
 #include "media/resource_names.h"
 
 namespace media {
@@ -46,7 +45,7 @@ std::vector<std::string> ArchiveParts(const std::vector<std::string>& parts) {
   return archive;
 }
 
-bool MediaRootSearched() { return !host::lib.MediaRoot.empty() && !CdAudioDeviceOpen(); }
+bool MediaRootSearched() { return !host::lib.MediaRoot.empty(); }
 
 int OpenLoose(const std::string& path) {
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -4,7 +4,6 @@
 #include <fstream>
 
 #include "host/shared_state.h"
-#include "media/media_device.h"
 #include "media/resources.h"
 
 namespace media_test {
@@ -16,7 +15,6 @@ void GameDirTest::SetUp() {
   std::filesystem::create_directories(base_ / "game");
   std::filesystem::create_directories(base_ / "cd");
   host::ResetSharedState();
-  media::MediaDeviceKind.clear();
   UseMediaRoot(false);
   media::ResourcesStartup();
 }
@@ -24,7 +22,6 @@ void GameDirTest::SetUp() {
 void GameDirTest::TearDown() {
   media::ResourcesShutdown();
   host::ResetSharedState();
-  media::MediaDeviceKind.clear();
   std::filesystem::remove_all(base_);
 }
 

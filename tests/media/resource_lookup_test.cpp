@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include "game_dir_fixture.h"
-#include "media/media_device.h"
+#include "media/audio_startup.h"
+#include "media/cd_playback.h"
+#include "media/sound_file_writer.h"
 #include "media/resource_names.h"
 #include "media/resources.h"
 
@@ -103,16 +105,19 @@ TEST_F(ResourceLookupTest, LookupOrderAcrossOverrideLooseArchiveAndMediaRoot) {
   EXPECT_EQ(Read("GRPH\\X.BMP"), "override");
 }
 
-TEST_F(ResourceLookupTest, MediaRootOnlyWhenSetAndNoCdAudioDeviceIsOpen) {
+// CD audio plays from track files, so the media root stays reachable while it plays.
+TEST_F(ResourceLookupTest, MediaRootOnlyWhenSet) {
   PutText("cd/WAVE/V.WAV", "voice");
   EXPECT_EQ(media::LocateResource("WAVE\\V.WAV"), media::kNotFound);
   EXPECT_EQ(media::resources.ResolvedPath, Path("game/WAVE.PBX"));
   UseMediaRoot(true);
   EXPECT_EQ(Read("WAVE\\V.WAV"), "voice");
-  media::MediaDeviceKind = "CDDA";
-  EXPECT_EQ(media::LocateResource("WAVE\\V.WAV"), media::kNotFound);
-  media::MediaDeviceKind = "MIDI";
+  Put("cd/track02.wav", media::MakePcmWave(44100, 2, 16, std::vector<int16_t>(2 * 88200, 1000)));
+  media::AudioStartup();
+  EXPECT_TRUE(media::PlayCdTrack(2, true));
+  EXPECT_TRUE(media::CdPlaying());
   EXPECT_EQ(media::LocateResource("WAVE\\V.WAV"), media::kLooseMedia);
+  media::AudioShutdown();
 }
 
 TEST_F(ResourceLookupTest, OverrideArchiveOnlyForNamesWhoseOwnArchiveExists) {
