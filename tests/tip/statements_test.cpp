@@ -257,8 +257,6 @@ TEST_F(StatementsTest, CallServices) {
                                "print \"decide \", system(2, 1)\n"
                                "call 2, 1\n"
                                "print \"decide \", system(2, 1)\n"
-                               "call 3\n"
-                               "call 100, 1, 2, 3\n"
                                "call 0, 0\n"
                                "print \"not reached\"\n"}});
   EXPECT_EQ(printed, (Lines{"skip 3 ( 0x3 )", "decide 1 ( 0x1 )", "decide 0 ( 0x0 )"}));
@@ -308,6 +306,21 @@ TEST_F(StatementsTest, Errors) {
       {"#main\ncall 0, 2\n", 23},
       {"#main\ncall 2, 3\n", 23},
       {"#main\ncall 2, 0, 2\n", 23},
+      // Services of subsystems that are not part of this build: their parameters are still
+      // checked, and then the call is error 254 instead of doing nothing.
+      {"#main\ncall 3\n", 254},
+      {"#main\ncall 3, 2\n", 23},
+      {"#main\ncall 100, 7\n", 23},
+      {"#main\ncall 140\n", 254},
+      {"#main\ncall 150\n", 12},
+      {"#main\ncall 150, 5\n", 23},
+      {"#main\ncall 150, -1\n", 23},
+      {"#main\ncall 150, 4\n", 254},
+      {"#main\ncall 160\n", 12},
+      {"#main\ncall 200, 3\n", 23},
+      {"#main\ncall 200, 2, 1, 2\n", 12},
+      {"#main\ncall 201, 2\n", 23},
+      {"#main\ncall 201, 1, 0, 0\n", 254},
       {"#main\nhist h\n", 0},
       {"#main\ngoto s, scene\n", 45},
       {"int g\n#main\ngoto t, scene\n", 5},
