@@ -163,3 +163,18 @@ TEST(ProgramTest, OversizedResidentScriptFailsToLoad) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game ends as usual, without a box, but standard error names the file and the reason.
+TEST(ProgramTest, UnwritableFlagFileIsReportedOnStandardError) {
+  std::string game = FreshDirectory("flag-unwritable");
+  WriteTextFile(game + "/DATA/MAIN.TIP", "#main\nend\n");
+  std::string saves = FreshDirectory("flag-unwritable-saves");
+  WriteTextFile(saves + "/FLAG0000/in-the-way", "a directory where the file should go");
+  EngineRun run = RunEngine({"--headless", "--save-dir", saves, game});
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_NE(run.errors.find("FLAG0000 could not be written ("), std::string::npos) << run.errors;
+}
+
+}  // namespace
