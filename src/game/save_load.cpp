@@ -11,6 +11,7 @@
 #include "maps/map_save_state.h"
 #include "maps/map_state.h"
 #include "scene/buffers.h"
+#include "scene/sound.h"
 #include "tip/scene_run.h"
 #include "tip/variables.h"
 
@@ -36,6 +37,7 @@ SaveHeaderFields HeaderFields(const SaveBodyData& data) {
     fields.next_script = host::shell.NextScript;
     fields.next_label = host::shell.NextLabel;
   }
+  fields.bgm = static_cast<int8_t>(scene::sound.CurrentBgmTrack);
   // The place text that `run` left for the next save is used once.
   fields.place_text = tip::SaveDescription;
   tip::SaveDescription.clear();
@@ -109,6 +111,8 @@ bool Restore() {
   if (body.variables.size() != variables.size()) return false;
   scene::ScreenKind = scene::LastDrawnKind = 0;
   maps::RemoveAllCharacters();
+  scene::PlayBgm(0, true);
+  scene::PlayChannelWave({}, false);
   maps::map_state.MapName.clear();
   host::shell.NextScript = HeaderText(save_load.header, kHeaderScript, kScriptSize);
   host::shell.NextLabel = HeaderText(save_load.header, kHeaderLabel, kLabelSize);
@@ -117,6 +121,7 @@ bool Restore() {
     body.map->MapName = HeaderText(save_load.header, kHeaderMapName, kMapNameSize);
     if (!maps::RestoreMapSave(*body.map)) return false;
   }
+  scene::PlayBgm(static_cast<int8_t>(save_load.header[kHeaderBgm]), true);
   return true;
 }
 

@@ -11,6 +11,8 @@ namespace media {
 namespace {
 constexpr int kMidiChannels = 16;
 constexpr int kRenderSlice = 512;
+// Louder than the synthesizer's default (0.2), so that music stands beside voices and effects.
+constexpr double kSynthGain = 0.5;
 // A looping stream whose events all fall on its first frame still lets time pass between
 // passes.
 constexpr uint64_t kMinimumPass = kMixRate / 100;
@@ -49,6 +51,7 @@ bool MidiOutput::Load(const std::string& soundfont) {
   fluid_settings_setint(settings_, "synth.threadsafe-api", 0);
   fluid_settings_setint(settings_, "synth.cpu-cores", 1);
   fluid_settings_setstr(settings_, "player.timing-source", "sample");
+  fluid_settings_setnum(settings_, "synth.gain", kSynthGain);
   synth_ = new_fluid_synth(settings_);
   if (!synth_ || fluid_synth_sfload(synth_, soundfont.c_str(), 1) == FLUID_FAILED) {
     if (synth_) delete_fluid_synth(synth_);

@@ -16,7 +16,6 @@ namespace media {
 
 namespace {
 constexpr uint16_t kTagPcm = 1, kTagMsAdpcm = 2, kTagImaAdpcm = 0x11, kTagExtensible = 0xFFFE;
-constexpr int kMaxBlockAlign = 1 << 16;
 
 // The extensible form holds PCM when its sub-format's first two bytes are 1.
 bool ExtensibleIsPcm(const WaveImage& wave) {
@@ -95,7 +94,7 @@ void DecodeBlocks(AVCodecContext* codec, const WaveImage& wave, PcmResampler& re
 
 bool DecodeAdpcm(const WaveImage& wave, AVCodecID id, std::vector<int16_t>& pcm) {
   const WaveFormat& f = wave.format;
-  if (f.block_align == 0 || f.block_align > kMaxBlockAlign || f.channels < 1 || f.channels > 2 ||
+  if (f.block_align == 0 || f.channels < 1 || f.channels > 2 ||
       f.samples_per_second < 1 || f.samples_per_second > 768000)
     return false;
   const AVCodec* decoder = avcodec_find_decoder(id);

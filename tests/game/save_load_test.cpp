@@ -14,6 +14,7 @@
 #include "media/byte_order.h"
 #include "scene/engine_fixture.h"
 #include "support/run_engine.h"
+#include "scene/sound.h"
 #include "tip/variables.h"
 
 namespace {
@@ -95,7 +96,9 @@ TEST_F(SaveLoadTest, RejectedFilesWarnAndChangeNothing) {
 }
 
 TEST_F(SaveLoadTest, AcceptedSceneSaveIsRestoredOnlyByTheRestore) {
-  WriteTextFile(SlotPath(2), Header(false) + Variables() + "extra bytes are ignored");
+  std::string header = Header(false);
+  header[3] = 12;  // the music playing when it was saved
+  WriteTextFile(SlotPath(2), header + Variables() + "extra bytes are ignored");
   ASSERT_TRUE(game::Load(2));
   EXPECT_TRUE(host::shell.SceneAbort);
   EXPECT_EQ(host::shell.NextGameMode, 4);
@@ -104,6 +107,7 @@ TEST_F(SaveLoadTest, AcceptedSceneSaveIsRestoredOnlyByTheRestore) {
   EXPECT_EQ(std::string(tip::areas.resident.begin(), tip::areas.resident.end()), "VVVVV");
   EXPECT_EQ(host::shell.NextScript, "next");
   EXPECT_EQ(host::shell.NextLabel, "label");
+  EXPECT_EQ(scene::sound.CurrentBgmTrack, 12);
   EXPECT_FALSE(game::Restore());  // used once
 }
 
@@ -124,6 +128,12 @@ TEST_F(SaveLoadTest, FailedWriteKeepsThePreviousSaveAndWarns) {
   EXPECT_EQ(port().boxes, std::vector<std::string>{host::Utf8ToSjis("セーブデータの書き込みに失敗しました")});
   EXPECT_EQ(ReadTextFile(SlotPath(5)), Header(false) + Variables());
   EXPECT_FALSE(host::shell.ModalOpen);
+}
+
+TEST_F(SaveLoadTest, TheSaveKeepsTheMusicPlaying) {
+  scene::sound.CurrentBgmTrack = 7;
+  ASSERT_TRUE(game::Save(6, false));
+  EXPECT_EQ(ReadTextFile(SlotPath(6))[3], 7);
 }
 
 TEST_F(SaveLoadTest, SlotZeroAndMapSaveWithoutAMap) {

@@ -163,6 +163,16 @@ TEST_F(SoundGame, PageClickStopsTheVoiceAndBackspaceReplaysIt) {
   EXPECT_NEAR(static_cast<double>(EndOfSound(run.sound)), static_cast<double>(MsToFrame(500)), kFrameSlack);
 }
 
+// `voice` in mode 2 waits for the voice's end or a click, which stops it; such a voice is not
+// replayed by Backspace on the next page.
+TEST_F(SoundGame, VoiceWaitEndsAtAClickAndIsNotReplayed) {
+  SoundRun run = Run("#main\ncg_frame , -1, -1, 100, 0, 0, 20, 400\nvoice v01, 2\nprint \"waited\"\n\x82\xA0\nwrite 1\nend\n",
+                     "300 click 320 240\n+100 key BACK\n+100 click 320 240\n");
+  EXPECT_EQ(run.media_lines, (Lines{"[Media] wave WAVE\\v01.WAV once", "[Media] wave stop"}));
+  EXPECT_NEAR(static_cast<double>(EndOfSound(run.sound)), static_cast<double>(MsToFrame(300)), kFrameSlack);
+  EXPECT_NEAR(static_cast<double>(run.sound.size() / 2), static_cast<double>(MsToFrame(500)), kFrameSlack);
+}
+
 // `sleep -2` waits exactly for the effect's end; an effect stops a voice (one channel); while
 // skip is held `voice` plays nothing.
 TEST_F(SoundGame, ChannelWaitsAndSkip) {
