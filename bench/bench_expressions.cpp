@@ -5,8 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless/headless_port.h"
+#include "engine/engine.h"
 #include "host/shared_state.h"
+#include "platform/headless/headless_port.h"
 #include "tip/errors.h"
 #include "tip/expressions.h"
 #include "tip/reader.h"
@@ -29,7 +30,7 @@ void Load(tip::ScriptBuffer& buffer, std::string_view text) {
 void EvaluateLine(benchmark::State& state, std::string_view line) {
   host::SetPort(&headless_port);
   host::ResetSharedState();
-  tip::Startup();
+  engine::Startup({});
   tip::LoadResidentText("int score, 12\nint level, 3\nint flags, 0, 0, 1, 16\nint limit, 40\n");
   tip::TipPhase = tip::kSceneRun;
   host::shell.InSceneScript = true;
@@ -42,7 +43,7 @@ void EvaluateLine(benchmark::State& state, std::string_view line) {
   }
   benchmark::DoNotOptimize(sum);
   if (tip::TipError) state.SkipWithError("the expression raised a script error");
-  tip::Shutdown();
+  engine::Shutdown();
 }
 
 void BM_TypicalExpression(benchmark::State& state) {

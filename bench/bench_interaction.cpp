@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "game/input.h"
+#include "engine/engine.h"
 #include "gfx/bitmap.h"
 #include "gfx/bmp_writer.h"
 #include "gfx/fills.h"
@@ -29,7 +29,6 @@
 #include "platform/sdl/sdl_port.h"
 #include "scene/animation.h"
 #include "scene/buffers.h"
-#include "scene/interaction.h"
 #include "tip/errors.h"
 #include "tip/run.h"
 
@@ -193,14 +192,11 @@ int main(int argc, char** argv) {
   }
   host::ResetSharedState();
   host::ResetStepTimers();
-  host::lib.ProgramDir = MakeGame();
-  media::ResourcesStartup();
-  game::ResetInput();
+  StillPort start_port;  // the engine asks the host for its display at start-up
+  host::SetPort(&start_port);
   gfx::Bitmap window(host::kWindowWidth, host::kWindowHeight);
-  scene::WindowCanvas = &window;
-  scene::CreateSceneBuffers();
-  tip::Startup();
-  scene::InteractionStartup();
+  engine::Startup({MakeGame(), &window});
+  host::SetPort(nullptr);
 
   std::unique_ptr<host::Port> sdl = platform::CreateSdlPort(platform::SdlOptions{});
   std::unique_ptr<DeadlinePort> port;
@@ -208,7 +204,6 @@ int main(int argc, char** argv) {
     port = std::make_unique<DeadlinePort>(std::move(sdl));
     real_port = port.get();
     host::SetPort(real_port);
-    host::SetWindowPicture(&window);
     real_port->EndAt(host::NowMs() + 500);
     host::WaitMs(500);  // the window is mapped and painted before anything is measured
     host::lib.QuitRequested = false;
@@ -221,12 +216,9 @@ int main(int argc, char** argv) {
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  scene::InteractionShutdown();
-  tip::Shutdown();
-  scene::FreeSceneBuffers();
-  host::SetWindowPicture(nullptr);
+  host::SetPort(&start_port);
+  engine::Shutdown();
   host::SetPort(nullptr);
-  scene::WindowCanvas = nullptr;
   gfx::Shutdown();
   return 0;
 }

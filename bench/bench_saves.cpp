@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "game/input.h"
+#include "engine/engine.h"
 #include "game/save_file.h"
 #include "game/save_load.h"
 #include "game/slot_files.h"
@@ -30,6 +30,7 @@
 #include "host/port.h"
 #include "host/shared_state.h"
 #include "media/resources.h"
+#include "player/input.h"
 #include "scene/buffers.h"
 
 namespace {
@@ -40,7 +41,7 @@ constexpr int kSlot = 7;
 class CancellingPort : public host::Port {
  public:
   uint32_t NowMs() override { return now_; }
-  void DispatchEvents() override { game::Input.WaitCancel = 1; }
+  void DispatchEvents() override { player::Input.WaitCancel = 1; }
   void Idle(uint32_t) override { ++now_; }
   void Sleep(uint32_t ms) override { now_ += ms; }
   host::BoxAnswer MessageBox(host::BoxKind, std::string_view, std::string_view) override { return host::BoxAnswer::Ok; }
@@ -165,19 +166,15 @@ int main(int argc, char** argv) {
   if (!::mkdtemp(dir)) return 1;
   host::lib.SaveDir = std::string(dir) + "/";
   host::lib.SaveDirGiven = true;
-  host::lib.ProgramDir = TIP_DEMO_GAME_DIR "/";
-  media::ResourcesStartup();
   gfx::Bitmap window(640, 480, gfx::PixelFormat::Rgb24);
-  scene::WindowCanvas = &window;
-  scene::CreateSceneBuffers();
+  engine::Startup({TIP_DEMO_GAME_DIR "/", &window});
   scene::ShownPicture = scene::SceneView;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   SummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  scene::FreeSceneBuffers();
-  media::ResourcesShutdown();
+  engine::Shutdown();
   std::filesystem::remove_all(dir);
   gfx::Shutdown();
   return 0;

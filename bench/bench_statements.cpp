@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/engine.h"
 #include "host/port.h"
 #include "host/shared_state.h"
 #include "platform/headless/headless_port.h"
@@ -28,13 +29,17 @@ void RunLoop(benchmark::State& state, int filler_lines) {
   host::SetPort(&headless_port);
   int64_t statements = 0;
   for (auto _ : state) {
+    state.PauseTiming();
     host::ResetSharedState();
-    tip::Startup();
+    engine::Startup({});
+    state.ResumeTiming();
     tip::LoadResidentText(LoopScript(kPasses, filler_lines));
     tip::RunScene("", "main");
     if (tip::TipError) state.SkipWithError("the loop raised a script error");
     statements += 3 * int64_t{kPasses} + 2;
-    tip::Shutdown();
+    state.PauseTiming();
+    engine::Shutdown();
+    state.ResumeTiming();
   }
   state.counters["statements/s"] = benchmark::Counter(static_cast<double>(statements), benchmark::Counter::kIsRate);
 }

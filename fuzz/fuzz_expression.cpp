@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/engine.h"
 #include "host/shared_state.h"
 #include "platform/headless/headless_port.h"
 #include "tip/errors.h"
@@ -46,7 +47,7 @@ void ReadItems() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   host::SetPort(&headless_port);
   host::ResetSharedState();
-  tip::Startup();
+  engine::Startup({});
   tip::LoadResidentText(kDeclarations);
   host::shell.InSceneScript = true;
   tip::TipPhase = tip::kSceneRun;
@@ -57,6 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ReadItems();
     tip::reader.pos = next;
   }
-  tip::Shutdown();
+  engine::Shutdown();
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/engine.h"
 #include "host/shared_state.h"
 #include "platform/headless/headless_port.h"
 #include "tip/errors.h"
@@ -27,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   host::SetPort(&headless_port);
   host::ResetSharedState();
-  tip::Startup();
+  engine::Startup({});
   host::shell.InSceneScript = true;
   constexpr int kPhases[] = {tip::kFirstPass, tip::kSecondPass, tip::kSceneRun};
   tip::TipPhase = kPhases[data[0] % 3];
@@ -45,6 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Load(text);
   while (tip::SkipRawLine()) {
   }
-  tip::Shutdown();
+  engine::Shutdown();
   return 0;
 }

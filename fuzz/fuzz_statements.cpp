@@ -8,14 +8,12 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/engine.h"
 #include "gfx/startup.h"
 #include "host/shared_state.h"
 #include "platform/headless/headless_port.h"
-#include "scene/buffers.h"
-#include "scene/interaction.h"
 #include "tip/run.h"
 #include "tip/scene_run.h"
-#include "tip/statements.h"
 
 namespace {
 int statements_left = 0;
@@ -36,11 +34,9 @@ void CountStatement() {
 }
 }  // namespace
 
-// The scene buffers are made once (their pixels may carry over from one run to the next).
 // Text drawing opens the fonts on first use; they are closed at exit so that the leak check
 // sees the font library's memory returned.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  scene::CreateSceneBuffers();
   std::atexit(gfx::Shutdown);
   return 0;
 }
@@ -48,14 +44,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   host::SetPort(&headless_port);
   host::ResetSharedState();
-  host::lib.ProgramDir = TIP_FUZZ_GAME_DIR;
-  tip::Startup();
-  scene::InteractionStartup();
-  tip::AfterStatement = CountStatement;
+  engine::Startup({TIP_FUZZ_GAME_DIR, nullptr});
+  tip::scene_run_hooks.after_statement = CountStatement;
   statements_left = 2000;
   idle_left = 300;
   if (tip::LoadResidentText({reinterpret_cast<const char*>(data), size})) tip::RunScene("", "main");
-  tip::Shutdown();
-  scene::InteractionShutdown();
+  engine::Shutdown();
   return 0;
 }

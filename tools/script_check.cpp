@@ -8,6 +8,8 @@
 #include <map>
 #include <set>
 
+#include "engine/engine.h"
+#include "engine/engine.h"
 #include "host/message_boxes.h"
 #include "host/port.h"
 #include "host/shared_state.h"
@@ -253,17 +255,14 @@ std::vector<Finding> CheckGame(const std::string& game_dir, std::string& error) 
   platform::HeadlessPort port{platform::HeadlessOptions{}};
   host::SetPort(&port);
   host::ResetSharedState();
-  host::lib.ProgramDir = game_dir;
-  media::ResourcesStartup();
-  tip::Startup();
+  engine::Startup({game_dir, nullptr});
   GameChecker checker(game_dir, findings);
   if (checker.Load(ScriptNames(game_dir)))
     checker.Check();
   else
     error = "no scripts (DATA\\*.TIP) in " + game_dir;
   ErrorCatcher::Forget();
-  tip::Shutdown();
-  media::ResourcesShutdown();
+  engine::Shutdown();
   host::SetPort(nullptr);
   std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
     return a.file != b.file ? a.file < b.file : a.line < b.line;

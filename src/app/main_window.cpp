@@ -12,10 +12,9 @@
 #include "app/pad_window.h"
 #include "app/screenshot.h"
 #include "app/volume_window.h"
+#include "engine/engine.h"
 #include "game/game.h"
-#include "game/input.h"
 #include "game/opening.h"
-#include "game/settings.h"
 #include "game/system_screens.h"
 #include "gfx/areas.h"
 #include "gfx/bitmap.h"
@@ -23,7 +22,6 @@
 #include "host/debug_sink.h"
 #include "host/display.h"
 #include "host/keyboard.h"
-#include "host/library.h"
 #include "host/menu.h"
 #include "host/message_boxes.h"
 #include "host/port.h"
@@ -32,15 +30,10 @@
 #include "host/shell_windows.h"
 #include "host/text_encoding.h"
 #include "host/timing.h"
-#include "maps/maps.h"
-#include "media/audio_startup.h"
 #include "maps/map_state.h"
-#include "media/resources.h"
+#include "player/input.h"
+#include "player/settings.h"
 #include "scene/buffers.h"
-#include "scene/interaction.h"
-#include "scene/overlay.h"
-#include "scene/sound.h"
-#include "tip/run.h"
 
 namespace app {
 
@@ -60,13 +53,13 @@ struct ModeOption {
 void ApplyModeOption(int full_screen) {
   mode_option = {};
   if (full_screen < 0) return;
-  mode_option = {true, game::SettingsRecord[game::kFullScreen], static_cast<uint8_t>(full_screen)};
-  game::SettingsRecord[game::kFullScreen] = mode_option.wanted;
+  mode_option = {true, player::SettingsRecord[player::kFullScreen], static_cast<uint8_t>(full_screen)};
+  player::SettingsRecord[player::kFullScreen] = mode_option.wanted;
 }
 
 void RestoreRecordedMode() {
-  if (mode_option.given && game::SettingsRecord[game::kFullScreen] == mode_option.wanted)
-    game::SettingsRecord[game::kFullScreen] = mode_option.recorded;
+  if (mode_option.given && player::SettingsRecord[player::kFullScreen] == mode_option.wanted)
+    player::SettingsRecord[player::kFullScreen] = mode_option.recorded;
   mode_option = {};
 }
 
@@ -85,7 +78,7 @@ void InstallHandlers() {
   game::RunSettingCommand = RunSettingsCommand;
   host::handlers.MenuOpened = MenuDropDown;
   host::handlers.MenuChosen = ChooseMenuItem;
-  host::handlers.ShellKeyUp = [](int key) { game::KeyMap(key); };
+  host::handlers.ShellKeyUp = [](int key) { player::KeyMap(key); };
   host::handlers.ShellClose = [](int kind) {
     if (kind == static_cast<int>(host::ShellWindowKind::Pad)) FormClose();
     if (kind == static_cast<int>(host::ShellWindowKind::Console)) ConsoleHide();
@@ -95,7 +88,7 @@ void InstallHandlers() {
 
 void ChooseDisplayMode() {
   bool desktop_small = host::SwitchDisplay(0, false);
-  if (!desktop_small && !game::SettingsRecord[game::kFullScreen]) return;
+  if (!desktop_small && !player::SettingsRecord[player::kFullScreen]) return;
   if (desktop_small) {
     host::shell.DisplayMode = -1;
     host::lib.DisplaySwitchAllowed = false;
@@ -116,21 +109,8 @@ void FormCreate(const WindowSettings& settings) {
   PadResetState();
   BuildMenuBar();
   SetApplicationTitle(host::Utf8ToSjis(settings.title));
-  host::LibraryStartup(settings.program_dir.c_str());
-  media::ResourcesStartup();
-  media::AudioStartup();
-  game::ResetInput();
-  gfx::ResetAreas();
   window_bitmap = std::make_unique<gfx::Bitmap>(640, 480, gfx::PixelFormat::Device);
-  scene::WindowCanvas = window_bitmap.get();
-  host::SetWindowPicture(window_bitmap.get());
-  scene::CreateSceneBuffers();
-  tip::Startup();
-  maps::Startup();
-  scene::InteractionStartup();
-  scene::SoundStartup();
-  scene::OverlayStartup();
-  game::Startup();
+  engine::Startup({settings.program_dir, window_bitmap.get()});
   for (uint32_t& state : host::RandomStates) host::NextRandom(-1, state);
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   gfx::SetTextFont(&window_bitmap->canvas(), 16, 0xFFFFFF);
@@ -153,7 +133,7 @@ void FormPaint() {
   if (host::shell.BootState != 0) {
     if (scene::ShownPicture && scene::ShownPicture != window_bitmap.get())
       *window_bitmap = *scene::ShownPicture;
-    if (game::ScriptAreasActive || host::shell.SystemScreenOpen) gfx::DrawArea(gfx::CurrentArea, true);
+    if (player::ScriptAreasActive || host::shell.SystemScreenOpen) gfx::DrawArea(gfx::CurrentArea, true);
     return;
   }
   host::shell.BootState = 1;
@@ -210,18 +190,8 @@ void FormDestroy() {
   RestoreRecordedMode();
   game::WriteFlagFile();
   PadFree();
-  game::Shutdown();
-  maps::Shutdown();
-  scene::OverlayShutdown();
-  tip::Shutdown();
-  scene::InteractionShutdown();
-  scene::FreeSceneBuffers();
-  media::AudioShutdown();
-  media::ResourcesShutdown();
-  host::LibraryShutdown();
+  engine::Shutdown();
   host::handlers = {};
-  host::SetWindowPicture(nullptr);
-  scene::WindowCanvas = nullptr;
   window_bitmap.reset();
   host::DestroyDebugSink();
   host::ResetShellWindows();
@@ -243,7 +213,7 @@ void FormKeyUp(int key) {
   if (host::shell.BootState <= 8) return;
   if (key != host::shell.PendingKey && key == 13) return;
   host::shell.PendingKey = 0;
-  if (game::KeyMap(key) != 0) GameMenuShortcut(key);
+  if (player::KeyMap(key) != 0) GameMenuShortcut(key);
 }
 
 // In full screen the pad would stay behind the game window on a map without the focus.
@@ -256,13 +226,13 @@ void FormMouseDown(host::MouseButton, int, int) {
 
 void FormMouseUp(host::MouseButton button, int x, int y) {
   if (host::shell.BootState <= 8) return;
-  game::MouseRelease(static_cast<int>(button), x, y, true);
+  player::MouseRelease(static_cast<int>(button), x, y, true);
 }
 
 void FormMouseMove(int x, int y) {
   if (host::shell.BootState <= 8) return;
   MenuBarPointer(y);
-  game::MouseMove(x, y);
+  player::MouseMove(x, y);
 }
 
 }  // namespace app

@@ -8,7 +8,7 @@
 #include "app/version_dialog.h"
 #include "app/volume_window.h"
 #include "game/commands.h"
-#include "game/settings.h"
+#include "player/settings.h"
 #include "host/debug_sink.h"
 #include "host/display.h"
 #include "host/menu.h"
@@ -26,7 +26,7 @@ namespace app {
 SoundSwitches Sound{scene::StopChannelOf, scene::RestartBgm, scene::StopBgm};
 
 namespace {
-using game::SettingsRecord;
+using player::SettingsRecord;
 using host::shell;
 
 std::string application_title;
@@ -44,17 +44,17 @@ void Check(const char* parent, const char* on, const char* off, bool value) {
 }
 
 void MenuSettClick() {
-  Check("MSmode", "MSMwin", "MSMful", SettingsRecord[game::kFullScreen] == 0);
+  Check("MSmode", "MSMwin", "MSMful", SettingsRecord[player::kFullScreen] == 0);
   Check("MSmove", "MSConn", "MSCoff", PadOn());
-  Check("MSinfo", "MSIonn", "MSIoff", SettingsRecord[game::kOverlayDisplay] != 0);
-  Check("MSvoic", "MSVonn", "MSVoff", SettingsRecord[game::kVoiceOn] != 0);
-  Check("MSefct", "MSEonn", "MSEoff", SettingsRecord[game::kEffectsOn] != 0);
-  Check("MSmusi", "MSSonn", "MSSoff", SettingsRecord[game::kBgmOn] != 0);
+  Check("MSinfo", "MSIonn", "MSIoff", SettingsRecord[player::kOverlayDisplay] != 0);
+  Check("MSvoic", "MSVonn", "MSVoff", SettingsRecord[player::kVoiceOn] != 0);
+  Check("MSefct", "MSEonn", "MSEoff", SettingsRecord[player::kEffectsOn] != 0);
+  Check("MSmusi", "MSSonn", "MSSoff", SettingsRecord[player::kBgmOn] != 0);
 }
 
 void PadOnClick() {
   if (!PadOn()) {
-    SettingsRecord[game::kPadOn] = 1;
+    SettingsRecord[player::kPadOn] = 1;
     PadShow();
     PadSetEnabled(MapModeActive());
   }
@@ -67,11 +67,11 @@ void PadOnClick() {
 
 void PadOffClick() {
   if (!PadOn()) return;
-  SettingsRecord[game::kPadOn] = 0;
+  SettingsRecord[player::kPadOn] = 0;
   PadHide();
 }
 
-void SetOverlay(bool on) { SettingsRecord[game::kOverlayDisplay] = on ? 3 : 0; }
+void SetOverlay(bool on) { SettingsRecord[player::kOverlayDisplay] = on ? 3 : 0; }
 
 // Voice and effects: turning one off stops the wave channel when it plays that kind of sound.
 void SetChannelSwitch(int offset, int channel_use, bool on) {
@@ -85,8 +85,8 @@ void SetChannelSwitch(int offset, int channel_use, bool on) {
 }
 
 void SetBgm(bool on) {
-  if (on == (SettingsRecord[game::kBgmOn] != 0)) return;
-  SettingsRecord[game::kBgmOn] = on ? 1 : 0;
+  if (on == (SettingsRecord[player::kBgmOn] != 0)) return;
+  SettingsRecord[player::kBgmOn] = on ? 1 : 0;
   if (on && Sound.RestartBgm) Sound.RestartBgm();
   if (!on && Sound.StopBgm) Sound.StopBgm();
 }
@@ -141,10 +141,10 @@ constexpr Command kCommands[] = {
     {"MSCoff", PadOffClick},
     {"MSIonn", [] { SetOverlay(true); }},
     {"MSIoff", [] { SetOverlay(false); }},
-    {"MSVonn", [] { SetChannelSwitch(game::kVoiceOn, 1, true); }},
-    {"MSVoff", [] { SetChannelSwitch(game::kVoiceOn, 1, false); }},
-    {"MSEonn", [] { SetChannelSwitch(game::kEffectsOn, 2, true); }},
-    {"MSEoff", [] { SetChannelSwitch(game::kEffectsOn, 2, false); }},
+    {"MSVonn", [] { SetChannelSwitch(player::kVoiceOn, 1, true); }},
+    {"MSVoff", [] { SetChannelSwitch(player::kVoiceOn, 1, false); }},
+    {"MSEonn", [] { SetChannelSwitch(player::kEffectsOn, 2, true); }},
+    {"MSEoff", [] { SetChannelSwitch(player::kEffectsOn, 2, false); }},
     {"MSSonn", [] { SetBgm(true); }},
     {"MSSoff", [] { SetBgm(false); }},
     {"MSvolm", VolumeClick},
@@ -193,8 +193,8 @@ void InvokeMenuItem(std::string_view component) {
 }
 
 void SwitchToWindowed() {
-  if (SettingsRecord[game::kFullScreen] == 0) return;
-  SettingsRecord[game::kFullScreen] = 0;
+  if (SettingsRecord[player::kFullScreen] == 0) return;
+  SettingsRecord[player::kFullScreen] = 0;
   if (shell.DisplayMode > 0) {
     shell.DisplayMode = 0;
     if (PadOn()) PadHide();
@@ -208,8 +208,8 @@ void SwitchToWindowed() {
 }
 
 void SwitchToFullScreen() {
-  if (SettingsRecord[game::kFullScreen] == 1) return;
-  SettingsRecord[game::kFullScreen] = 1;
+  if (SettingsRecord[player::kFullScreen] == 1) return;
+  SettingsRecord[player::kFullScreen] = 1;
   if (shell.DisplayMode != 0) return;
   shell.DisplayMode = 1;
   ConsoleHide();

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/input.h"
-#include "game/settings.h"
+#include "player/input.h"
+#include "player/settings.h"
 #include "gfx/areas.h"
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
@@ -83,27 +83,27 @@ void PadLoad() {
   if (!media::LoadPicture(name, *picture) || picture->width() < 3 * kPadSize ||
       picture->height() < kPadSize) {
     state.picture.reset();
-    game::Pad = {};
+    player::Pad = {};
     return;
   }
   state.picture = std::move(picture);
   BuildAreas();
-  game::Pad.areas = state.areas;
-  game::Pad.enabled = state.enabled;
-  game::Pad.PointerX = PointerX;
-  game::Pad.PointerY = PointerY;
-  game::Pad.SetEnabled = PadSetEnabled;
-  game::Pad.Draw = PadDraw;
-  game::Pad.IsOn = PadOn;
-  game::Pad.TakeFocus = [] { host::port().FocusPad(); };
+  player::Pad.areas = state.areas;
+  player::Pad.enabled = state.enabled;
+  player::Pad.PointerX = PointerX;
+  player::Pad.PointerY = PointerY;
+  player::Pad.SetEnabled = PadSetEnabled;
+  player::Pad.Draw = PadDraw;
+  player::Pad.IsOn = PadOn;
+  player::Pad.TakeFocus = [] { host::port().FocusPad(); };
 }
 
 void PadFree() {
   state.picture.reset();
-  game::Pad = {};
+  player::Pad = {};
 }
 
-bool PadOn() { return game::SettingsRecord[game::kPadOn] != 0; }
+bool PadOn() { return player::SettingsRecord[player::kPadOn] != 0; }
 
 void PadShow() {
   host::ShellWindow& window = Window();
@@ -152,7 +152,7 @@ void PadDraw(bool pressed, int code) {
 
 void PadSetEnabled(bool enabled) {
   state.enabled = enabled;
-  game::Pad.enabled = enabled && state.picture;
+  player::Pad.enabled = enabled && state.picture;
   host::ShellWindow& window = Window();
   if (!window.visible) return;
   window.no_entry_cursor = !enabled;

@@ -3,7 +3,6 @@
 
 #include "game/card_drawing.h"
 #include "game/card_table.h"
-#include "tip/call_services.h"
 #include "tip/errors.h"
 #include "tip/parameters.h"
 
@@ -44,11 +43,10 @@ void DealService() {
     default: tip::Raise(kErrorOutOfRange); return;
   }
 }
+
+constexpr tip::CallServiceRow kCallServices[] = {{kTableService, TableService}, {kDealService, DealService}};
 }  // namespace
 
-void RegisterCardServices() {
-  tip::RegisterCallService(kTableService, TableService);
-  tip::RegisterCallService(kDealService, DealService);
-}
+std::span<const tip::CallServiceRow> CardCallServices() { return kCallServices; }
 
 }  // namespace game

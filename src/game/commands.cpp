@@ -1,13 +1,11 @@
 #include "game/commands.h"
 
-#include "game/input.h"
 #include "game/modal_frame.h"
 #include "game/save_load.h"
 #include "game/sjis_text.h"
 #include "game/slot_screen.h"
 #include "game/system_screens.h"
 #include "host/shared_state.h"
-#include "tip/call_services.h"
 #include "tip/parameters.h"
 
 namespace game {
@@ -25,6 +23,8 @@ void SystemScreenService() {
   else
     ConfigScreen();
 }
+
+constexpr tip::CallServiceRow kCallServices[] = {{3, SystemScreenService}};
 }  // namespace
 
 bool SaveEnabled() {
@@ -52,11 +52,6 @@ void BackToTitle(bool confirm) {
   host::shell.NextGameMode = kBackToTitle;
 }
 
-void InstallGameCommands() {
-  HotKeys.Save = SaveCommand;
-  HotKeys.Load = LoadCommand;
-  HotKeys.SystemScreen = SystemScreen;
-  tip::RegisterCallService(3, SystemScreenService);
-}
+std::span<const tip::CallServiceRow> SystemScreenCallServices() { return kCallServices; }
 
 }  // namespace game

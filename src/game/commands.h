@@ -1,6 +1,9 @@
 #pragma once
 // The game commands of the menu bar that the keys, the joystick and the system screen reach
 // too: save (F5), load (F6) and back to the title.
+#include <span>
+
+#include "tip/registry.h"
 
 namespace game {
 
@@ -15,7 +18,7 @@ bool SaveEnabled();
 bool LoadEnabled();
 bool TitleEnabled();
 
-// Joins the commands and the screens to the input pump and the `call` statement.
-void InstallGameCommands();
+// `call` 3: the system screen (0) or the config screen (1).
+std::span<const tip::CallServiceRow> SystemScreenCallServices();
 
 }  // namespace game

@@ -2,15 +2,15 @@
 
 #include <array>
 
-#include "game/input.h"
 #include "game/screen_support.h"
-#include "game/settings.h"
 #include "gfx/areas.h"
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
 #include "gfx/copies.h"
 #include "host/menu.h"
 #include "host/port.h"
+#include "player/input.h"
+#include "player/settings.h"
 #include "scene/buffers.h"
 #include "scene/named_pictures.h"
 #include "tip/resource_path.h"
@@ -31,15 +31,17 @@ struct SettingChoice {
   uint8_t value;
 };
 constexpr SettingChoice kChoices[] = {
-    {"MSMwin", kFullScreen, 0}, {"MSMful", kFullScreen, 1},       {"MSConn", kPadOn, 1},
-    {"MSCoff", kPadOn, 0},      {"MSIonn", kOverlayDisplay, 3}, {"MSIoff", kOverlayDisplay, 0},
-    {"MSVonn", kVoiceOn, 1},    {"MSVoff", kVoiceOn, 0},        {"MSSonn", kBgmOn, 1},
-    {"MSSoff", kBgmOn, 0},      {"MSEonn", kEffectsOn, 1},      {"MSEoff", kEffectsOn, 0},
+    {"MSMwin", player::kFullScreen, 0},     {"MSMful", player::kFullScreen, 1},
+    {"MSConn", player::kPadOn, 1},          {"MSCoff", player::kPadOn, 0},
+    {"MSIonn", player::kOverlayDisplay, 3}, {"MSIoff", player::kOverlayDisplay, 0},
+    {"MSVonn", player::kVoiceOn, 1},        {"MSVoff", player::kVoiceOn, 0},
+    {"MSSonn", player::kBgmOn, 1},          {"MSSoff", player::kBgmOn, 0},
+    {"MSEonn", player::kEffectsOn, 1},      {"MSEoff", player::kEffectsOn, 0},
 };
 
 void SetRecordOnly(std::string_view component) {
   for (const SettingChoice& choice : kChoices)
-    if (component == choice.component) SettingsRecord[choice.offset] = choice.value;
+    if (component == choice.component) player::SettingsRecord[choice.offset] = choice.value;
 }
 
 using OptionList = std::array<gfx::SelectableArea, 2 * kRows + 1>;
@@ -65,12 +67,12 @@ OptionList Options(gfx::Bitmap* screen) {
 // The code of the option in force in each row: the left one when the setting says so.
 bool LeftInForce(int row) {
   switch (row) {
-    case 0: return SettingsRecord[kFullScreen] == 0;
-    case 1: return SettingsRecord[kPadOn] != 0;
-    case 2: return SettingsRecord[kOverlayDisplay] != 0;
-    case 3: return SettingsRecord[kVoiceOn] != 0;
-    case 4: return SettingsRecord[kBgmOn] != 0;
-    default: return SettingsRecord[kEffectsOn] != 0;
+    case 0: return player::SettingsRecord[player::kFullScreen] == 0;
+    case 1: return player::SettingsRecord[player::kPadOn] != 0;
+    case 2: return player::SettingsRecord[player::kOverlayDisplay] != 0;
+    case 3: return player::SettingsRecord[player::kVoiceOn] != 0;
+    case 4: return player::SettingsRecord[player::kBgmOn] != 0;
+    default: return player::SettingsRecord[player::kEffectsOn] != 0;
   }
 }
 

@@ -3,7 +3,6 @@
 #include "game/ending_roll.h"
 #include "game/music_room.h"
 #include "game/opening_movie.h"
-#include "tip/call_services.h"
 #include "tip/parameters.h"
 
 namespace game {
@@ -23,12 +22,11 @@ void MusicRoomService() {
   int32_t second_frames = 0;
   if (tip::RequiredNumber(second_frames)) RunMusicRoom(second_frames);
 }
+
+constexpr tip::CallServiceRow kCallServices[] = {
+    {kMovieService, RunOpeningMovie}, {kRollService, RollService}, {kMusicRoomService, MusicRoomService}};
 }  // namespace
 
-void RegisterExtrasServices() {
-  tip::RegisterCallService(kMovieService, RunOpeningMovie);
-  tip::RegisterCallService(kRollService, RollService);
-  tip::RegisterCallService(kMusicRoomService, MusicRoomService);
-}
+std::span<const tip::CallServiceRow> ExtrasCallServices() { return kCallServices; }
 
 }  // namespace game

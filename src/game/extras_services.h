@@ -1,8 +1,11 @@
 #pragma once
 // The extras' `call` services: 140 the opening movie, 150 the ending roll, 160 the music room.
+#include <span>
+
+#include "tip/registry.h"
 
 namespace game {
 
-void RegisterExtrasServices();
+std::span<const tip::CallServiceRow> ExtrasCallServices();
 
 }  // namespace game

@@ -2,35 +2,30 @@
 
 #include <cstdio>
 
-#include "game/card_services.h"
 #include "game/card_table.h"
-#include "game/commands.h"
-#include "game/extras_services.h"
 #include "game/save_load.h"
-#include "game/settings.h"
 #include "game/slot_files.h"
 #include "game/system_screens.h"
 #include "host/shared_state.h"
+#include "player/settings.h"
+#include "tip/variables.h"
 
 namespace game {
 
 void Startup() {
-  HistoryBody = {};
+  tip::HistoryBody = {};
   SaveBody = {};
   save_load.Reset();
   system_screens.Reset();
   ResetSettingCommand();
-  InstallGameCommands();
   card_table.Reset();
-  RegisterCardServices();
-  RegisterExtrasServices();
 }
 
 void Shutdown() { CardTableOff(); }
 
 void BeforeExit() {}
 
-void ReadFlagFile() { AcceptOrResetSettings(TransferSlot(0, SlotMode::Read)); }
+void ReadFlagFile() { player::AcceptOrResetSettings(TransferSlot(0, SlotMode::Read)); }
 
 // The game goes on without a box, but the player learns that the progress was not kept.
 bool WriteFlagFile() {

@@ -4,7 +4,6 @@
 
 #include "game/extras_music.h"
 #include "game/extras_screen.h"
-#include "game/input.h"
 #include "game/timed_waits.h"
 #include "gfx/canvas.h"
 #include "gfx/copies.h"
@@ -14,6 +13,7 @@
 #include "host/shared_state.h"
 #include "host/timing.h"
 #include "media/pictures.h"
+#include "player/input.h"
 
 namespace game {
 
@@ -26,15 +26,15 @@ struct SavedAreas {
   gfx::SelectableArea* current = gfx::CurrentArea;
   gfx::SelectableArea* first = gfx::FirstArea;
   gfx::SelectableArea* last = gfx::LastArea;
-  gfx::SelectableArea* list = SystemScreenAreas;
-  bool keyboard = SystemScreenKeyboard;
+  gfx::SelectableArea* list = player::SystemScreenAreas;
+  bool keyboard = player::SystemScreenKeyboard;
 
   void Restore() const {
     gfx::CurrentArea = current;
     gfx::FirstArea = first;
     gfx::LastArea = last;
-    SystemScreenAreas = list;
-    SystemScreenKeyboard = keyboard;
+    player::SystemScreenAreas = list;
+    player::SystemScreenKeyboard = keyboard;
   }
 };
 
@@ -52,21 +52,21 @@ bool LoadPictures(MusicRoom& room, bool second_frames) {
 }
 
 bool AnyChoice() {
-  return Input.WaitDecide || Input.WaitCancel || LastKeyDirection || SystemScreenChoice || Closing();
+  return player::Input.WaitDecide || player::Input.WaitCancel || player::LastKeyDirection || player::SystemScreenChoice || Closing();
 }
 
 // Waits for a choice in periods of 400 ms, turning the turntable at the start of each while
 // a track plays.
 void WaitForChoice(MusicRoom& room) {
-  Input.WaitDecide = 0;
-  LastKeyDirection = 0;
-  SystemScreenChoice = 0;
+  player::Input.WaitDecide = 0;
+  player::LastKeyDirection = 0;
+  player::SystemScreenChoice = 0;
   for (;;) {
     if (room.playing) FlipTurntable(room);
     const uint32_t period_end = host::NowMs() + kTurnPeriodMs;
     while (!Reached(period_end)) {
       host::PumpMessages();
-      InputPump(0);
+      player::InputPump(0);
       if (AnyChoice()) return;
       host::IdlePump(period_end);
     }
@@ -178,23 +178,23 @@ void Open(MusicRoom& room) {
 void Run(MusicRoom& room) {
   for (;;) {
     WaitForChoice(room);
-    if (Input.WaitCancel || Closing()) return;
-    const int32_t choice = SystemScreenChoice;
+    if (player::Input.WaitCancel || Closing()) return;
+    const int32_t choice = player::SystemScreenChoice;
     if (choice >= 1 && choice <= kTracksPerPage) {
       ChooseTrack(room, choice);
     } else if (choice >= kFirstPageTab && choice < kFirstPageTab + kMusicPages) {
       ChoosePage(room, choice - kFirstPageTab);
     } else {
-      const int32_t code = choice != 0 ? choice : ControlOfDirection(LastKeyDirection);
+      const int32_t code = choice != 0 ? choice : ControlOfDirection(player::LastKeyDirection);
       if (!Control(room, code, choice != 0)) return;
     }
   }
 }
 
 void Leave(MusicRoom& room, const SavedAreas& saved) {
-  SystemScreenKeyboard = false;
+  player::SystemScreenKeyboard = false;
   host::shell.SystemScreenOpen = false;
-  Input.WaitCancel = Input.WaitDecide = Input.WaitAnyInput = 0;
+  player::Input.WaitCancel = player::Input.WaitDecide = player::Input.WaitAnyInput = 0;
   saved.Restore();
   StopExtrasBgm();
   room.playing = false;
@@ -212,12 +212,12 @@ void RunMusicRoom(int32_t second_frames) {
     return;
   }
   Open(*room);
-  Input.WaitCancel = 0;
+  player::Input.WaitCancel = 0;
   host::shell.SystemScreenOpen = true;
   const SavedAreas saved;
   gfx::CurrentArea = gfx::FirstArea = gfx::LastArea = nullptr;
-  SystemScreenAreas = room->areas.data();
-  SystemScreenKeyboard = false;
+  player::SystemScreenAreas = room->areas.data();
+  player::SystemScreenKeyboard = false;
   Run(*room);
   Leave(*room, saved);
   room.reset();

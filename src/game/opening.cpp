@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/timed_waits.h"
 #include "gfx/canvas.h"
 #include "gfx/copies.h"
 #include "gfx/effects.h"
@@ -11,7 +12,6 @@
 #include "host/shared_state.h"
 #include "host/timing.h"
 #include "host/window.h"
-#include "game/timed_waits.h"
 #include "media/pictures.h"
 #include "scene/buffers.h"
 

@@ -1,25 +1,25 @@
 #include "game/screen_support.h"
 
-#include "game/input.h"
 #include "gfx/areas.h"
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
 #include "gfx/copies.h"
 #include "host/shared_state.h"
 #include "host/timing.h"
+#include "player/input.h"
 #include "scene/buffers.h"
 
 namespace game {
 
 KeptAreaState KeepAreaState() {
-  return {gfx::CurrentArea, gfx::FirstArea, gfx::LastArea, SystemScreenAreas};
+  return {gfx::CurrentArea, gfx::FirstArea, gfx::LastArea, player::SystemScreenAreas};
 }
 
 void PutBackAreaState(const KeptAreaState& kept) {
   gfx::CurrentArea = kept.current;
   gfx::FirstArea = kept.first;
   gfx::LastArea = kept.last;
-  SystemScreenAreas = kept.system_areas;
+  player::SystemScreenAreas = kept.system_areas;
 }
 
 gfx::Bitmap* Window() { return scene::WindowCanvas; }
@@ -30,27 +30,27 @@ void ShowPicture(gfx::Bitmap* picture) {
 }
 
 int32_t WaitForChoice(gfx::SelectableArea* areas, int position) {
-  SystemScreenAreas = areas;
-  Input.WaitCancel = 0;
-  SystemScreenChoice = 0;
+  player::SystemScreenAreas = areas;
+  player::Input.WaitCancel = 0;
+  player::SystemScreenChoice = 0;
   gfx::BeginAreas(areas, position);
   for (;;) {
     host::IdlePump();
-    InputPump(0);
-    if (host::lib.QuitRequested || host::shell.SceneAbort || Input.WaitCancel) return 0;
-    if (SystemScreenChoice != 0) return SystemScreenChoice;
+    player::InputPump(0);
+    if (host::lib.QuitRequested || host::shell.SceneAbort || player::Input.WaitCancel) return 0;
+    if (player::SystemScreenChoice != 0) return player::SystemScreenChoice;
   }
 }
 
 void EnterScreen() {
   host::shell.SystemScreenOpen = true;
-  SystemScreenKeyboard = true;
+  player::SystemScreenKeyboard = true;
 }
 
 void LeaveScreen() {
   host::shell.SystemScreenOpen = false;
-  SystemScreenKeyboard = false;
-  Input.WaitCancel = Input.WaitDecide = Input.WaitAnyInput = 0;
+  player::SystemScreenKeyboard = false;
+  player::Input.WaitCancel = player::Input.WaitDecide = player::Input.WaitAnyInput = 0;
 }
 
 namespace {
@@ -90,7 +90,7 @@ void ScreenPatch::Remove() {
 }
 
 void RehighlightScriptArea() {
-  if (ScriptAreasActive) gfx::DrawArea(gfx::CurrentArea, true);
+  if (player::ScriptAreasActive) gfx::DrawArea(gfx::CurrentArea, true);
 }
 
 }  // namespace game

@@ -8,12 +8,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "game/settings.h"
 #include "host/shared_state.h"
+#include "player/settings.h"
+#include "tip/variables.h"
 
 namespace game {
 
-SlotBody HistoryBody;
 SlotBody SaveBody;
 uint8_t SaveHeader[kSaveHeaderSize];
 std::time_t LastSlotWriteTime = 0;
@@ -22,15 +22,18 @@ namespace {
 // No body the engine writes comes near this; a larger file is damaged or foreign.
 constexpr off_t kLargestBody = 64 << 20;
 
+// A slot file's header and its body with the body's recorded size.
 struct SlotLayout {
   uint8_t* header;
   size_t header_size;
-  SlotBody& body;
+  std::vector<uint8_t>& bytes;
+  uint32_t& recorded_size;
 };
 
 SlotLayout LayoutOf(int slot) {
-  if (slot == 0) return {SettingsRecord, kSettingsSize, HistoryBody};
-  return {SaveHeader, kSaveHeaderSize, SaveBody};
+  if (slot == 0)
+    return {player::SettingsRecord, player::kSettingsSize, tip::HistoryBody.bytes, tip::HistoryBody.recorded_size};
+  return {SaveHeader, kSaveHeaderSize, SaveBody.bytes, SaveBody.recorded_size};
 }
 
 std::string Directory(const std::string& dir) { return dir.empty() ? std::string("./") : dir; }
@@ -65,9 +68,9 @@ int OpenForReading(const std::string& name) {
   return fd;
 }
 
-bool Fail(SlotBody& body) {
-  body.recorded_size = 0;
-  body.bytes.clear();
+bool Fail(const SlotLayout& layout) {
+  layout.recorded_size = 0;
+  layout.bytes.clear();
   return false;
 }
 
@@ -78,43 +81,43 @@ bool ReadSlot(int slot, bool header_only) {
   struct stat info {};
   if (::fstat(fd, &info) != 0 || info.st_size - static_cast<off_t>(layout.header_size) > kLargestBody) {
     ::close(fd);
-    return Fail(layout.body);
+    return Fail(layout);
   }
   off_t body_size = info.st_size - static_cast<off_t>(layout.header_size);
-  layout.body.recorded_size = body_size < 1 ? 0 : static_cast<uint32_t>(body_size);
+  layout.recorded_size = body_size < 1 ? 0 : static_cast<uint32_t>(body_size);
   // A header-only read (the slot list) only learns the body's size: nothing is allocated.
   if (header_only) LastSlotWriteTime = info.st_mtime;
   bool ok = ReadAll(fd, layout.header, layout.header_size);
   if (ok && !header_only) {
-    layout.body.bytes.assign(layout.body.recorded_size, 0);
-    ok = ReadAll(fd, layout.body.bytes.data(), layout.body.recorded_size);
+    layout.bytes.assign(layout.recorded_size, 0);
+    ok = ReadAll(fd, layout.bytes.data(), layout.recorded_size);
   }
   ok = (::close(fd) == 0) && ok;
-  return ok ? true : Fail(layout.body);
+  return ok ? true : Fail(layout);
 }
 
 bool WriteSlot(int slot) {
   SlotLayout layout = LayoutOf(slot);
-  if (slot == 0) StoreJoystickMasks();
-  if (layout.body.bytes.size() < layout.body.recorded_size)
-    layout.body.bytes.resize(layout.body.recorded_size, 0);
+  if (slot == 0) player::StoreJoystickMasks();
+  if (layout.bytes.size() < layout.recorded_size)
+    layout.bytes.resize(layout.recorded_size, 0);
   std::string dir = Directory(host::lib.SaveDir);
   std::string final_path = dir + SlotFileName(slot);
   std::string temp_path = final_path + ".XXXXXX";
   int fd = ::mkstemp(temp_path.data());
   if (fd < 0) {
     LastSlotWriteError = std::strerror(errno);
-    return Fail(layout.body);
+    return Fail(layout);
   }
   ::fchmod(fd, 0644);
   bool ok = WriteAll(fd, layout.header, layout.header_size) &&
-            WriteAll(fd, layout.body.bytes.data(), layout.body.recorded_size) && ::fsync(fd) == 0;
+            WriteAll(fd, layout.bytes.data(), layout.recorded_size) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   ok = ok && std::rename(temp_path.c_str(), final_path.c_str()) == 0;
   if (!ok) {
     LastSlotWriteError = std::strerror(errno);
     ::unlink(temp_path.c_str());
-    return Fail(layout.body);
+    return Fail(layout);
   }
   LastSlotWriteError.clear();
   return true;

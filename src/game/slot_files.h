@@ -18,7 +18,6 @@ struct SlotBody {
   uint32_t recorded_size = 0;
 };
 
-extern SlotBody HistoryBody;  // slot 0: the history block (HistBlockSize is its recorded size)
 extern SlotBody SaveBody;     // other slots: the save body (SaveBodySize)
 extern uint8_t SaveHeader[kSaveHeaderSize];
 extern std::time_t LastSlotWriteTime;  // of the last header-only read

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "game/input.h"
 #include "game/save_file.h"
 #include "game/save_load.h"
 #include "game/screen_support.h"
@@ -17,6 +16,7 @@
 #include "gfx/shading.h"
 #include "gfx/text.h"
 #include "host/text_encoding.h"
+#include "player/input.h"
 #include "scene/buffers.h"
 #include "scene/named_pictures.h"
 #include "scene/overlay_tables.h"

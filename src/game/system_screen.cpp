@@ -3,7 +3,6 @@
 #include <array>
 
 #include "game/commands.h"
-#include "game/input.h"
 #include "game/save_load.h"
 #include "game/screen_support.h"
 #include "game/slot_screen.h"
@@ -16,6 +15,7 @@
 #include "host/shared_state.h"
 #include "host/timing.h"
 #include "host/window.h"
+#include "player/input.h"
 #include "scene/buffers.h"
 #include "scene/named_pictures.h"
 #include "tip/resource_path.h"
@@ -91,8 +91,8 @@ void SystemScreen() {
     return;
   }
   ScreenPatch panel(faces, kPanelWidth, kPanelHeight, kPanelX, kPanelY);
-  const bool script_areas = ScriptAreasActive;
-  ScriptAreasActive = false;
+  const bool script_areas = player::ScriptAreasActive;
+  player::ScriptAreasActive = false;
   int choice = 0;
   do {
     ButtonList buttons = SystemButtons(&faces);
@@ -111,7 +111,7 @@ void SystemScreen() {
   } while (!Leaving() && choice != 0);
   LeaveScreen();
   panel.Remove();
-  ScriptAreasActive = script_areas;
+  player::ScriptAreasActive = script_areas;
   RehighlightScriptArea();
 }
 

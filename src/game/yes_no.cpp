@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "game/input.h"
 #include "game/screen_support.h"
 #include "gfx/areas.h"
 #include "gfx/bitmap.h"
 #include "host/port.h"
+#include "player/input.h"
 
 namespace game {
 
@@ -41,7 +41,7 @@ bool YesNoQuestion(gfx::Bitmap* panel, int x, int y) {
   const int answer = WaitForChoice(answers.data(), kYes);
   if (answer != 0) gfx::FlashArea(kChosenBlinks);
   gfx::BeginAreas(nullptr, 0);
-  Input.WaitCancel = 0;
+  player::Input.WaitCancel = 0;
   PutBackAreaState(kept);
   patch.Remove();
   return answer == kYes;

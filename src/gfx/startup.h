@@ -9,5 +9,8 @@ namespace gfx {
 bool Startup(std::string& error);
 // Frees the faces and glyph caches and resets every state of the subsystem.
 void Shutdown();
+// Takes the display's depth from the host: on 15- and 16-bit displays the colour key ignores
+// the low bits that the display drops.
+void AdoptDisplayDepth();
 
 }  // namespace gfx

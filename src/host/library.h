@@ -2,8 +2,7 @@
 
 namespace host {
 
-// Start-up of the display and media services: program directory, key colour mask, device
-// availability. Never fails: an unusable device only leaves its availability flag clear.
+// Start-up of the display and media services: program directory and device availability. Never fails: an unusable device only leaves its availability flag clear.
 void LibraryStartup(const char* program_dir);
 void LibraryShutdown();
 

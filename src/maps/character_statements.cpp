@@ -237,12 +237,20 @@ void StmtChrDelete() {
   }
 }
 
-constexpr tip::StatementEntry kCharacterStatements[] = {
-    {"chr_parts", StmtChrParts}, {"chr_stand", StmtChrStand},   {"chr_anime", StmtChrAnime},
-    {"chr_walk", StmtChrWalk},   {"chr_move", StmtChrMove},     {"chr_wander", StmtChrWander},
-    {"chr_group", StmtChrGroup}, {"chr_delete", StmtChrDelete}};
+using enum tip::Params;
+
+constexpr tip::StatementRow kCharacterStatements[] = {
+    {"chr_parts", kAfterKeyword, StmtChrParts},
+    {"chr_stand", kAfterKeyword, StmtChrStand},
+    {"chr_anime", kAfterKeyword, StmtChrAnime},
+    {"chr_walk", kAfterKeyword, StmtChrWalk},
+    {"chr_move", kAfterKeyword, StmtChrMove},
+    {"chr_wander", kAfterKeyword, StmtChrWander},
+    {"chr_group", kAfterKeyword, StmtChrGroup},
+    {"chr_delete", kAfterKeyword, StmtChrDelete},
+};
 }  // namespace
 
-std::span<const tip::StatementEntry> CharacterStatements() { return kCharacterStatements; }
+std::span<const tip::StatementRow> CharacterStatements() { return kCharacterStatements; }
 
 }  // namespace maps

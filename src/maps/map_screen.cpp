@@ -7,7 +7,6 @@
 #include "maps/map_drawing.h"
 #include "maps/map_state.h"
 #include "scene/buffers.h"
-#include "scene/map_presentation.h"
 #include "scene/overlay.h"
 #include "scene/pictures.h"
 
@@ -15,6 +14,7 @@ namespace maps {
 
 namespace {
 constexpr std::string_view kFramePicture = "WAKU_1";
+}  // namespace
 
 bool MovingOnce() {
   const CharacterTable& t = characters;
@@ -26,7 +26,6 @@ bool MovingOnce() {
 void DrawView(gfx::Bitmap* view) {
   if (view && map_state.Loaded()) DrawMap(map_state.MapViewX, map_state.MapViewY, *view);
 }
-}  // namespace
 
 void FullRedraw() {
   if (!scene::SceneBase || !scene::SceneView) return;
@@ -43,14 +42,6 @@ bool ShowMap() {
     return false;
   FullRedraw();
   return true;
-}
-
-void InstallMapPresentation() {
-  scene::map_presentation.start_pass = StartPass;
-  scene::map_presentation.full_redraw = FullRedraw;
-  scene::map_presentation.draw_view = DrawView;
-  scene::map_presentation.moving_once = MovingOnce;
-  scene::map_presentation.time_step = TimeStep;
 }
 
 }  // namespace maps

@@ -66,9 +66,14 @@ void StmtMapParts() {
   if (scene::ScreenKind == kScreenKindMap) FullRedraw();
 }
 
-constexpr tip::StatementEntry kMapStatements[] = {{"map_back", StmtMapBack}, {"map_parts", StmtMapParts}};
+using enum tip::Params;
+
+constexpr tip::StatementRow kMapStatements[] = {
+    {"map_back", kAfterKeyword, StmtMapBack},
+    {"map_parts", kAfterKeyword, StmtMapParts},
+};
 }  // namespace
 
-std::span<const tip::StatementEntry> MapStatements() { return kMapStatements; }
+std::span<const tip::StatementRow> MapStatements() { return kMapStatements; }
 
 }  // namespace maps

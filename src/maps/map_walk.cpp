@@ -3,18 +3,18 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/input.h"
+#include "gfx/bitmap.h"
+#include "gfx/canvas.h"
+#include "gfx/copies.h"
 #include "host/shared_state.h"
 #include "host/timing.h"
 #include "maps/character_motion.h"
 #include "maps/map_screen.h"
 #include "maps/map_state.h"
+#include "player/input.h"
 #include "scene/buffers.h"
 #include "scene/overlay.h"
 #include "scene/screen_update.h"
-#include "gfx/bitmap.h"
-#include "gfx/canvas.h"
-#include "gfx/copies.h"
 
 namespace maps {
 
@@ -58,7 +58,7 @@ void ShowStanding(ChipCharacter& c) { Advance(c, kStandCode + c.Facing % 10); }
 
 void StandStill() {
   CharacterTable& t = characters;
-  game::HoldPadDirection(0);
+  player::HoldPadDirection(0);
   if (t.StepLeader < 0) {
     scene::PresentMap(TimeStep(false));
   } else {
@@ -118,14 +118,14 @@ bool FinishStep() {
 int Walk() {
   MapState& m = map_state;
   m.MapModeActive = true;
-  if (game::PadIsOn() && host::shell.DisplayMode != 0) game::FocusPad();
+  if (player::PadIsOn() && host::shell.DisplayMode != 0) player::FocusPad();
   int8_t speed = kStartingSpeed;
   characters.StepLeader = -1;
-  game::EnablePad(true);
+  player::EnablePad(true);
   while (true) {
     host::PumpMessages();
     if (WalkAbandoned()) return 0;
-    const int d = game::DirectionPoll();
+    const int d = player::DirectionPoll();
     const int a = std::abs(d);
     if (a == 0 || a % 2 == 1) {
       StandStill();
@@ -133,7 +133,7 @@ int Walk() {
       continue;
     }
     host::shell.SaveAllowed = false;
-    game::HoldPadDirection(a);
+    player::HoldPadDirection(a);
     const Area whole{0, 0, m.MapWidth - 1, m.MapHeight - 1};
     const BlockResult block = TestBlocking(Player(), a, whole, characters.GroupCount);
     if (block.kind != BlockResult::Free) {
@@ -174,8 +174,8 @@ bool RunMapMode() {
   map_state.MapModeActive = false;
   s.SaveAllowed = false;
   characters.TickInterval = kTickMs;
-  game::EnablePad(false);
-  game::HoldPadDirection(0);
+  player::EnablePad(false);
+  player::HoldPadDirection(0);
   characters.StepLeader = -1;
   FullRedraw();
   return s.SceneAbort;

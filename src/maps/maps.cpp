@@ -4,7 +4,6 @@
 #include "maps/character_sheets.h"
 #include "maps/chip_characters.h"
 #include "maps/map_pictures.h"
-#include "maps/map_screen.h"
 #include "maps/map_state.h"
 
 namespace maps {
@@ -14,7 +13,6 @@ void Startup() {
   characters.Reset();
   character_sheets.Reset();
   FreeMapPictures();
-  InstallMapPresentation();
 }
 
 void Shutdown() {

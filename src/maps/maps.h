@@ -3,7 +3,7 @@
 
 namespace maps {
 
-// Fresh map and character state, the player record unused, the screen hooks installed.
+// Fresh map and character state, the player record unused.
 void Startup();
 // Every character goes with its sheet; the map and its pictures are freed.
 void Shutdown();

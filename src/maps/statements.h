@@ -1,12 +1,12 @@
 #pragma once
-// The map statements as {keyword, handler} lists for the statement table.
+// The map statements as tables of statement rows.
 #include <span>
 
-#include "tip/statement_table.h"
+#include "tip/registry.h"
 
 namespace maps {
 
-std::span<const tip::StatementEntry> MapStatements();        // map_back, map_parts
-std::span<const tip::StatementEntry> CharacterStatements();  // chr_parts ... chr_delete
+std::span<const tip::StatementRow> MapStatements();        // map_back, map_parts
+std::span<const tip::StatementRow> CharacterStatements();  // chr_parts ... chr_delete
 
 }  // namespace maps

@@ -13,7 +13,7 @@ namespace gfx {
 class Bitmap;
 }
 namespace tip {
-struct StatementEntry;
+struct StatementRow;
 }
 
 namespace scene {
@@ -95,6 +95,6 @@ bool WithinTimeTicking(uint32_t start, uint32_t duration);
 bool WaitMsTicking(int32_t ms);
 
 // `cg_anime`, `cg_anime_enable`.
-std::span<const tip::StatementEntry> AnimationStatements();
+std::span<const tip::StatementRow> AnimationStatements();
 
 }  // namespace scene

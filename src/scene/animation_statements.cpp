@@ -112,12 +112,14 @@ void stmt_cg_anime_enable() {
   EnableAnimations(n);
 }
 
-constexpr tip::StatementEntry kStatements[] = {
-    {"cg_anime", stmt_cg_anime},
-    {"cg_anime_enable", stmt_cg_anime_enable},
+using enum tip::Params;
+
+constexpr tip::StatementRow kStatements[] = {
+    {"cg_anime", kAfterKeyword, stmt_cg_anime},
+    {"cg_anime_enable", kAfterKeyword, stmt_cg_anime_enable},
 };
 }  // namespace
 
-std::span<const tip::StatementEntry> AnimationStatements() { return kStatements; }
+std::span<const tip::StatementRow> AnimationStatements() { return kStatements; }
 
 }  // namespace scene

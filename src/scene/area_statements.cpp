@@ -146,14 +146,16 @@ void stmt_select_skip() {
 
 void stmt_select_clear() { ClearAreas(); }
 
-constexpr tip::StatementEntry kStatements[] = {
-    {"select_area", stmt_select_area},
-    {"select_mask", stmt_select_mask},
-    {"select_skip", stmt_select_skip},
-    {"select_clear", stmt_select_clear},
+using enum tip::Params;
+
+constexpr tip::StatementRow kStatements[] = {
+    {"select_area", kAfterKeyword, stmt_select_area},
+    {"select_mask", kAfterKeyword, stmt_select_mask},
+    {"select_skip", kAfterKeyword, stmt_select_skip},
+    {"select_clear", kAfterKeyword, stmt_select_clear},
 };
 }  // namespace
 
-std::span<const tip::StatementEntry> AreaStatements() { return kStatements; }
+std::span<const tip::StatementRow> AreaStatements() { return kStatements; }
 
 }  // namespace scene

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "game/input.h"
 #include "gfx/areas.h"
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
@@ -13,6 +12,7 @@
 #include "gfx/text.h"
 #include "host/shared_state.h"
 #include "host/timing.h"
+#include "player/input.h"
 #include "scene/animation.h"
 #include "scene/buffers.h"
 #include "scene/hide_mode.h"
@@ -54,22 +54,22 @@ struct Deadline {
 };
 
 void StartWaiting(bool keyboard) {
-  game::Input.WaitCancel = game::Input.WaitDecide = 0;
-  game::ScriptAreaChoice = 0;
-  game::ScriptAreasActive = true;
-  game::ScriptAreasKeyboard = keyboard;
+  player::Input.WaitCancel = player::Input.WaitDecide = 0;
+  player::ScriptAreaChoice = 0;
+  player::ScriptAreasActive = true;
+  player::ScriptAreasKeyboard = keyboard;
 }
 
-void EndWaiting() { game::ScriptAreasKeyboard = game::ScriptAreasActive = false; }
+void EndWaiting() { player::ScriptAreasKeyboard = player::ScriptAreasActive = false; }
 
 // The outcome of a `select`: an area code, n + 1 for the time-out, n + 2 for cancel, or 0.
 int32_t WaitForSelection(const Deadline& deadline, bool cancelable, int32_t n) {
   for (;;) {
     if (deadline.passed()) return n + 1;
-    game::InputPump(kWaitHotKeys);
+    player::InputPump(kWaitHotKeys);
     if (Leaving()) return 0;
-    if (game::ScriptAreaChoice != 0) return game::ScriptAreaChoice;
-    if (cancelable && game::Input.WaitCancel) return n + 2;
+    if (player::ScriptAreaChoice != 0) return player::ScriptAreaChoice;
+    if (cancelable && player::Input.WaitCancel) return n + 2;
     deadline.Idle();
   }
 }
@@ -130,10 +130,10 @@ void PutMenuItems() {
 bool HideMenu() {
   gfx::SelectableArea* kept = gfx::CurrentArea;
   if (!HideWindowUntilInput(false)) return false;
-  game::ScriptAreasActive = true;
+  player::ScriptAreasActive = true;
   gfx::CurrentArea = kept;
   gfx::DrawArea(kept, true);
-  game::Input.WaitCancel = game::Input.WaitDecide = 0;
+  player::Input.WaitCancel = player::Input.WaitDecide = 0;
   return true;
 }
 
@@ -141,12 +141,12 @@ bool HideMenu() {
 int32_t WaitForMenuChoice(const Deadline& deadline, int32_t m) {
   for (;;) {
     if (deadline.passed()) return m + 1;
-    game::InputPump(kWaitHotKeys);
+    player::InputPump(kWaitHotKeys);
     if (Leaving()) return 0;
-    if (game::ScriptAreaChoice != 0) return game::ScriptAreaChoice;
-    if (game::Input.WaitDecide) {
-      game::Input.WaitDecide = 0;  // a click that hit no item
-    } else if (!deadline.timed() && game::Input.WaitCancel) {
+    if (player::ScriptAreaChoice != 0) return player::ScriptAreaChoice;
+    if (player::Input.WaitDecide) {
+      player::Input.WaitDecide = 0;  // a click that hit no item
+    } else if (!deadline.timed() && player::Input.WaitCancel) {
       if (!HideMenu()) return 0;
       continue;
     }
@@ -183,12 +183,14 @@ void stmt_menu() {
   EnableAnimations(1);
 }
 
-constexpr tip::StatementEntry kStatements[] = {
-    {"select", stmt_select},
-    {"menu", stmt_menu},
+using enum tip::Params;
+
+constexpr tip::StatementRow kStatements[] = {
+    {"select", kAfterKeyword, stmt_select},
+    {"menu", kAfterKeyword, stmt_menu},
 };
 }  // namespace
 
-std::span<const tip::StatementEntry> ChoiceStatements() { return kStatements; }
+std::span<const tip::StatementRow> ChoiceStatements() { return kStatements; }
 
 }  // namespace scene

@@ -8,8 +8,8 @@
 #include "scene/animation.h"
 #include "scene/buffers.h"
 #include "scene/screen_update.h"
-#include "scene/shake.h"
 #include "scene/script_errors.h"
+#include "scene/shake.h"
 #include "scene/statement_params.h"
 #include "scene/statements.h"
 #include "tip/errors.h"
@@ -91,10 +91,15 @@ void StmtDrawShake() {
   ShakeWindow(fill, mode, steps);
 }
 
-constexpr tip::StatementEntry kDrawStatements[] = {
-    {"draw", StmtDraw}, {"draw_back", StmtDrawBack}, {"draw_shake", StmtDrawShake}};
+using enum tip::Params;
+
+constexpr tip::StatementRow kDrawStatements[] = {
+    {"draw", kAfterKeyword, StmtDraw},
+    {"draw_back", kAfterKeyword, StmtDrawBack},
+    {"draw_shake", kAfterKeyword, StmtDrawShake},
+};
 }  // namespace
 
-std::span<const tip::StatementEntry> DrawStatements() { return kDrawStatements; }
+std::span<const tip::StatementRow> DrawStatements() { return kDrawStatements; }
 
 }  // namespace scene

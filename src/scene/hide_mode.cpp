@@ -1,12 +1,12 @@
 #include "scene/hide_mode.h"
 
-#include "game/input.h"
 #include "gfx/areas.h"
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
 #include "gfx/copies.h"
 #include "host/joystick.h"
 #include "host/shared_state.h"
+#include "player/input.h"
 #include "scene/animation.h"
 #include "scene/buffers.h"
 #include "scene/talking.h"
@@ -19,8 +19,8 @@ void ShowWholePicture(bool scene_base) {
 }
 
 bool HideWindowUntilInput(bool replay_voice) {
-  game::InputFlags& input = game::Input;
-  game::ScriptAreasActive = false;
+  player::InputFlags& input = player::Input;
+  player::ScriptAreasActive = false;
   gfx::HitTestAreas(nullptr, 0, 0, false);
   if (replay_voice) input.VoiceReplayRequest = 0;
   input.WaitAnyInput = 0;
@@ -28,7 +28,7 @@ bool HideWindowUntilInput(bool replay_voice) {
   const int32_t saved_pause = animation.AnimationPause;
   animation.AnimationPause = 0;
   while (!host::SkipHeld()) {
-    game::InputPump(0);
+    player::InputPump(0);
     if (TickAndIdle() || host::shell.SceneAbort) break;
     if (replay_voice && input.VoiceReplayRequest) {
       ReplayVoice(true);

@@ -1,11 +1,15 @@
 #pragma once
 // The parts of the scene the player interacts with: the CG animations, the message window and
-// the menus. Start-up resets them and joins them to the script run: the animation tick after
-// every statement, and the clean-up at the start and end of each scene run.
+// the menus. Start-up resets them; the engine assembly joins them to the script run.
 
 namespace scene {
 
 void InteractionStartup();
 void InteractionShutdown();
+
+// What the scene run asks of the scene: the window shows the scene view at the start of a run;
+// every animation goes at its end.
+void ShowSceneView();
+void RemoveAllAnimations();
 
 }  // namespace scene

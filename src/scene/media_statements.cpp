@@ -3,8 +3,8 @@
 // wave channel.
 #include <string>
 
-#include "game/input.h"
-#include "game/settings.h"
+#include "player/input.h"
+#include "player/settings.h"
 #include "host/joystick.h"
 #include "host/shared_state.h"
 #include "host/timing.h"
@@ -38,14 +38,14 @@ struct SleepRequest {
 
 // The scene without the message window until the next input.
 void PeekAtScene() {
-  game::Input.WaitAnyInput = 0;
+  player::Input.WaitAnyInput = 0;
   ShowWholePicture(true);
-  while (!game::Input.WaitAnyInput) {
-    game::InputPump(0);
+  while (!player::Input.WaitAnyInput) {
+    player::InputPump(0);
     if (TickAndIdle() || host::shell.SceneAbort) break;
   }
   ShowWholePicture(false);
-  game::Input.WaitCancel = game::Input.WaitDecide = 0;
+  player::Input.WaitCancel = player::Input.WaitDecide = 0;
 }
 
 bool TimeIsUp(const SleepRequest& r) {
@@ -64,13 +64,13 @@ uint32_t WakeAt(const SleepRequest& r) {
 }
 
 void Sleep(const SleepRequest& r) {
-  game::Input.WaitDecide = game::Input.WaitCancel = 0;
+  player::Input.WaitDecide = player::Input.WaitCancel = 0;
   for (;;) {
-    game::InputPump(kWaitHotKeys);
+    player::InputPump(kWaitHotKeys);
     if (TickAndIdle(WakeAt(r)) || host::shell.SceneAbort) return;
-    if (r.mode >= 1 && game::Input.WaitDecide) return;
+    if (r.mode >= 1 && player::Input.WaitDecide) return;
     if (r.mode == 2 && host::SkipHeld()) return;
-    if (r.time == 0 && r.peek == 0 && game::Input.WaitCancel && !VideoRunning()) PeekAtScene();
+    if (r.time == 0 && r.peek == 0 && player::Input.WaitCancel && !VideoRunning()) PeekAtScene();
     if (Leaving()) return;
     if (TimeIsUp(r)) return;
   }
@@ -96,11 +96,11 @@ void stmt_music() {
 
 // Waits while the channel plays, until an input or held skip.
 void WaitForChannel() {
-  game::Input.WaitAnyInput = 0;
+  player::Input.WaitAnyInput = 0;
   while (media::WaveBusy()) {
-    game::InputPump(kWaitHotKeys);
+    player::InputPump(kWaitHotKeys);
     if (TickAndIdle(host::NowMs() + kSoundPollMs) || Leaving()) break;
-    if (game::Input.WaitAnyInput || host::SkipHeld()) break;
+    if (player::Input.WaitAnyInput || host::SkipHeld()) break;
   }
   PlayChannelWave({}, false);
 }
@@ -125,7 +125,7 @@ void stmt_voice() {
   sound.WaveDirectory = 0;
   std::string name;
   int32_t mode = -1;
-  sound.ChannelUse = PlayOnChannel(game::SettingsRecord[game::kVoiceOn] != 0, name, mode) ? 1 : 0;
+  sound.ChannelUse = PlayOnChannel(player::SettingsRecord[player::kVoiceOn] != 0, name, mode) ? 1 : 0;
   sound.ReplayVoice = mode == 0 ? name : std::string();
 }
 
@@ -133,15 +133,21 @@ void stmt_sound() {
   sound.WaveDirectory = 1;
   std::string name;
   int32_t mode = -1;
-  sound.ChannelUse = PlayOnChannel(game::SettingsRecord[game::kEffectsOn] != 0, name, mode) ? 2 : 0;
+  sound.ChannelUse = PlayOnChannel(player::SettingsRecord[player::kEffectsOn] != 0, name, mode) ? 2 : 0;
   sound.WaveDirectory = 0;
   sound.ReplayVoice.clear();
 }
 
-constexpr tip::StatementEntry kMediaStatements[] = {
-    {"sleep", stmt_sleep}, {"music", stmt_music}, {"voice", stmt_voice}, {"sound", stmt_sound}};
+using enum tip::Params;
+
+constexpr tip::StatementRow kMediaStatements[] = {
+    {"sleep", kAfterKeyword, stmt_sleep},
+    {"music", kAfterKeyword, stmt_music},
+    {"voice", kAfterKeyword, stmt_voice},
+    {"sound", kAfterKeyword, stmt_sound},
+};
 }  // namespace
 
-std::span<const tip::StatementEntry> MediaStatements() { return kMediaStatements; }
+std::span<const tip::StatementRow> MediaStatements() { return kMediaStatements; }
 
 }  // namespace scene

@@ -1,7 +1,7 @@
 #include "scene/menus.h"
 
-#include "game/input.h"
 #include "gfx/bitmap.h"
+#include "player/input.h"
 #include "scene/animation.h"
 #include "scene/named_pictures.h"
 #include "scene/script_errors.h"
@@ -29,23 +29,23 @@ void ForgetKeyboardRange() {
 }  // namespace
 
 void MenusStartup() {
-  game::ScriptAreas = nullptr;
+  player::ScriptAreas = nullptr;
   menus.AreaCount = 0;
   for (gfx::SelectableArea& area : menus.areas) area = gfx::SelectableArea{};
   for (ReactionPicture& reaction : menus.reactions) reaction = ReactionPicture{};
   menus.reaction_count = 0;
   ForgetLastChoices();
   menus.MenuLastChoice = menus.SelectLastChoice = 1;
-  game::ScriptAreas = menus.areas;
+  player::ScriptAreas = menus.areas;
 }
 
 void MenusShutdown() {
   ClearAreas();
-  game::ScriptAreas = nullptr;
+  player::ScriptAreas = nullptr;
 }
 
 void ClearAreas() {
-  game::ScriptAreasActive = false;
+  player::ScriptAreasActive = false;
   gfx::HitTestAreas(nullptr, 0, 0, false);
   ForgetKeyboardRange();
   for (int i = 0; i < menus.reaction_count; ++i) menus.reactions[i] = ReactionPicture{};

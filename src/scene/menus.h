@@ -14,7 +14,7 @@ namespace gfx {
 class Bitmap;
 }
 namespace tip {
-struct StatementEntry;
+struct StatementRow;
 }
 
 namespace scene {
@@ -74,8 +74,8 @@ void FlashChoice();
 void JumpToChoiceLabel(const std::string& label);
 
 // `select_area`, `select_mask`, `select_skip`, `select_clear`.
-std::span<const tip::StatementEntry> AreaStatements();
+std::span<const tip::StatementRow> AreaStatements();
 // `select`, `menu`.
-std::span<const tip::StatementEntry> ChoiceStatements();
+std::span<const tip::StatementRow> ChoiceStatements();
 
 }  // namespace scene

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "game/input.h"
 #include "gfx/bitmap.h"
 #include "gfx/bitmap_creation.h"
 #include "gfx/canvas.h"
@@ -12,6 +11,7 @@
 #include "gfx/shading.h"
 #include "gfx/text.h"
 #include "host/timing.h"
+#include "player/input.h"
 #include "scene/buffers.h"
 #include "scene/menus.h"
 #include "scene/named_pictures.h"
@@ -189,14 +189,16 @@ void stmt_write() {
     TalkTime = 0;
     EndPageVoice();
   }
-  game::ScriptAreasHoverNeedsNoSkip = game::ScriptAreasActive = false;
+  player::ScriptAreasHoverNeedsNoSkip = player::ScriptAreasActive = false;
   TakePageDown(after);
 }
 
-constexpr tip::StatementEntry kStatements[] = {
-    {"cg_frame", stmt_cg_frame},
-    {"color", stmt_color},
-    {"write", stmt_write},
+using enum tip::Params;
+
+constexpr tip::StatementRow kStatements[] = {
+    {"cg_frame", kAfterKeyword, stmt_cg_frame},
+    {"color", kAfterKeyword, stmt_color},
+    {"write", kAfterKeyword, stmt_write},
 };
 }  // namespace
 
@@ -236,6 +238,6 @@ void ShowPage() {
                        w.MessageFrame.height(), &WindowCanvas->canvas(), gfx::SRCCOPY);
 }
 
-std::span<const tip::StatementEntry> MessageWindowStatements() { return kStatements; }
+std::span<const tip::StatementRow> MessageWindowStatements() { return kStatements; }
 
 }  // namespace scene

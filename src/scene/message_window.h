@@ -7,7 +7,7 @@
 #include "gfx/bitmap.h"
 
 namespace tip {
-struct StatementEntry;
+struct StatementRow;
 }
 
 namespace scene {
@@ -43,6 +43,6 @@ void PutFrame();
 void ShowPage();
 
 // `cg_frame`, `color`, `write`.
-std::span<const tip::StatementEntry> MessageWindowStatements();
+std::span<const tip::StatementRow> MessageWindowStatements();
 
 }  // namespace scene

@@ -5,16 +5,16 @@
 #include <memory>
 #include <string>
 
-#include "game/settings.h"
 #include "gfx/bitmap.h"
 #include "gfx/bitmap_creation.h"
 #include "gfx/canvas.h"
 #include "gfx/copies.h"
 #include "gfx/fills.h"
 #include "gfx/text.h"
-#include "maps/map_state.h"
 #include "media/pictures.h"
+#include "player/settings.h"
 #include "scene/buffers.h"
+#include "scene/map_presentation.h"
 #include "scene/overlay_state.h"
 #include "scene/overlay_tables.h"
 #include "tip/script_buffers.h"
@@ -31,7 +31,7 @@ constexpr int kTextField = 14;     // bytes the plate text is centred in
 constexpr int kPixelsPerByte = 5;  // half of a byte's width at the plate's text height
 constexpr int kPlateTextHeight = 20;
 
-bool SwitchAllows(uint8_t bit) { return (game::SettingsRecord[game::kOverlayDisplay] & bit) != 0; }
+bool SwitchAllows(uint8_t bit) { return (player::SettingsRecord[player::kOverlayDisplay] & bit) != 0; }
 
 const OverlayTable& TimeTableFor(std::string_view script) {
   const bool msadv = script.size() >= 5 && strncasecmp(script.data(), "msadv", 5) == 0;
@@ -120,7 +120,7 @@ bool OverlayFromNames(std::string_view script, std::string_view background) {
   return TakeFoundNames(day, time, times, place, BackgroundPlaceTable(), kOverlayBackground);
 }
 
-bool OverlayFromMap() { return OverlayFromMapName(maps::map_state.MapName); }
+bool OverlayFromMap() { return OverlayFromMapName(map_presentation.map_name()); }
 
 bool OverlayFromMapName(std::string_view map_name) {
   const int day = LookupRow(DayTable(), map_name, kDayOffset);

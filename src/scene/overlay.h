@@ -2,7 +2,10 @@
 // The date and place plates: deriving the date and place from script, background and map
 // names, building the two plates and stamping them into the scene.
 #include <cstdint>
+#include <span>
 #include <string_view>
+
+#include "tip/registry.h"
 
 namespace gfx {
 struct Canvas;
@@ -13,8 +16,12 @@ namespace scene {
 // Overlay modes.
 constexpr int32_t kOverlayNone = 0, kOverlayBackground = 1, kOverlayMap = 2;
 
-// Start-up: a clean overlay, the `call` 100 services, the map plate picture "DAYTIME1" and the
-// place names. Shutdown drops the plates and frees the picture.
+// `call` 100 (the date and place by code or text) and `system`(100, which) (their codes).
+std::span<const tip::CallServiceRow> OverlayCallServices();
+std::span<const tip::SystemQueryRow> OverlaySystemQueries();
+
+// Start-up: a clean overlay, the map plate picture "DAYTIME1" and the place names. Shutdown
+// drops the plates and frees the picture.
 void OverlayStartup();
 void OverlayShutdown();
 // Loads the map plate picture and the place names afresh.

@@ -1,10 +1,11 @@
-// `call` 100: setting the date and place from scripts, by code or by text.
+// `call` 100: setting the date and place from scripts, by code or by text; `system` 100: their
+// codes.
 #include <cstdint>
 #include <string>
 
 #include "scene/overlay.h"
+#include "scene/overlay_state.h"
 #include "scene/script_errors.h"
-#include "tip/call_services.h"
 #include "tip/errors.h"
 #include "tip/parameters.h"
 #include "tip/tokens.h"
@@ -61,11 +62,23 @@ void OverlayService() {
   BuildPlates();
   StampPlates();
 }
+
+// `system`(100, which): the date code (0, the default) or the place code (1).
+int32_t OverlayQuery() {
+  int32_t which = 0;
+  if (!tip::OptionalArgument(which) || !tip::InRange(which, 0, 1)) return 0;
+  return which == 0 ? overlay_state.DateCode : overlay_state.PlaceCode;
+}
+
+constexpr tip::CallServiceRow kCallServices[] = {{kOverlayService, OverlayService}};
+constexpr tip::SystemQueryRow kSystemQueries[] = {{kOverlayService, OverlayQuery}};
 }  // namespace
+
+std::span<const tip::CallServiceRow> OverlayCallServices() { return kCallServices; }
+std::span<const tip::SystemQueryRow> OverlaySystemQueries() { return kSystemQueries; }
 
 void OverlayStartup() {
   ResetOverlay();
-  tip::RegisterCallService(kOverlayService, OverlayService);
   LoadOverlayData();
 }
 

@@ -114,10 +114,16 @@ void StmtCgChange() {
   }
 }
 
-constexpr tip::StatementEntry kPictureStatements[] = {
-    {"cg_back", StmtCgBack}, {"cg_parts", StmtCgParts}, {"cg_face", StmtCgFace}, {"cg_change", StmtCgChange}};
+using enum tip::Params;
+
+constexpr tip::StatementRow kPictureStatements[] = {
+    {"cg_back", kAfterKeyword, StmtCgBack},
+    {"cg_parts", kAfterKeyword, StmtCgParts},
+    {"cg_face", kAfterKeyword, StmtCgFace},
+    {"cg_change", kAfterKeyword, StmtCgChange},
+};
 }  // namespace
 
-std::span<const tip::StatementEntry> PictureStatements() { return kPictureStatements; }
+std::span<const tip::StatementRow> PictureStatements() { return kPictureStatements; }
 
 }  // namespace scene

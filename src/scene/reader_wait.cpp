@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "game/input.h"
 #include "gfx/areas.h"
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
@@ -11,6 +10,7 @@
 #include "host/joystick.h"
 #include "host/shared_state.h"
 #include "host/timing.h"
+#include "player/input.h"
 #include "scene/animation.h"
 #include "scene/buffers.h"
 #include "scene/hide_mode.h"
@@ -44,26 +44,26 @@ void EraseMarker(int x, int y) {
 }
 
 bool InputArrived() {
-  return game::Input.WaitAnyInput || host::SkipHeld() || game::ScriptAreaChoice != 0;
+  return player::Input.WaitAnyInput || host::SkipHeld() || player::ScriptAreaChoice != 0;
 }
 
 // One blink period: the input pump with animation ticks until 400 ms after `start` or input.
 void WaitOneBlink(uint32_t start) {
   for (;;) {
-    game::InputPump(kWaitHotKeys);
+    player::InputPump(kWaitHotKeys);
     if (InputArrived() || !WithinTimeTicking(start, kBlinkMs)) return;
   }
 }
 
 void OpenSystemScreen() {
-  if (game::HotKeys.SystemScreen) game::HotKeys.SystemScreen();
+  if (player::HotKeys.SystemScreen) player::HotKeys.SystemScreen();
 }
 
 PassEnd WaitOnePass(bool marker, int marker_x, int marker_y) {
-  game::InputFlags& input = game::Input;
-  game::ScriptAreaChoice = 0;
+  player::InputFlags& input = player::Input;
+  player::ScriptAreaChoice = 0;
   input.VoiceReplayRequest = input.WaitCancel = input.WaitDecide = input.WaitAnyInput = 0;
-  game::ScriptAreasHoverNeedsNoSkip = game::ScriptAreasActive = true;
+  player::ScriptAreasHoverNeedsNoSkip = player::ScriptAreasActive = true;
   int blink = 0;
   while (!InputArrived() && !Leaving()) {
     const uint32_t start = host::NowMs();
@@ -72,7 +72,7 @@ PassEnd WaitOnePass(bool marker, int marker_x, int marker_y) {
   }
   if (marker) EraseMarker(marker_x, marker_y);
 
-  const int32_t choice = game::ScriptAreaChoice;
+  const int32_t choice = player::ScriptAreaChoice;
   if (choice == 1) {  // the skip button
     gfx::FlashArea(0);
     if (host::lib.SkipMode == 0) host::lib.SkipMode = 1;

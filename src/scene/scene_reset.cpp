@@ -4,8 +4,8 @@
 #include "gfx/canvas.h"
 #include "gfx/copies.h"
 #include "gfx/fills.h"
-#include "maps/map_state.h"
 #include "scene/buffers.h"
+#include "scene/map_presentation.h"
 #include "scene/overlay.h"
 #include "scene/overlay_state.h"
 #include "scene/sound.h"
@@ -22,7 +22,7 @@ void ResetScene(bool full) {
   }
   ScreenKind = LastDrawnKind = 0;
   if (full) {
-    maps::map_state.MapName.clear();
+    map_presentation.forget_map();
     PlayBgm(0, true);
     PlayChannelWave({}, false);
   }

@@ -6,10 +6,10 @@
 #include "gfx/effects.h"
 #include "gfx/fades.h"
 #include "gfx/wipes.h"
-#include "game/input.h"
 #include "host/joystick.h"
 #include "host/shared_state.h"
 #include "host/timing.h"
+#include "player/input.h"
 #include "scene/buffers.h"
 #include "scene/map_presentation.h"
 #include "scene/overlay.h"
@@ -80,26 +80,26 @@ void CopyBack(int32_t mode) {
 }
 
 void PrepareMapForDraw() {
-  if (map_presentation.start_pass) map_presentation.start_pass();
-  if (map_presentation.full_redraw) map_presentation.full_redraw();
+  map_presentation.start_pass();
+  map_presentation.full_redraw();
 }
 
 void FollowMapMoves() {
   OverlayFromMap();
   while (true) {
-    game::InputPump(kMapHotKeys);
-    if (!map_presentation.moving_once || !map_presentation.moving_once()) break;
-    const int changes = map_presentation.time_step ? map_presentation.time_step(host::SkipHeld()) : 0;
+    player::InputPump(kMapHotKeys);
+    if (!map_presentation.moving_once()) break;
+    const int changes = map_presentation.time_step(host::SkipHeld());
     PresentMap(changes);
     // The characters move in steps of one tick: idle until the next one is due.
     if (host::IdlePump(host::NowMs() + kMapTickMs) || host::shell.SceneAbort) break;
   }
-  if (map_presentation.full_redraw) map_presentation.full_redraw();
+  map_presentation.full_redraw();
 }
 
 void PresentMap(int changed) {
   if (changed == 0 || !SceneView || !WindowCanvas) return;
-  if (map_presentation.draw_view) map_presentation.draw_view(SceneView);
+  map_presentation.draw_view(SceneView);
   PutMapPlates(&SceneView->canvas());
   ShownPicture = SceneView;
   gfx::PutBitmap(SceneView, &WindowCanvas->canvas(), 0, 0, gfx::SRCCOPY);

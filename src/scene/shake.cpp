@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "game/input.h"
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
 #include "gfx/copies.h"
@@ -11,6 +10,7 @@
 #include "host/joystick.h"
 #include "host/shared_state.h"
 #include "host/timing.h"
+#include "player/input.h"
 #include "scene/animation.h"
 #include "scene/buffers.h"
 
@@ -72,7 +72,7 @@ void FillUncovered(int32_t fill, int dx, int dy) {
 
 void ShakeWindow(int32_t fill, int32_t mode, std::span<const ShakeStep> steps) {
   if (!WindowCanvas || !SceneView) return;
-  game::Input.WaitAnyInput = 0;
+  player::Input.WaitAnyInput = 0;
   for (const ShakeStep& step : steps) {
     const uint32_t start = host::NowMs();
     if (mode == kShakeClickOrSkipEnds && host::SkipHeld()) return;
@@ -81,8 +81,8 @@ void ShakeWindow(int32_t fill, int32_t mode, std::span<const ShakeStep> steps) {
     WaitStep(start, step.ms);
     if (Interrupted()) return;
     if (mode == kShakeUninterrupted) continue;
-    game::InputPump(0);
-    if (game::Input.WaitAnyInput) return;
+    player::InputPump(0);
+    if (player::Input.WaitAnyInput) return;
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "game/settings.h"
+#include "player/settings.h"
 #include "host/debug_sink.h"
 #include "host/shared_state.h"
 #include "media/music.h"
@@ -54,7 +54,7 @@ void ReplayRememberedVoice(bool loop) {
 bool ChannelBusy() { return media::WaveBusy(); }
 
 void PlayBgm(int32_t track, bool loop) {
-  const uint8_t form = game::SettingsRecord[game::kBgmSource];
+  const uint8_t form = player::SettingsRecord[player::kBgmSource];
   if (track < 0) track = sound.CurrentBgmTrack;
   uint32_t kind = 0;
   std::string name;
@@ -63,7 +63,7 @@ void PlayBgm(int32_t track, bool loop) {
     sound.CurrentBgmTrack = 0;
     return;
   }
-  if (game::SettingsRecord[game::kBgmOn] && !media::PlayMusic(kind, name, loop)) {
+  if (player::SettingsRecord[player::kBgmOn] && !media::PlayMusic(kind, name, loop)) {
     if (host::DebugSink())
       tip::Raise(kErrorUnreadableData);
     else

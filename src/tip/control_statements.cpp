@@ -3,13 +3,14 @@
 #include <string>
 
 #include "host/shared_state.h"
-#include "tip/call_services.h"
 #include "tip/control_flow.h"
 #include "tip/errors.h"
 #include "tip/expressions.h"
 #include "tip/message_lines.h"
 #include "tip/parameters.h"
+#include "tip/pending_services.h"
 #include "tip/reader.h"
+#include "tip/registry.h"
 #include "tip/scene_run.h"
 #include "tip/script_buffers.h"
 #include "tip/statement_table.h"
@@ -97,16 +98,28 @@ void StmtRun() {
 void StmtCall() {
   int32_t service = 0;
   if (!RequiredNumber(service, 3)) return;
-  if (!RunCallService(service)) Raise(3);
+  if (const CallServiceHandler run = FindCallService(service))
+    run();
+  else if (!RunPendingService(service))
+    Raise(3);
 }
 
-constexpr StatementEntry kControlStatements[] = {
-    {"rem", StmtRem},     {"data", StmtData},   {"let", StmtLet},       {"if", StmtIf},
-    {"goto", StmtGoto},   {"gosub", StmtGosub}, {"return", StmtReturn}, {"end", StmtEnd},
-    {"run", StmtRun},     {"call", StmtCall},
+using enum Params;
+
+constexpr StatementRow kControlStatements[] = {
+    {"rem", kAfterKeyword, StmtRem},
+    {"data", kAfterKeyword, StmtData},
+    {"let", kAfterKeyword, StmtLet},
+    {"if", kAfterKeyword, StmtIf},
+    {"goto", kAfterKeyword, StmtGoto},
+    {"gosub", kAfterKeyword, StmtGosub},
+    {"return", kAfterKeyword, StmtReturn},
+    {"end", kAfterKeyword, StmtEnd},
+    {"run", kAfterKeyword, StmtRun},
+    {"call", kAfterKeyword, StmtCall},
 };
 }  // namespace
 
-std::span<const StatementEntry> ControlStatements() { return kControlStatements; }
+std::span<const StatementRow> ControlStatements() { return kControlStatements; }
 
 }  // namespace tip

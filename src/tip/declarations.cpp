@@ -5,14 +5,13 @@
 #include <new>
 #include <string>
 
-#include "game/slot_files.h"
 #include "host/shared_state.h"
 #include "tip/errors.h"
-#include "tip/functions.h"
 #include "tip/identifier_table.h"
 #include "tip/keywords.h"
 #include "tip/parameters.h"
 #include "tip/reader.h"
+#include "tip/registry.h"
 #include "tip/statement_table.h"
 #include "tip/tokens.h"
 #include "tip/variables.h"
@@ -153,11 +152,16 @@ namespace {
 void StmtHist() { DeclareVariable(true); }
 void StmtInt() { DeclareVariable(false); }
 
-constexpr StatementEntry kDeclarationStatements[] = {
-    {"hist", StmtHist}, {"int", StmtInt}, {"macro", DeclareMacro}};
+using enum Params;
+
+constexpr StatementRow kDeclarationStatements[] = {
+    {"hist", kAfterKeyword, StmtHist},
+    {"int", kAfterKeyword, StmtInt},
+    {"macro", kAfterKeyword, DeclareMacro},
+};
 }  // namespace
 
-std::span<const StatementEntry> DeclarationStatements() { return kDeclarationStatements; }
+std::span<const StatementRow> DeclarationStatements() { return kDeclarationStatements; }
 
 void BeginResidentDeclarations() {
   ClearIdentifiers();
@@ -166,7 +170,7 @@ void BeginResidentDeclarations() {
 
 bool SizeAreasBetweenPasses() {
   try {
-    game::SlotBody& history = game::HistoryBody;
+    HistoryBlock& history = HistoryBody;
     const uint64_t declared = areas.sizes[kHistoryArea];
     if (declared != history.recorded_size || declared != history.bytes.size()) {
       history.bytes.assign(declared, 0);

@@ -3,9 +3,9 @@
 #include <limits>
 
 #include "tip/errors.h"
-#include "tip/functions.h"
 #include "tip/identifier_table.h"
 #include "tip/reader.h"
+#include "tip/registry.h"
 #include "tip/tokens.h"
 #include "tip/variables.h"
 

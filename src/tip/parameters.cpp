@@ -75,4 +75,12 @@ bool RequiredName(std::string& name, uint8_t extra) {
   return answer == kParamPresent;
 }
 
+bool RequiredArgument(int32_t& value, int missing_code) {
+  const int answer = OptionalNumberInParens(value);
+  if (answer == kParamAbsent) Raise(missing_code);
+  return answer == kParamPresent;
+}
+
+bool OptionalArgument(int32_t& value) { return OptionalNumberInParens(value) != kParamError; }
+
 }  // namespace tip

@@ -16,6 +16,11 @@ int OptionalNumber(int32_t& value);
 // consumed.
 int OptionalNumberInParens(int32_t& value);
 
+// Function arguments: a required one (error `missing_code` when absent) and an optional one
+// that keeps its default when absent. False after an error.
+bool RequiredArgument(int32_t& value, int missing_code = 12);
+bool OptionalArgument(int32_t& value);
+
 // A required number: error `missing_code` when it is absent. False after an error.
 bool RequiredNumber(int32_t& value, int missing_code = 12);
 

@@ -32,9 +32,13 @@ void StmtPrint() {
   host::DebugAppend(text);
 }
 
-constexpr StatementEntry kDebugStatements[] = {{"print", StmtPrint}};
+using enum Params;
+
+constexpr StatementRow kDebugStatements[] = {
+    {"print", kAfterKeyword, StmtPrint},
+};
 }  // namespace
 
-std::span<const StatementEntry> DebugStatements() { return kDebugStatements; }
+std::span<const StatementRow> DebugStatements() { return kDebugStatements; }
 
 }  // namespace tip

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "host/shared_state.h"
-#include "scene/buffers.h"
 #include "tip/control_flow.h"
 #include "tip/declarations.h"
 #include "tip/errors.h"
@@ -67,7 +66,7 @@ void Startup() {
 }
 
 void Shutdown() {
-  if (scene_run_hooks.remove_animations) scene_run_hooks.remove_animations();
+  scene_run_hooks.remove_animations();
   UnloadScript(ResidentScript);
   UnloadScript(SceneScript);
   SceneFileName.clear();
@@ -102,7 +101,7 @@ int RunScene(std::string_view script, std::string_view label) {
   SceneEndValue = 0;
   if (!ResidentScript.loaded() && !LoadResident()) return -1;
   ForgetPositions();
-  if (scene_run_hooks.forget_last_choices) scene_run_hooks.forget_last_choices();
+  scene_run_hooks.forget_last_choices();
   // Copies: the shell's words change while the scene runs.
   const std::string script_name(script), label_name(label);
   if (Call(script_name, label_name, ResidentScript.begin()) == kFlowFailed) return -1;
@@ -112,7 +111,7 @@ int RunScene(std::string_view script, std::string_view label) {
   shell.NextGameMode = 0;
   MessageLines.clear();
   TipPhase = kSceneRun;
-  scene::ShownPicture = scene::SceneView;
+  scene_run_hooks.show_scene_view();
   shell.SceneAbort = false;
   EndSkipping();
   reader.pos = reader.next_line;
@@ -123,8 +122,8 @@ int RunScene(std::string_view script, std::string_view label) {
   }
   ResetTextAttributes();
   Return(true);
-  if (scene_run_hooks.clear_areas) scene_run_hooks.clear_areas();
-  if (scene_run_hooks.remove_animations) scene_run_hooks.remove_animations();
+  scene_run_hooks.clear_areas();
+  scene_run_hooks.remove_animations();
   EndSkipping();
   reader.token_start = reader.line_start = nullptr;
   return Healthy() ? SceneEndValue : -1;

@@ -5,16 +5,25 @@
 #include <string>
 #include <string_view>
 
+#include "host/hooks.h"
+
 namespace tip {
 
 extern int32_t SceneEndValue;
 extern std::string SaveDescription;  // at most 14 bytes
 
-// Hooks of the presentation subsystem into the scene run, installed when it is built.
+// The scene's part in the scene run, installed by the engine assembly.
 struct SceneRunHooks {
-  void (*forget_last_choices)() = nullptr;  // at the start of a run: `menu`, `select` start afresh
-  void (*clear_areas)() = nullptr;          // at the end of a run: the script's selectable areas
-  void (*remove_animations)() = nullptr;    // at the end of a run and at shutdown
+  // At the start of a run: `menu`, `select` start afresh.
+  void (*forget_last_choices)() = host::NoHook<void>;
+  // Once the run's first line is found: the window shows the scene view.
+  void (*show_scene_view)() = host::NoHook<void>;
+  // After every statement: the CG animations' step.
+  void (*after_statement)() = host::NoHook<void>;
+  // At the end of a run: the script's selectable areas.
+  void (*clear_areas)() = host::NoHook<void>;
+  // At the end of a run and at shutdown.
+  void (*remove_animations)() = host::NoHook<void>;
 };
 
 extern SceneRunHooks scene_run_hooks;

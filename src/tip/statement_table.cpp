@@ -1,16 +1,13 @@
 #include "tip/statement_table.h"
 
-#include "maps/statements.h"
-#include "scene/animation.h"
-#include "scene/menus.h"
-#include "scene/message_window.h"
-#include "scene/statements.h"
+#include "tip/registration_state.h"
 
 namespace tip {
 
-KeywordTable::KeywordTable(std::initializer_list<std::span<const StatementEntry>> lists) {
-  for (std::span<const StatementEntry> list : lists)
-    for (const StatementEntry& entry : list) handlers_.emplace(entry.keyword, entry.handler);
+bool KeywordTable::Add(std::span<const StatementRow> rows) {
+  bool fresh = true;
+  for (const StatementRow& row : rows) fresh = handlers_.emplace(row.keyword, row.handler).second && fresh;
+  return fresh;
 }
 
 StatementHandler KeywordTable::Find(std::string_view keyword) const {
@@ -24,18 +21,14 @@ size_t KeywordTable::Hash::operator()(std::string_view text) const {
   return hash;
 }
 
-// Every subsystem's statements join the statement table here, as they are built.
-const KeywordTable& StatementTable() {
-  static const KeywordTable table{DeclarationStatements(), ControlStatements(), DebugStatements(),
-                                  scene::PictureStatements(), scene::AnimationStatements(), scene::DrawStatements(),
-                                  scene::MessageWindowStatements(), scene::AreaStatements(),
-                                  scene::ChoiceStatements(), maps::MapStatements(),
-                                  maps::CharacterStatements(), scene::MediaStatements()};
-  return table;
-}
+const KeywordTable& StatementTable() { return registrations.statements; }
 
 const KeywordTable& DeclarationTable() {
-  static const KeywordTable table{DeclarationStatements()};
+  static const KeywordTable table = [] {
+    KeywordTable declarations;
+    declarations.Add(DeclarationStatements());
+    return declarations;
+  }();
   return table;
 }
 

@@ -1,26 +1,19 @@
 #pragma once
-// The keyword tables: the statement table used during scene runs and the declaration table
-// used by the resident script's load passes. Each subsystem provides its own {keyword, handler}
-// list; statement_table.cpp assembles them.
-#include <initializer_list>
+// The keyword tables: the statement table of scene runs, filled with the registered statement
+// rows, and the declaration table (hist, int, macro) used by the resident script's load passes.
 #include <span>
 #include <string_view>
 #include <unordered_map>
 
+#include "tip/registry.h"
+
 namespace tip {
-
-// A handler reads its parameters from the read position, which points into the line buffer
-// just after the keyword and the blanks that follow it.
-using StatementHandler = void (*)();
-
-struct StatementEntry {
-  std::string_view keyword;
-  StatementHandler handler;
-};
 
 class KeywordTable {
  public:
-  explicit KeywordTable(std::initializer_list<std::span<const StatementEntry>> lists);
+  // Adds the rows; false when a keyword is there already.
+  bool Add(std::span<const StatementRow> rows);
+  void Clear() { handlers_.clear(); }
   // The handler of a keyword (exact, case-sensitive), or null.
   StatementHandler Find(std::string_view keyword) const;
 
@@ -33,10 +26,5 @@ class KeywordTable {
 
 const KeywordTable& StatementTable();
 const KeywordTable& DeclarationTable();
-
-// The lists of the script language itself.
-std::span<const StatementEntry> DeclarationStatements();  // hist, int, macro
-std::span<const StatementEntry> ControlStatements();      // rem, data, let, if ... call
-std::span<const StatementEntry> DebugStatements();        // print
 
 }  // namespace tip

@@ -4,11 +4,10 @@
 #include "host/timing.h"
 #include "tip/errors.h"
 #include "tip/reader.h"
+#include "tip/scene_run.h"
 #include "tip/tokens.h"
 
 namespace tip {
-
-void (*AfterStatement)() = nullptr;
 
 namespace {
 const KeywordTable* current_table = nullptr;
@@ -27,7 +26,7 @@ int ClassifyAndExecute(const KeywordTable& table) {
   if (!handler) return kStop;
   SkipBlanks();
   handler();
-  if (AfterStatement) AfterStatement();
+  scene_run_hooks.after_statement();
   host::PumpMessages();
   return host::lib.QuitRequested ? kStop : kContinue;
 }

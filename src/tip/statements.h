@@ -19,8 +19,4 @@ int ClassifyAndExecute(const KeywordTable& table);
 // The table of the line being executed (`if` runs the rest of its line with it).
 const KeywordTable& CurrentTable();
 
-// Called after every statement: the CG animation's step while animations are enabled. Installed
-// by the animation code; absent while there is none.
-extern void (*AfterStatement)();
-
 }  // namespace tip

@@ -1,6 +1,5 @@
 #include "tip/variables.h"
 
-#include "game/slot_files.h"
 #include "tip/errors.h"
 #include "tip/expressions.h"
 #include "tip/reader.h"
@@ -8,11 +7,12 @@
 
 namespace tip {
 
+HistoryBlock HistoryBody;
 VariableAreas areas;
 VariableRef CurrentVariable;
 
 std::vector<uint8_t>& AreaBlock(uint8_t area) {
-  if (area == kHistoryArea) return game::HistoryBody.bytes;
+  if (area == kHistoryArea) return HistoryBody.bytes;
   return area == kResidentArea ? areas.resident : areas.scene;
 }
 

@@ -13,8 +13,16 @@ constexpr uint32_t kSceneAreaSize = 65536;
 // "variable area overflow" error instead of a huge allocation.
 constexpr uint64_t kLargestArea = 16u << 20;
 
-// The history area is the flag file's history block (game::HistoryBody), so that it is read and
-// written with the flag file; the resident and scene areas belong to the script language.
+// The history area's bytes with the size the flag file recorded for them (0: the next read
+// takes the size from the file). The saves read and write it with the flag file.
+struct HistoryBlock {
+  std::vector<uint8_t> bytes;
+  uint32_t recorded_size = 0;
+};
+
+extern HistoryBlock HistoryBody;
+
+// The resident and scene areas belong to the script language; the history area is HistoryBody.
 struct VariableAreas {
   std::vector<uint8_t> resident;
   std::vector<uint8_t> scene;     // fixed in size

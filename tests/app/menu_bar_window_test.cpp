@@ -13,7 +13,7 @@
 
 #include "app/menu_commands.h"
 #include "app/menu_tree.h"
-#include "game/settings.h"
+#include "player/settings.h"
 #include "gfx/bitmap.h"
 #include "gfx/png_writer.h"
 #include "gfx/startup.h"
@@ -117,7 +117,7 @@ TEST(MenuBarWindowTest, OpenedSettingsMenuShowsChecksGreyedItemsAndSeparators) {
   ASSERT_TRUE(gfx::Startup(error)) << error;
   ResetHostState();
   app::BuildMenuBar();
-  game::SettingsRecord[game::kFullScreen] = 0;
+  player::SettingsRecord[player::kFullScreen] = 0;
   host::handlers.MenuOpened = app::MenuDropDown;
   gfx::Bitmap picture(640, 480);
   host::SetWindowPicture(&picture);

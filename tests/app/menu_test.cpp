@@ -34,11 +34,11 @@ TEST_F(ShellTest, GameMenuEnablesItsItemsByTheStateAsItDropsDown) {
 TEST_F(ShellTest, SettingsMenuChecksItsPairsFromTheRecordUnderEnabledParentsOnly) {
   Start();
   Item("MSvoic").enabled = true;  // as with a wave output
-  game::SettingsRecord[game::kFullScreen] = 0;
-  game::SettingsRecord[game::kPadOn] = 1;
-  game::SettingsRecord[game::kOverlayDisplay] = 0;
-  game::SettingsRecord[game::kVoiceOn] = 0;
-  game::SettingsRecord[game::kEffectsOn] = 1;  // its parent stays disabled
+  player::SettingsRecord[player::kFullScreen] = 0;
+  player::SettingsRecord[player::kPadOn] = 1;
+  player::SettingsRecord[player::kOverlayDisplay] = 0;
+  player::SettingsRecord[player::kVoiceOn] = 0;
+  player::SettingsRecord[player::kEffectsOn] = 1;  // its parent stays disabled
   app::MenuDropDown("MenuSett");
   const std::pair<const char*, bool> checks[] = {
       {"MSMwin", true}, {"MSMful", false}, {"MSConn", true},  {"MSCoff", false},
@@ -53,14 +53,14 @@ TEST_F(ShellTest, CommandsSetTheirRecordBytes) {
     int offset;
     int before, after;
   };
-  const Case cases[] = {{"MSIonn", game::kOverlayDisplay, 0, 3}, {"MSIoff", game::kOverlayDisplay, 3, 0},
-                        {"MSConn", game::kPadOn, 0, 1},          {"MSCoff", game::kPadOn, 1, 0},
-                        {"MSVonn", game::kVoiceOn, 0, 1},        {"MSVoff", game::kVoiceOn, 1, 0},
-                        {"MSEonn", game::kEffectsOn, 0, 1},      {"MSSoff", game::kBgmOn, 1, 0}};
+  const Case cases[] = {{"MSIonn", player::kOverlayDisplay, 0, 3}, {"MSIoff", player::kOverlayDisplay, 3, 0},
+                        {"MSConn", player::kPadOn, 0, 1},          {"MSCoff", player::kPadOn, 1, 0},
+                        {"MSVonn", player::kVoiceOn, 0, 1},        {"MSVoff", player::kVoiceOn, 1, 0},
+                        {"MSEonn", player::kEffectsOn, 0, 1},      {"MSSoff", player::kBgmOn, 1, 0}};
   Start();
   for (const char* parent : {"MSvoic", "MSefct", "MSmusi"}) Item(parent).enabled = true;
   for (const Case& c : cases) {
-    game::SettingsRecord[c.offset] = static_cast<uint8_t>(c.before);
+    player::SettingsRecord[c.offset] = static_cast<uint8_t>(c.before);
     app::InvokeMenuItem(c.item);
     EXPECT_EQ(Record(c.offset), c.after) << c.item;
   }
@@ -68,9 +68,9 @@ TEST_F(ShellTest, CommandsSetTheirRecordBytes) {
 
 TEST_F(ShellTest, ItemsUnderADisabledMenuDoNothing) {
   Start();
-  game::SettingsRecord[game::kVoiceOn] = 1;
+  player::SettingsRecord[player::kVoiceOn] = 1;
   app::InvokeMenuItem("MSVoff");  // "音声" is disabled without a wave output
-  EXPECT_EQ(Record(game::kVoiceOn), 1);
+  EXPECT_EQ(Record(player::kVoiceOn), 1);
   host::shell.BootState = 9;
   app::InvokeMenuItem("MGtitl");
   EXPECT_FALSE(host::shell.SceneAbort);
@@ -80,14 +80,14 @@ TEST_F(ShellTest, DisplayModeCommandsSwitchOnceAndMoveTheMenuBar) {
   Start();
   ASSERT_EQ(host::shell.DisplayMode, 0);
   app::InvokeMenuItem("MSMful");
-  EXPECT_EQ(Record(game::kFullScreen), 1);
+  EXPECT_EQ(Record(player::kFullScreen), 1);
   EXPECT_EQ(host::shell.DisplayMode, 1);
   EXPECT_TRUE(port().full_screen());
   EXPECT_FALSE(host::lib.MenuBarShown);
   app::InvokeMenuItem("MSMful");  // already full screen: nothing
   EXPECT_EQ(host::shell.DisplayMode, 1);
   app::InvokeMenuItem("MSMwin");
-  EXPECT_EQ(Record(game::kFullScreen), 0);
+  EXPECT_EQ(Record(player::kFullScreen), 0);
   EXPECT_EQ(host::shell.DisplayMode, 0);
   EXPECT_FALSE(port().full_screen());
   EXPECT_TRUE(host::lib.MenuBarShown);
@@ -96,7 +96,7 @@ TEST_F(ShellTest, DisplayModeCommandsSwitchOnceAndMoveTheMenuBar) {
 }
 
 TEST_F(ShellTest, SmallDesktopForcesFullScreenAndDisablesTheModeMenu) {
-  game::SettingsRecord[game::kFullScreen] = 0;
+  player::SettingsRecord[player::kFullScreen] = 0;
   Start(640, 480);
   EXPECT_EQ(host::shell.DisplayMode, -1);
   EXPECT_FALSE(Item("MSmode").enabled);

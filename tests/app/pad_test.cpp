@@ -4,7 +4,7 @@
 #include "app/pad_placement.h"
 #include "app/pad_window.h"
 #include "app/shell_fixture.h"
-#include "game/input.h"
+#include "player/input.h"
 #include "host/shell_windows.h"
 #include "host/timing.h"
 #include "host/window.h"
@@ -41,7 +41,7 @@ TEST(PadPlacementTest, PlacesThePadByTheRoomOnTheDesktop) {
 
 TEST_F(ShellTest, PadShowsAtTheFirstPaintWhenOnAndBesideTheWindow) {
   PutPadPicture();
-  game::SettingsRecord[game::kPadOn] = 1;
+  player::SettingsRecord[player::kPadOn] = 1;
   Start(1920, 1080);
   const host::ShellWindow& pad = host::GetShellWindow(host::ShellWindowKind::Pad);
   EXPECT_TRUE(pad.visible);
@@ -55,10 +55,10 @@ TEST_F(ShellTest, PadShowsAtTheFirstPaintWhenOnAndBesideTheWindow) {
 }
 
 TEST_F(ShellTest, WithoutItsPictureThePadNeverShows) {
-  game::SettingsRecord[game::kPadOn] = 1;
+  player::SettingsRecord[player::kPadOn] = 1;
   Start();
   EXPECT_FALSE(host::GetShellWindow(host::ShellWindowKind::Pad).visible);
-  EXPECT_EQ(game::Pad.areas, nullptr);
+  EXPECT_EQ(player::Pad.areas, nullptr);
   app::InvokeMenuItem("MSCoff");
   app::InvokeMenuItem("MSConn");
   EXPECT_FALSE(host::GetShellWindow(host::ShellWindowKind::Pad).visible);
@@ -66,36 +66,36 @@ TEST_F(ShellTest, WithoutItsPictureThePadNeverShows) {
 
 TEST_F(ShellTest, ScriptedPadLineHoldsADirectionForItsTime) {
   PutPadPicture();
-  game::SettingsRecord[game::kPadOn] = 1;
+  player::SettingsRecord[player::kPadOn] = 1;
   Start(1920, 1080, "10 pad 6 50\n100 pad 8 20\n");
-  ASSERT_NE(game::Pad.SetEnabled, nullptr);
-  game::Pad.SetEnabled(true);  // as map mode does
+  ASSERT_NE(player::Pad.SetEnabled, nullptr);
+  player::Pad.SetEnabled(true);  // as map mode does
   std::vector<std::pair<uint32_t, int>> seen;
   int last = -1;
   while (host::NowMs() < 140) {
     host::IdlePump();
-    int direction = game::DirectionPoll();
+    int direction = player::DirectionPoll();
     if (direction != last) seen.emplace_back(host::NowMs(), direction);
     last = direction;
   }
   std::vector<std::pair<uint32_t, int>> expected = {{1, 0}, {10, 6}, {60, 0}, {100, 8}, {120, 0}};
   EXPECT_EQ(seen, expected);
-  game::Pad.SetEnabled(false);
+  player::Pad.SetEnabled(false);
   EXPECT_TRUE(host::GetShellWindow(host::ShellWindowKind::Pad).no_entry_cursor);
 }
 
 TEST_F(ShellTest, PadDrawsPressedAndNormalFaces) {
   PutPadPicture();
-  game::SettingsRecord[game::kPadOn] = 1;
+  player::SettingsRecord[player::kPadOn] = 1;
   Start();
   const gfx::Bitmap* client = host::GetShellWindow(host::ShellWindowKind::Pad).picture;
   ASSERT_NE(client, nullptr);
   auto grey = [client](int x, int y) { return client->row(y)[3 * x]; };
   EXPECT_EQ(grey(60, 100), 0x40);
-  game::Pad.Draw(true, 2);
+  player::Pad.Draw(true, 2);
   EXPECT_EQ(grey(60, 100), 0xC0);
   EXPECT_EQ(grey(20, 60), 0x40);  // the left button stays normal
-  game::Pad.Draw(false, 2);
+  player::Pad.Draw(false, 2);
   EXPECT_EQ(grey(60, 100), 0x40);
 }
 

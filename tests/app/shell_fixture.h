@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "app/main_window.h"
-#include "game/settings.h"
+#include "player/settings.h"
 #include "gfx/bitmap.h"
 #include "gfx/bmp_writer.h"
 #include "gfx/startup.h"
@@ -86,7 +86,7 @@ class ShellTest : public ::testing::Test {
     static host::MenuItem missing;
     return item ? *item : missing;
   }
-  static uint8_t Record(int offset) { return game::SettingsRecord[offset]; }
+  static uint8_t Record(int offset) { return player::SettingsRecord[offset]; }
 
   platform::HeadlessPort& port() { return *port_; }
   const std::filesystem::path& dir() const { return dir_; }

@@ -6,11 +6,12 @@
 #include <filesystem>
 
 #include "game/game.h"
-#include "game/settings.h"
 #include "game/slot_files.h"
 #include "host/joystick.h"
 #include "host/shared_state.h"
+#include "player/settings.h"
 #include "support/run_engine.h"
+#include "tip/variables.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ std::string Bytes(std::initializer_list<int> values) {
 
 TEST_F(FlagFileTest, MissingFileGivesDefaultsAndWritesHeaderAlone) {
   game::ReadFlagFile();
-  const uint8_t* r = game::SettingsRecord;
+  const uint8_t* r = player::SettingsRecord;
   EXPECT_EQ(r[0], 218);
   EXPECT_EQ(r[2], 2);
   EXPECT_EQ(r[4] + r[5] + r[6], 3);
@@ -53,11 +54,11 @@ TEST_F(FlagFileTest, AlternateMarkerIsKeptWithMasksAndHistory) {
   record[32] = 0x10;  // Enter on button 5
   WriteTextFile(dir_ + "FLAG0000", record + "HIST");
   game::ReadFlagFile();
-  EXPECT_EQ(game::SettingsRecord[0], 237);
-  EXPECT_EQ(game::SettingsRecord[1], 1);
+  EXPECT_EQ(player::SettingsRecord[0], 237);
+  EXPECT_EQ(player::SettingsRecord[1], 1);
   EXPECT_EQ(host::JoystickButtonMasks[host::kMaskEnter], 0x10);
-  EXPECT_EQ(game::HistoryBody.recorded_size, 4u);
-  EXPECT_EQ(std::string(game::HistoryBody.bytes.begin(), game::HistoryBody.bytes.end()), "HIST");
+  EXPECT_EQ(tip::HistoryBody.recorded_size, 4u);
+  EXPECT_EQ(std::string(tip::HistoryBody.bytes.begin(), tip::HistoryBody.bytes.end()), "HIST");
   host::JoystickButtonMasks[host::kMaskEscape] = 0x20;
   ASSERT_TRUE(game::WriteFlagFile());
   std::string written = ReadTextFile(dir_ + "FLAG0000");
@@ -70,12 +71,12 @@ TEST_F(FlagFileTest, AlternateMarkerIsKeptWithMasksAndHistory) {
 TEST_F(FlagFileTest, InvalidMarkerOrShortFileResets) {
   WriteTextFile(dir_ + "FLAG0000", std::string(64, '\x07'));
   game::ReadFlagFile();
-  EXPECT_EQ(game::SettingsRecord[0], 218);
-  EXPECT_EQ(game::SettingsRecord[1], 0);
+  EXPECT_EQ(player::SettingsRecord[0], 218);
+  EXPECT_EQ(player::SettingsRecord[1], 0);
   WriteTextFile(dir_ + "FLAG0000", std::string(10, '\xDA'));  // shorter than the record
   game::ReadFlagFile();
-  EXPECT_EQ(game::SettingsRecord[1], 0);
-  EXPECT_EQ(game::HistoryBody.recorded_size, 0u);
+  EXPECT_EQ(player::SettingsRecord[1], 0);
+  EXPECT_EQ(tip::HistoryBody.recorded_size, 0u);
 }
 
 TEST_F(FlagFileTest, SlotNamesAndSaveHeaderOnly) {
@@ -117,7 +118,7 @@ TEST_F(FlagFileTest, ReadsFromTheGameDirectoryWhenTheSaveDirectoryHasNone) {
   record[13] = 0;
   WriteTextFile(dir_ + "FLAG0000", record);
   game::ReadFlagFile();
-  EXPECT_EQ(game::SettingsRecord[13], 0);
+  EXPECT_EQ(player::SettingsRecord[13], 0);
   ASSERT_TRUE(game::WriteFlagFile());
   EXPECT_EQ(ReadTextFile(saves + "FLAG0000").size(), 64u);
 }
@@ -130,7 +131,7 @@ TEST_F(FlagFileTest, AGivenSaveDirectoryIsTheOnlyPlaceRead) {
   record[13] = 0;
   WriteTextFile(dir_ + "FLAG0000", record);
   game::ReadFlagFile();
-  EXPECT_EQ(game::SettingsRecord[13], 3);  // defaults: the game directory's file is not read
+  EXPECT_EQ(player::SettingsRecord[13], 3);  // defaults: the game directory's file is not read
 }
 
 }  // namespace

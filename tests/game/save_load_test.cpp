@@ -8,10 +8,10 @@
 
 #include "game/save_file.h"
 #include "game/save_load.h"
-#include "game/settings.h"
 #include "host/shared_state.h"
 #include "host/text_encoding.h"
 #include "media/byte_order.h"
+#include "player/settings.h"
 #include "scene/engine_fixture.h"
 #include "support/run_engine.h"
 #include "scene/sound.h"

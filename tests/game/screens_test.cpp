@@ -2,10 +2,10 @@
 // they leave behind.
 #include <gtest/gtest.h>
 
-#include "game/settings.h"
 #include "game/system_screens.h"
 #include "gfx/fills.h"
 #include "host/shared_state.h"
+#include "player/settings.h"
 #include "scene/buffers.h"
 #include "scene/engine_fixture.h"
 #include "support/run_engine.h"
@@ -55,7 +55,7 @@ TEST_F(ScreensTest, PanelLeadsToTheConfigScreenAndCancelsBack) {
       "700 click 10 10 right\n"  // leaves the config screen
       "900 click 10 10 right\n");  // closes the panel
   EXPECT_EQ(printed, std::vector<std::string>{"back"});
-  EXPECT_EQ(game::SettingsRecord[game::kOverlayDisplay], 0);
+  EXPECT_EQ(player::SettingsRecord[player::kOverlayDisplay], 0);
   EXPECT_EQ(game::system_screens.LastSystemChoice, 1);
   EXPECT_EQ(game::system_screens.LastConfigChoice, 5);
   EXPECT_FALSE(host::shell.SystemScreenOpen);
@@ -69,8 +69,8 @@ TEST_F(ScreensTest, PanelLeadsToTheConfigScreenAndCancelsBack) {
 TEST_F(ScreensTest, ConfigScreenByKeysSkipsTheOptionsInForce) {
   // Window and pad on are in force: the first keyboard stop is full screen, the next pad off.
   PlayMain("call 3, 1\nend\n", "100 key DOWN\n200 key RETURN\n300 key ESCAPE\n");
-  EXPECT_EQ(game::SettingsRecord[game::kPadOn], 0);
-  EXPECT_EQ(game::SettingsRecord[game::kFullScreen], 0);
+  EXPECT_EQ(player::SettingsRecord[player::kPadOn], 0);
+  EXPECT_EQ(player::SettingsRecord[player::kFullScreen], 0);
   EXPECT_EQ(game::system_screens.LastConfigChoice, 3);
 }
 

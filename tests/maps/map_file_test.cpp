@@ -1,8 +1,8 @@
 // Reading map files: the header, the cells and the animation table, every way a file can be
 // damaged, and loading with its pictures.
+#include "map_fixture.h"
 #include "maps/map_file.h"
 #include "maps/map_pictures.h"
-#include "map_fixture.h"
 
 namespace mapstest {
 namespace {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "maps/maps.h"
 #include "maps/map_state.h"
 #include "media/byte_order.h"
 #include "scene/scene_fixture.h"
@@ -61,12 +60,7 @@ class MapTest : public scenetest::SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
-    maps::Startup();
     WriteSheets();
-  }
-  void TearDown() override {
-    maps::Shutdown();
-    SceneTest::TearDown();
   }
 
   // BASE: 4 chips per row, 2 rows, each one colour. MASKED: 4 pieces per row, one row; each

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "scene/animation.h"
-#include "tip/statements.h"
+#include "tip/scene_run.h"
 
 #include "scene/buffers.h"
 #include "scene_fixture.h"
@@ -166,7 +166,7 @@ std::vector<std::pair<bool, bool>> animation_states;
 TEST_F(DrawTest, OnlyEffectsUpToNineStartPreparedAnimations) {
   WritePicture("GRPH/STRIP.BMP", Filled(8, 2, 0x0000C0));
   animation_states.clear();
-  tip::AfterStatement = [] {
+  tip::scene_run_hooks.after_statement = [] {
     animation_states.emplace_back(scene::animation.AnimationsPrepared, scene::animation.AnimationsRunning);
   };
   FillScene(0, 0);

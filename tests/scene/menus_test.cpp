@@ -3,9 +3,9 @@
 #include "scene/menus.h"
 
 #include "engine_fixture.h"
-#include "game/input.h"
 #include "gfx/copies.h"
 #include "gfx/fills.h"
+#include "player/input.h"
 #include "scene/buffers.h"
 
 namespace scenetest {

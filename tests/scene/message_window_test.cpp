@@ -4,8 +4,8 @@
 #include "scene/message_window.h"
 
 #include "engine_fixture.h"
-#include "game/input.h"
 #include "gfx/fills.h"
+#include "player/input.h"
 #include "scene/buffers.h"
 #include "scene/menus.h"
 #include "scene/talking.h"
@@ -109,7 +109,7 @@ TEST_F(MessageWindowTest, TheFirstTwoAreasAreTheSkipAndSystemButtons) {
   Start("100 click 610 40\n"   // the system button: the wait goes on
         "500 click 610 10\n"   // the skip button: skipping from now on
         "2000 click 1 1\n");
-  game::HotKeys.SystemScreen = [] { ++system_screens; };
+  player::HotKeys.SystemScreen = [] { ++system_screens; };
   Play();
   EXPECT_EQ(Printed(), (Lines{"1", "2", "3"}));
   EXPECT_EQ(system_screens, 1);

@@ -11,11 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "game/input.h"
-#include "gfx/effect_recorder.h"
-#include "game/settings.h"
+#include "engine/engine.h"
 #include "gfx/bitmap.h"
 #include "gfx/bmp_writer.h"
+#include "gfx/effect_recorder.h"
 #include "gfx/effects.h"
 #include "host/debug_sink.h"
 #include "host/keyboard.h"
@@ -26,9 +25,9 @@
 #include "host/window.h"
 #include "media/resources.h"
 #include "platform/headless/headless_port.h"
+#include "player/input.h"
+#include "player/settings.h"
 #include "scene/buffers.h"
-#include "scene/interaction.h"
-#include "scene/overlay.h"
 #include "tip/errors.h"
 #include "tip/run.h"
 #include "tip/script_buffers.h"
@@ -58,12 +57,7 @@ class SceneTest : public ::testing::Test {
   void SetUp() override { Start({}); }
 
   void TearDown() override {
-    scene::OverlayShutdown();
-    tip::Shutdown();
-    scene::InteractionShutdown();
-    scene::FreeSceneBuffers();
-    scene::WindowCanvas = nullptr;
-    host::SetWindowPicture(nullptr);
+    engine::Shutdown();
     host::DestroyDebugSink();
     host::handlers = {};
     host::SetPort(nullptr);
@@ -78,24 +72,18 @@ class SceneTest : public ::testing::Test {
     host::ResetStepTimers();
     host::ClearKeyState();
     gfx::ResetEffects();
-    game::ResetInput();
-    game::ResetSettingsRecord();
+    player::ResetSettingsRecord();
     platform::HeadlessOptions options;
     options.events = std::move(events);
     port_ = std::make_unique<FrameRecorder>(std::move(options));
     host::SetPort(port_.get());
     host::handlers = {};
     host::handlers.MouseUp = [](host::MouseButton button, int x, int y) {
-      game::MouseRelease(static_cast<int>(button), x, y, true);
+      player::MouseRelease(static_cast<int>(button), x, y, true);
     };
     window_ = Filled(640, 480, 0x000000);
-    scene::WindowCanvas = &window_;
-    host::SetWindowPicture(&window_);
-    scene::CreateSceneBuffers();
     MakeGameDirectory();
-    tip::Startup();
-    scene::InteractionStartup();
-    scene::OverlayStartup();
+    engine::Startup({game_dir_.string() + "/", &window_});
   }
 
   FrameRecorder& port() { return *port_; }
@@ -141,8 +129,6 @@ class SceneTest : public ::testing::Test {
     game_dir_ = std::filesystem::path(TIP_TEST_BINARY_DIR) / "scratch" / "scene" / test->test_suite_name() / test->name();
     std::filesystem::remove_all(game_dir_);
     for (const char* sub : {"DATA", "GRPH"}) std::filesystem::create_directories(game_dir_ / sub);
-    host::lib.ProgramDir = game_dir_.string() + "/";
-    media::ResourcesStartup();
   }
 
   std::unique_ptr<FrameRecorder> port_;

@@ -10,7 +10,7 @@ namespace {
 using DeclarationsTest = TipTest;
 
 const std::vector<uint8_t>& Resident() { return tip::areas.resident; }
-const std::vector<uint8_t>& History() { return game::HistoryBody.bytes; }
+const std::vector<uint8_t>& History() { return tip::HistoryBody.bytes; }
 
 TEST_F(DeclarationsTest, LayoutAndClamping) {
   DeclareResident(

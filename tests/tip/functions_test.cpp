@@ -1,8 +1,8 @@
 // The built-in functions, with the later subsystems' state at its start-up values.
-#include "game/input.h"
 #include "host/random.h"
 #include "maps/chip_characters.h"
 #include "maps/map_state.h"
+#include "player/input.h"
 #include "scene/buffers.h"
 #include "tip_fixture.h"
 
@@ -97,7 +97,7 @@ TEST_F(FunctionsTest, KeyStatesIntoByteArray) {
 }
 
 TEST_F(FunctionsTest, ScriptInputFlags) {
-  game::Input.ScriptDecide = 1;
+  player::Input.ScriptDecide = 1;
   EXPECT_EQ(Eval("system(2, 1)"), 1);
   EXPECT_EQ(Eval("system(2)"), 0);
   EXPECT_EQ(Eval("system(2, 2)"), 0);

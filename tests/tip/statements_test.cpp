@@ -3,6 +3,7 @@
 #include "tip/control_flow.h"
 #include "tip/identifier_table.h"
 #include "tip/message_lines.h"
+#include "tip/registry.h"
 #include "tip/scene_run.h"
 #include "tip/variables.h"
 #include "tip_fixture.h"
@@ -306,8 +307,30 @@ TEST_F(StatementsTest, Errors) {
       {"#main\ncall 0, 2\n", 23},
       {"#main\ncall 2, 3\n", 23},
       {"#main\ncall 2, 0, 2\n", 23},
-      // Services of subsystems that are not part of this build: their parameters are still
-      // checked, and then the call is error 254 instead of doing nothing.
+      // The registered services check their own parameters.
+      {"#main\ncall 3, 2\n", 23},
+      {"#main\ncall 150\n", 12},
+      {"#main\ncall 150, 5\n", 23},
+      {"#main\ncall 150, -1\n", 23},
+      {"#main\ncall 160\n", 12},
+      {"#main\ncall 200, 3\n", 23},
+      {"#main\ncall 201, 2\n", 23},
+      {"#main\nhist h\n", 0},
+      {"#main\ngoto s, scene\n", 45},
+      {"int g\n#main\ngoto t, scene\n", 5},
+      {"int bad, 0, 5, 5\n#main\nprint \"never\"\n", 12},
+  };
+  for (const ErrorCase& c : cases) {
+    Restart();
+    RunMain({{"MAIN", c.main}, {"SCENE", "#s\nhist h\n#t\nint g\n"}});
+    EXPECT_EQ(tip::TipError, c.error) << c.main;
+  }
+}
+
+// Services of subsystems that are not part of a build: their parameters are still checked, and
+// then the call is error 254 instead of doing nothing.
+TEST_F(StatementsTest, ServicesOfMissingSubsystemsCheckTheirParametersThenRaise254) {
+  const ErrorCase cases[] = {
       {"#main\ncall 3\n", 254},
       {"#main\ncall 3, 2\n", 23},
       {"#main\ncall 100, 7\n", 23},
@@ -321,14 +344,14 @@ TEST_F(StatementsTest, Errors) {
       {"#main\ncall 200, 2, 1, 2\n", 12},
       {"#main\ncall 201, 2\n", 23},
       {"#main\ncall 201, 1, 0, 0\n", 254},
-      {"#main\nhist h\n", 0},
-      {"#main\ngoto s, scene\n", 45},
-      {"int g\n#main\ngoto t, scene\n", 5},
-      {"int bad, 0, 5, 5\n#main\nprint \"never\"\n", 12},
   };
   for (const ErrorCase& c : cases) {
     Restart();
-    RunMain({{"MAIN", c.main}, {"SCENE", "#s\nhist h\n#t\nint g\n"}});
+    tip::ClearRegistrations();
+    tip::RegisterStatements(tip::ControlStatements());
+    tip::RegisterStatements(tip::DebugStatements());
+    tip::RegisterCallServices(tip::ScriptCallServices());
+    RunMain({{"MAIN", c.main}});
     EXPECT_EQ(tip::TipError, c.error) << c.main;
   }
 }

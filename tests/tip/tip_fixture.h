@@ -12,11 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "game/input.h"
+#include "engine/engine.h"
 #include "game/slot_files.h"
 #include "host/debug_sink.h"
-#include "host/message_boxes.h"
 #include "host/keyboard.h"
+#include "host/message_boxes.h"
 #include "host/port.h"
 #include "host/shared_state.h"
 #include "host/text_encoding.h"
@@ -30,6 +30,7 @@
 #include "tip/scene_run.h"
 #include "tip/script_buffers.h"
 #include "tip/tokens.h"
+#include "tip/variables.h"
 
 namespace tiptest {
 
@@ -71,14 +72,13 @@ class TipTest : public ::testing::Test {
     host::ResetMessageBoxes();
     host::ClearKeyState();
     host::SetPort(&port);
-    game::HistoryBody = {};
-    game::ResetInput();
+    tip::HistoryBody = {};
     scene::LastDrawnKind = 0;
-    tip::Startup();
+    engine::Startup({});
   }
 
   void TearDown() override {
-    tip::Shutdown();
+    engine::Shutdown();
     host::DestroyDebugSink();
     host::SetPort(nullptr);
   }

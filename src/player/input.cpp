@@ -1,4 +1,4 @@
-#include "game/input.h"
+#include "player/input.h"
 
 #include <cstring>
 
@@ -7,7 +7,7 @@
 #include "host/keyboard.h"
 #include "host/shared_state.h"
 
-namespace game {
+namespace player {
 
 InputFlags Input;
 int32_t LastKeyDirection = 0;
@@ -73,7 +73,7 @@ void KeyboardAreaStep(int direction) {
 }
 
 int PadCode() {
-  if (!Pad.enabled || !Pad.areas || !Pad.PointerX || !Pad.PointerY) return 0;
+  if (!Pad.enabled || !Pad.areas) return 0;
   int code = gfx::HitTestAreas(Pad.areas, Pad.PointerX(), Pad.PointerY(), false);
   if (host::KeyHeld(host::vk::LButton)) return code;
   if (host::KeyHeld(host::vk::RButton)) return -code;
@@ -145,11 +145,11 @@ void InputPump(int hot_keys) {
   };
   HotKeyCommands commands = HotKeys;
   if ((hot_keys & 0x20) && released_button(host::kMaskSave)) {
-    if (commands.Save) commands.Save();
+    commands.Save();
   } else if ((hot_keys & 0x40) && released_button(host::kMaskLoad)) {
-    if (commands.Load) commands.Load();
+    commands.Load();
   } else if ((hot_keys & 0x80) && released_button(host::kMaskSystem)) {
-    if (commands.SystemScreen) commands.SystemScreen();
+    commands.SystemScreen();
   }
 }
 
@@ -164,15 +164,15 @@ int DirectionPoll() {
     auto pressed = [word](host::JoystickMask m) { return (host::JoystickButtonMasks[m] & word) != 0; };
     HotKeyCommands commands = HotKeys;
     if (pressed(host::kMaskSave)) {
-      if (commands.Save) commands.Save();
+      commands.Save();
       return 0;
     }
     if (pressed(host::kMaskLoad)) {
-      if (commands.Load) commands.Load();
+      commands.Load();
       return 0;
     }
     if (pressed(host::kMaskSystem)) {
-      if (commands.SystemScreen) commands.SystemScreen();
+      commands.SystemScreen();
       return 0;
     }
   }
@@ -192,4 +192,4 @@ void ResetInput() {
   Pad = {};
 }
 
-}  // namespace game
+}  // namespace player

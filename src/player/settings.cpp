@@ -1,10 +1,10 @@
-#include "game/settings.h"
+#include "player/settings.h"
 
 #include <cstring>
 
 #include "host/joystick.h"
 
-namespace game {
+namespace player {
 
 uint8_t SettingsRecord[kSettingsSize];
 
@@ -38,4 +38,4 @@ void AcceptOrResetSettings(bool read_ok) {
         SettingsRecord[kJoystickMasks + 2 * i] | SettingsRecord[kJoystickMasks + 2 * i + 1] << 8);
 }
 
-}  // namespace game
+}  // namespace player

@@ -1,4 +1,4 @@
-#include "game/input.h"
+#include "player/input.h"
 
 #include "app/main_window.h"
 #include "gfx/areas.h"
@@ -11,12 +11,12 @@ class InputTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    game::ResetInput();
+    player::ResetInput();
     gfx::ResetAreas();
     host::shell.BootState = 10;
   }
   static int Flags() {
-    const game::InputFlags& f = game::Input;
+    const player::InputFlags& f = player::Input;
     return f.ScriptAnyInput | f.ScriptDecide << 1 | f.ScriptCancel << 2 | f.WaitAnyInput << 3 |
            f.WaitDecide << 4 | f.WaitCancel << 5 | f.VoiceReplayRequest << 6;
   }
@@ -35,42 +35,42 @@ TEST_F(InputTest, KeysMapToFlagsAndDirections) {
                         {37, 0, 4},            {104, 0, 8},           {39, 0, 6},
                         {98, 0, 2},            {'A', 0, 0}};
   for (const Case& c : cases) {
-    game::Input = {};
-    EXPECT_EQ(game::KeyMap(c.key), c.key);
+    player::Input = {};
+    EXPECT_EQ(player::KeyMap(c.key), c.key);
     EXPECT_EQ(Flags(), c.flags) << c.key;
-    EXPECT_EQ(game::LastKeyDirection, c.direction) << c.key;
+    EXPECT_EQ(player::LastKeyDirection, c.direction) << c.key;
   }
 }
 
 TEST_F(InputTest, NothingIsTakenWhileInactive) {
   host::lib.AppActive = false;
-  EXPECT_EQ(game::KeyMap(13), 0);
-  game::MouseRelease(0, 1, 1, true);
+  EXPECT_EQ(player::KeyMap(13), 0);
+  player::MouseRelease(0, 1, 1, true);
   EXPECT_EQ(Flags(), 0);
 }
 
 TEST_F(InputTest, SkipModeAndTab) {
   host::lib.SkipMode = -1;
-  game::KeyMap(9);
+  player::KeyMap(9);
   EXPECT_EQ(host::lib.SkipMode, -1);
   host::lib.SkipMode = 1;
-  game::KeyMap(9);  // ends skipping, then turns it straight back on
+  player::KeyMap(9);  // ends skipping, then turns it straight back on
   EXPECT_EQ(host::lib.SkipMode, 1);
-  game::KeyMap('Q');  // any other key ends it
+  player::KeyMap('Q');  // any other key ends it
   EXPECT_EQ(host::lib.SkipMode, 0);
   host::lib.SkipMode = 1;
-  game::MouseRelease(2, 0, 0, true);
+  player::MouseRelease(2, 0, 0, true);
   EXPECT_EQ(host::lib.SkipMode, 0);
 }
 
 TEST_F(InputTest, MouseButtons) {
-  game::MouseRelease(2, 0, 0, true);
+  player::MouseRelease(2, 0, 0, true);
   EXPECT_EQ(Flags(), kAnyFlags);
-  game::Input = {};
-  game::MouseRelease(1, 0, 0, true);
+  player::Input = {};
+  player::MouseRelease(1, 0, 0, true);
   EXPECT_EQ(Flags(), kCancelFlags);
-  game::Input = {};
-  game::MouseRelease(0, 0, 0, true);
+  player::Input = {};
+  player::MouseRelease(0, 0, 0, true);
   EXPECT_EQ(Flags(), kDecideFlags);
 }
 
@@ -86,7 +86,7 @@ TEST_F(InputTest, EnterCountsOnlyWhenItsPressWasSeen) {
   EXPECT_EQ(Flags(), kDecideFlags);
   EXPECT_EQ(host::shell.PendingKey, 0);
   host::shell.BootState = 8;  // before the opening: ignored
-  game::Input = {};
+  player::Input = {};
   app::FormKeyDown(27);
   app::FormKeyUp(27);
   EXPECT_EQ(Flags(), 0);
@@ -103,34 +103,34 @@ class AreaInputTest : public InputTest {
       areas_[i].width = areas_[i].height = 10;
       areas_[i].code = 5 + i;
     }
-    game::ScriptAreas = areas_;
-    game::ScriptAreasActive = true;
+    player::ScriptAreas = areas_;
+    player::ScriptAreasActive = true;
   }
   gfx::Bitmap look_{20, 10, gfx::PixelFormat::Rgb24}, target_{20, 10, gfx::PixelFormat::Rgb24};
   gfx::SelectableArea areas_[3];
 };
 
 TEST_F(AreaInputTest, ClicksChooseOnlyFromTheWindow) {
-  game::MouseRelease(0, 15, 5, false);  // the video panel: decide flags, no choice
-  EXPECT_EQ(game::ScriptAreaChoice, 0);
+  player::MouseRelease(0, 15, 5, false);  // the video panel: decide flags, no choice
+  EXPECT_EQ(player::ScriptAreaChoice, 0);
   EXPECT_EQ(Flags(), kDecideFlags);
-  game::MouseRelease(0, 15, 5, true);
-  EXPECT_EQ(game::ScriptAreaChoice, 6);
-  game::MouseMove(2, 2);
+  player::MouseRelease(0, 15, 5, true);
+  EXPECT_EQ(player::ScriptAreaChoice, 6);
+  player::MouseMove(2, 2);
   EXPECT_EQ(gfx::CurrentArea, &areas_[0]);
 }
 
 TEST_F(AreaInputTest, KeyboardDecideBecomesAChoice) {
-  game::ScriptAreasKeyboard = true;
+  player::ScriptAreasKeyboard = true;
   ASSERT_TRUE(gfx::BeginAreas(areas_, 1));
-  game::KeyMap(40);  // down: next area
+  player::KeyMap(40);  // down: next area
   EXPECT_EQ(gfx::CurrentArea, &areas_[1]);
-  game::KeyMap(13);
-  EXPECT_EQ(game::ScriptAreaChoice, 6);
+  player::KeyMap(13);
+  EXPECT_EQ(player::ScriptAreaChoice, 6);
   EXPECT_EQ(Flags(), 0);  // the decide flags were taken back
   gfx::ResetAreas();
-  game::KeyMap(13);  // nothing highlighted
-  EXPECT_EQ(game::ScriptAreaChoice, 0);
+  player::KeyMap(13);  // nothing highlighted
+  EXPECT_EQ(player::ScriptAreaChoice, 0);
 }
 
 TEST_F(InputTest, DirectionPollForMapMode) {
@@ -143,7 +143,7 @@ TEST_F(InputTest, DirectionPollForMapMode) {
   for (const Case& c : cases) {
     host::ClearKeyState();
     for (int key : c.held) host::SetKeyHeld(key, true);
-    EXPECT_EQ(game::DirectionPoll(), c.direction);
+    EXPECT_EQ(player::DirectionPoll(), c.direction);
   }
 }
 
@@ -154,21 +154,21 @@ TEST_F(InputTest, JoystickHotButtonsRunTheirCommands) {
   host::JoystickButtonMasks[host::kMaskEscape] = 0;
   static int saves = 0;
   saves = 0;
-  game::HotKeys.Save = [] { ++saves; };
+  player::HotKeys.Save = [] { ++saves; };
   port().SetJoystick(0, {0x8000, 0x8000, 0x2});
-  game::InputPump(0x20);
+  player::InputPump(0x20);
   port().SetJoystick(0, {0x8000, 0x8000, 0});
-  game::InputPump(0xC0);  // released, but saving is not allowed here
+  player::InputPump(0xC0);  // released, but saving is not allowed here
   EXPECT_EQ(saves, 0);
   port().SetJoystick(0, {0x8000, 0x8000, 0x2});
-  game::InputPump(0x20);
+  player::InputPump(0x20);
   port().SetJoystick(0, {0x8000, 0x8000, 0});
-  game::InputPump(0x20);
+  player::InputPump(0x20);
   EXPECT_EQ(saves, 1);
   port().SetJoystick(0, {0x8000, 0x8000, 0x1});  // Enter button pressed, then released
-  game::InputPump(0);
+  player::InputPump(0);
   port().SetJoystick(0, {0x8000, 0x8000, 0});
-  game::InputPump(0);
+  player::InputPump(0);
   EXPECT_EQ(Flags(), kDecideFlags);
 }
 

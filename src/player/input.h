@@ -3,11 +3,13 @@
 // key direction and the highlight and choice of the selectable areas on screen.
 #include <cstdint>
 
+#include "host/hooks.h"
+
 namespace gfx {
 struct SelectableArea;
 }
 
-namespace game {
+namespace player {
 
 struct InputFlags {
   uint8_t ScriptAnyInput = 0, ScriptDecide = 0, ScriptCancel = 0;  // seen by scripts
@@ -28,28 +30,31 @@ extern bool ScriptAreasKeyboard;
 extern int32_t ScriptAreaChoice;
 extern bool ScriptAreasHoverNeedsNoSkip;
 
-// Commands the joystick's hot buttons start; installed by the screens that provide them.
+// Commands the joystick's hot buttons start; the engine assembly installs the screens'.
 struct HotKeyCommands {
-  void (*Save)() = nullptr;
-  void (*Load)() = nullptr;
-  void (*SystemScreen)() = nullptr;
+  void (*Save)() = host::NoHook<void>;
+  void (*Load)() = host::NoHook<void>;
+  void (*SystemScreen)() = host::NoHook<void>;
 };
 extern HotKeyCommands HotKeys;
 
 // The move-cursor pad as the direction poll and map walking see it. The pad window fills it in:
 // its four direction buttons (SelectableArea records in pad coordinates, ended by a record of
-// width 0), where the pointer is over it, and the calls map walking makes. Absent calls do
-// nothing, so map walking works without a pad.
+// width 0), where the pointer is over it, and the calls map walking makes. Until the pad window
+// installs them the calls do nothing, so map walking works without a pad.
 struct PadInput {
   gfx::SelectableArea* areas = nullptr;
   bool enabled = false;
   int HeldDirection = 0;  // the button map walking shows pressed: 2, 4, 6, 8 or 0
-  int (*PointerX)() = nullptr;
-  int (*PointerY)() = nullptr;
-  bool (*IsOn)() = nullptr;                       // the pad is switched on (shown)
-  void (*Draw)(bool pressed, int direction) = nullptr;  // one button, or (false, 0) the whole pad
-  void (*SetEnabled)(bool enabled) = nullptr;     // cursor, highlight and face of the pad window
-  void (*TakeFocus)() = nullptr;
+  int (*PointerX)() = host::NoHook<int>;
+  int (*PointerY)() = host::NoHook<int>;
+  // The pad is switched on (shown).
+  bool (*IsOn)() = host::NoHook<bool>;
+  // Draws one button, or with (false, 0) the whole pad.
+  void (*Draw)(bool pressed, int direction) = host::NoHook<void, bool, int>;
+  // The cursor, highlight and face of the pad window.
+  void (*SetEnabled)(bool enabled) = host::NoHook<void, bool>;
+  void (*TakeFocus)() = host::NoHook<void>;
 };
 extern PadInput Pad;
 
@@ -73,4 +78,4 @@ int DirectionPoll();
 
 void ResetInput();
 
-}  // namespace game
+}  // namespace player

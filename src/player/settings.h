@@ -2,7 +2,7 @@
 // The 64-byte settings record, kept byte for byte as the flag file stores it.
 #include <cstdint>
 
-namespace game {
+namespace player {
 
 constexpr int kSettingsSize = 64;
 constexpr uint8_t kMarkerFresh = 218, kMarkerAlternate = 237;
@@ -22,4 +22,4 @@ void AcceptOrResetSettings(bool read_ok);
 // The live joystick assignment into offsets 32-47.
 void StoreJoystickMasks();
 
-}  // namespace game
+}  // namespace player

@@ -1,0 +1,58 @@
+#include "engine/engine.h"
+
+#include "engine/registrations.h"
+#include "game/game.h"
+#include "gfx/areas.h"
+#include "gfx/startup.h"
+#include "host/library.h"
+#include "host/window.h"
+#include "maps/maps.h"
+#include "media/audio_startup.h"
+#include "media/resources.h"
+#include "player/input.h"
+#include "scene/buffers.h"
+#include "scene/interaction.h"
+#include "scene/overlay.h"
+#include "scene/sound.h"
+#include "tip/run.h"
+
+namespace engine {
+
+void Startup(const Options& options) {
+  host::LibraryStartup(options.program_dir.c_str());
+  gfx::AdoptDisplayDepth();
+  media::ResourcesStartup();
+  media::AudioStartup();
+  player::ResetInput();
+  gfx::ResetAreas();
+  scene::WindowCanvas = options.window;
+  host::SetWindowPicture(options.window);
+  scene::CreateSceneBuffers();
+  tip::Startup();
+  maps::Startup();
+  RegisterAll();
+  InstallHooks();
+  scene::InteractionStartup();
+  scene::SoundStartup();
+  scene::OverlayStartup();
+  game::Startup();
+}
+
+void Shutdown() {
+  scene::ShownPicture = nullptr;
+  game::Shutdown();
+  maps::Shutdown();
+  scene::OverlayShutdown();
+  tip::Shutdown();
+  scene::InteractionShutdown();
+  RemoveHooks();
+  tip::ClearRegistrations();
+  scene::FreeSceneBuffers();
+  media::AudioShutdown();
+  media::ResourcesShutdown();
+  host::LibraryShutdown();
+  host::SetWindowPicture(nullptr);
+  scene::WindowCanvas = nullptr;
+}
+
+}  // namespace engine
