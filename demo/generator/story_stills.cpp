@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "colour.h"
 #include "gfx/canvas.h"
@@ -85,7 +86,7 @@ void Caption(gfx::Bitmap& picture, int y, std::string_view utf8) {
   gfx::DrawText(&canvas, x, y, text);
 }
 
-void MakeEndingStills(GameFiles& files, const std::array<gfx::Bitmap, 5>& sources) {
+void MakeEndingStills(GameFiles& files, const std::array<const gfx::Bitmap*, 5>& sources) {
   const std::array<std::pair<int, View>, 7> stills = {{{0, {0, 0, 640, 480}},
                                                        {1, {0, 0, 640, 480}},
                                                        {3, {0, 0, 640, 480}},
@@ -94,7 +95,7 @@ void MakeEndingStills(GameFiles& files, const std::array<gfx::Bitmap, 5>& source
                                                        {3, {160, 140, 320, 224}},
                                                        {4, {0, 0, 640, 480}}}};
   for (size_t i = 0; i < stills.size(); ++i) {
-    gfx::Bitmap still = Cut(sources[stills[i].first], stills[i].second, 300, 210);
+    gfx::Bitmap still = Cut(*sources[stills[i].first], stills[i].second, 300, 210);
     for (int x = 0; x < 300; ++x) still.set_pixel(x, 0, kWhite), still.set_pixel(x, 209, kWhite);
     for (int y = 0; y < 210; ++y) still.set_pixel(0, y, kWhite), still.set_pixel(299, y, kWhite);
     AddPicture(files, "GRPH", "EROLL_Z" + std::to_string(i + 1), std::move(still), Storage::Bmp8);
@@ -102,7 +103,7 @@ void MakeEndingStills(GameFiles& files, const std::array<gfx::Bitmap, 5>& source
 }
 
 // The movie's pictures: slowly closer views of the five scenes, dusk to night to morning.
-void MakeMovieStills(GameFiles& files, const std::array<gfx::Bitmap, 5>& sources) {
+void MakeMovieStills(GameFiles& files, const std::array<const gfx::Bitmap*, 5>& sources) {
   constexpr std::array<int, 34> kNumbers = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
                                             13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
                                             25, 26, 27, 28, 29, 30, 31, 32, 201, 221};
@@ -114,7 +115,7 @@ void MakeMovieStills(GameFiles& files, const std::array<gfx::Bitmap, 5>& sources
     const double zoom = 1.0 - 0.12 * static_cast<double>(i % 3);
     const View view{(640 - 640 * zoom) * static_cast<double>(i % 2), (480 - 480 * zoom) / 2, 640 * zoom, 480 * zoom,
                     kTints[i % 4], 0.12};
-    gfx::Bitmap still = Cut(sources[scene], view, 640, 480);
+    gfx::Bitmap still = Cut(*sources[scene], view, 640, 480);
     if (i % 3 == 0) Caption(still, 420, kCaptions[scene]);
     char name[16];
     std::snprintf(name, sizeof name, "OP_%02d", kNumbers[i]);
@@ -124,16 +125,19 @@ void MakeMovieStills(GameFiles& files, const std::array<gfx::Bitmap, 5>& sources
 }  // namespace
 
 void MakeStoryStills(GameFiles& files) {
-  // Copies: adding the stills grows the picture list, which moves the pictures in it.
-  std::array<gfx::Bitmap, 5> sources;
-  for (size_t i = 0; i < kSources.size(); ++i) {
-    const gfx::Bitmap* source = FindPicture(files, kSources[i]);
-    if (!source) {
-      files.problems.push_back("the stills need the background " + std::string(kSources[i]));
+  // Copies: adding the stills grows the picture list, which would move the originals.
+  std::vector<gfx::Bitmap> copies;
+  copies.reserve(kSources.size());
+  for (std::string_view name : kSources) {
+    const gfx::Bitmap* found = FindPicture(files, name);
+    if (!found) {
+      files.problems.push_back("the stills need the background " + std::string(name));
       return;
     }
-    sources[i] = *source;
+    copies.push_back(*found);
   }
+  std::array<const gfx::Bitmap*, 5> sources{};
+  for (size_t i = 0; i < copies.size(); ++i) sources[i] = &copies[i];
   MakeEndingStills(files, sources);
   MakeMovieStills(files, sources);
 }

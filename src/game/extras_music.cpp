@@ -1,14 +1,14 @@
 #include "game/extras_music.h"
 
+#include "media/audio_state.h"
+#include "media/music.h"
+#include "scene/sound.h"
+
 namespace game {
 
-namespace {
-int32_t asked_track = 0;
-}  // namespace
-
-void PlayExtrasBgm(int32_t track, bool) { asked_track = track; }
-void StopExtrasBgm() { asked_track = 0; }
-bool ExtrasBgmPlaying() { return false; }
-int32_t ExtrasBgmTrack() { return asked_track; }
+void PlayExtrasBgm(int32_t track, bool loop) { scene::PlayBgm(track, loop); }
+void StopExtrasBgm() { scene::PlayBgm(0, false); }
+bool ExtrasBgmPlaying() { return media::MusicPlaying(media::audio.MusicRequest); }
+int32_t ExtrasBgmTrack() { return scene::sound.CurrentBgmTrack; }
 
 }  // namespace game

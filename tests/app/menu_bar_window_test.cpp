@@ -24,6 +24,10 @@
 #include "platform/sdl/sdl_port.h"
 #include "support/headless_fixture.h"
 
+// Memory that system libraries keep for the life of the process once SDL's X11 video has loaded
+// them: not the engine's, so the leak checker of sanitizer builds leaves it alone.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace {
 
 // An X server of our own on a free display; gone when this goes.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/ending_roll.h"
+#include "bgm_watch.h"
 #include "palette_picture.h"
 #include "scene/buffers.h"
 #include "scene/engine_fixture.h"
@@ -48,11 +49,15 @@ TEST_F(EndingRollTest, LengthAndPeriodFollowTheLineCount) {
 
 TEST_F(EndingRollTest, TextScrollsUpAndPicturesRiseAndSink) {
   PutPictures('Z');
+  gametest::PutBgmWave(dir(), 5, 500);
   Start("", {FrameTime(10), FrameTime(50), FrameTime(85), FrameTime(6 * 75 + 40)});
+  gametest::UseWaveBgm();
+  game::PlayExtrasBgm(5, true);
   CollectLines(50);
   RunLines("call 150, 0");
   EXPECT_EQ(tip::TipError, 0);
   EXPECT_EQ(Now(), 509 * kFrameMs);
+  EXPECT_TRUE(game::ExtrasBgmPlaying());  // the music goes on after the roll
   EXPECT_TRUE(tip::MessageLines.empty());
 
   // Frame 50 shows the roll from row 100: line i at window row 380 + 16 i.
@@ -75,11 +80,15 @@ TEST_F(EndingRollTest, TextScrollsUpAndPicturesRiseAndSink) {
 
 TEST_F(EndingRollTest, HoldingSkipEndsTheRollAtOnce) {
   PutPictures('M');
+  gametest::PutBgmWave(dir(), 5, 500);
   Start("1000 down CONTROL");
+  gametest::UseWaveBgm();
+  game::PlayExtrasBgm(5, true);
   CollectLines(10);
   RunLines("call 150, 1");
   EXPECT_EQ(tip::TipError, 0);
   EXPECT_LE(Now(), 1001u);
+  EXPECT_FALSE(game::ExtrasBgmPlaying());
 }
 
 TEST_F(EndingRollTest, AMissingPictureBeepsAndDropsTheLines) {

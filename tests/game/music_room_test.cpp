@@ -7,6 +7,7 @@
 #include "bgm_watch.h"
 #include "game/extras_music.h"
 #include "game/music_room.h"
+#include "media/audio_state.h"
 #include "scene/buffers.h"
 #include "scene/engine_fixture.h"
 
@@ -38,7 +39,9 @@ class MusicRoomTest : public EngineTest {
   // Starts the engine with the input and notes every change of the BGM track asked for.
   void StartRoom(std::string_view input, std::vector<uint32_t> capture_at = {}) {
     PutPictures();
+    for (int track : {1, 3, 7, 58}) gametest::PutBgmWave(dir(), track, 500);
     Start(input, std::move(capture_at));
+    gametest::UseWaveBgm();
     game::PlayExtrasBgm(7, true);
     gametest::WatchBgm(port(), tracks_);
   }
@@ -66,6 +69,9 @@ TEST_F(MusicRoomTest, ClicksAndArrowKeysChooseWhatPlays) {
   EXPECT_EQ(tip::TipError, 0);
   EXPECT_EQ(tracks_, (std::vector<int32_t>{7, 0, 3, 58, 1, 58, 0, 58, 0, 7}));
   EXPECT_FALSE(host::shell.SystemScreenOpen);
+  // The earlier BGM plays again, looping.
+  EXPECT_TRUE(game::ExtrasBgmPlaying());
+  EXPECT_NE(media::audio.MusicName.find("BGM07"), std::string::npos) << media::audio.MusicName;
 
   const gfx::Bitmap& opened = Captured(2400);
   EXPECT_EQ(opened.pixel(210, 90), FrameColour(0));
@@ -105,8 +111,10 @@ TEST_F(MusicRoomTest, ThePageShownAndClicksBesideTheAreasDoNothing) {
 
 TEST_F(MusicRoomTest, AMissingPictureBeepsAndReturns) {
   PutPictures();
+  gametest::PutBgmWave(dir(), 7, 500);
   std::filesystem::remove(dir() / "GRPH" / "OM_MUS_L.BMP");
   Start();
+  gametest::UseWaveBgm();
   game::PlayExtrasBgm(7, true);
   RunLines("call 160, 0");
   EXPECT_EQ(port().beeps, 1);

@@ -32,6 +32,7 @@ class OpeningMovieTest : public EngineTest {
   }
   void Play(std::string_view input, std::vector<uint32_t> capture_at) {
     Start(input, std::move(capture_at));
+    gametest::UseWaveBgm();
     gametest::WatchBgm(port(), tracks_);
     RunLines("call 140");
   }
@@ -45,11 +46,13 @@ class OpeningMovieTest : public EngineTest {
 
 TEST_F(OpeningMovieTest, PicturesFollowTheTimelineToItsEnd) {
   PutPictures();
+  gametest::PutBgmWave(dir(), 1, 126000);  // the movie waits for its end
   const std::vector<uint32_t> times = {2000, 4300, 4900, 5100, 10000, 40000, 60500, 63500, 100600, 125060};
   Play("", times);
   EXPECT_EQ(tip::TipError, 0);
-  EXPECT_GE(Now(), 125500u);
-  EXPECT_LE(Now(), 125510u);
+  EXPECT_GE(Now(), 126000u);
+  EXPECT_LE(Now(), 126010u);
+  EXPECT_FALSE(game::ExtrasBgmPlaying());
   EXPECT_TRUE(Black());
   EXPECT_TRUE(gfx::EffectNoSkip);
   EXPECT_EQ(tracks_, (std::vector<int32_t>{0, 1, 0}));
@@ -70,8 +73,10 @@ TEST_F(OpeningMovieTest, PicturesFollowTheTimelineToItsEnd) {
 
 TEST_F(OpeningMovieTest, HoldingSkipEndsItAtOnceWithTheMusic) {
   PutPictures();
+  gametest::PutBgmWave(dir(), 1, 126000);
   Play("2000 down CONTROL", {});
   EXPECT_LE(Now(), 2001u);
+  EXPECT_FALSE(game::ExtrasBgmPlaying());
   EXPECT_TRUE(Black());
   EXPECT_TRUE(gfx::EffectNoSkip);
   EXPECT_EQ(tracks_, (std::vector<int32_t>{0, 1, 0}));
@@ -79,6 +84,7 @@ TEST_F(OpeningMovieTest, HoldingSkipEndsItAtOnceWithTheMusic) {
 
 TEST_F(OpeningMovieTest, AMissingPictureEndsItThere) {
   PutPictures();
+  gametest::PutBgmWave(dir(), 1, 1000);
   std::filesystem::remove(dir() / "GRPH" / "OP_05.BMP");
   Play("", {});
   EXPECT_EQ(Now(), 5044u);

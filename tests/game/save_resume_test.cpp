@@ -57,4 +57,20 @@ TEST(SaveResumeTest, SceneSaveBytesThenLoadContinuesTheScene) {
   EXPECT_NE(run.output.find(printed), std::string::npos) << run.output;
 }
 
+TEST(SaveResumeTest, AMapSaveWhoseMapIsGoneEndsWithTheRestoreError) {
+  const std::string game = FreshDirectory("save-resume-missing-map");
+  PutSjis(game + "/DATA/MAIN.TIP", "int a, 0, 0, 255\n#main\nrun main, , 2\n");
+  std::string header(128, '\0');
+  header[0] = static_cast<char>(250);
+  header.replace(32, 5, "NOMAP");
+  std::string body("\x01\x00\x00\x00" "\x05", 5);                     // V = 1, a = 5
+  body += std::string(16, '\0') + std::string(64 + 1056, '\0') + std::string(8, '\0');  // no cells, sheets or characters
+  WriteTextFile(game + "/FLAG0001", header + body);
+  const std::string input = game + "/input.txt";
+  WriteTextFile(input, "100 click 100 133\n");  // row 1
+  const EngineRun run = RunEngine({"Debug", "--headless", "--trace", "--input", input, game});
+  EXPECT_EQ(run.status, 2) << run.output;
+  EXPECT_NE(run.output.find("セーブ・ファイルの読み込みに失敗しました"), std::string::npos) << run.output;
+}
+
 }  // namespace

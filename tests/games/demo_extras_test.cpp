@@ -1,6 +1,7 @@
 // The demo's extras played through the executable with scripted input: the card game's
-// points for the deal the virtual clock's seed gives, the music room, the ending roll and the
-// opening movie each left again, and the title afterwards.
+// points for the deal the virtual clock's seed gives, the music room's tracks and the BGM it
+// gives back, the ending roll and the opening movie with its music, each left again, and the
+// title afterwards.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,7 +18,7 @@ TEST(DemoExtras, CardGameMusicRoomRollAndMovie) {
   const fs::path demo = fs::path(TIP_TEST_BINARY_DIR) / ".." / "demo-game";
   ASSERT_TRUE(fs::exists(demo / "DATA" / "EXTRAS.TIP")) << "the demo_game target builds " << demo;
   const std::string out = FreshDirectory("demo-extras");
-  const EngineRun run = RunEngine({"Debug", "--headless", "--trace", "--input", (source / "input.txt").string(),
+  const EngineRun run = RunEngine({"Debug", "--headless", "--trace", "--trace-media", "--input", (source / "input.txt").string(),
                                    "--snapshot-dir", out, "--save-dir", out, "--max-ms", "60000", demo.string()});
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.output, ReadTextFile((source / "trace.txt").string()));

@@ -234,27 +234,47 @@ MenuAction MenuBarWidget::OpenByAccelerator(char letter) {
   return {};
 }
 
-MenuAction MenuBarWidget::Key(int vk) {
-  namespace k = host::vk;
-  MenuAction action{true, true, {}, {}};
+MenuAction MenuBarWidget::DropNeighbour(int from, int step) {
   int count = static_cast<int>(host::MenuBar().size());
-  if (count == 0) return action;
-  if (!Open()) {
-    if (vk == k::Left) hot_ = (hot_ + count - 1) % count;
-    else if (vk == k::Right) hot_ = (hot_ + 1) % count;
-    else if (vk == k::Down || vk == k::Return) return OpenByAccelerator(host::MenuAccelerator(host::MenuBar()[static_cast<size_t>(hot_)].caption));
-    else if (vk == k::Escape || vk == k::Menu || vk == kF10) Close();
-    else if (vk >= 'A' && vk <= 'Z') {
-      MenuAction opened = OpenByAccelerator(static_cast<char>(vk));
-      if (opened.taken) return opened;
-    }
-    return action;
+  int index = ((from + step) % count + count) % count;
+  return OpenByAccelerator(host::MenuAccelerator(host::MenuBar()[static_cast<size_t>(index)].caption));
+}
+
+MenuAction MenuBarWidget::Key(int vk) {
+  if (host::MenuBar().empty()) return {true, true, {}, {}};
+  return Open() ? KeyInMenu(vk) : KeyOnBar(vk);
+}
+
+MenuAction MenuBarWidget::KeyOnBar(int vk) {
+  namespace k = host::vk;
+  int count = static_cast<int>(host::MenuBar().size());
+  switch (vk) {
+    case k::Left: hot_ = (hot_ + count - 1) % count; break;
+    case k::Right: hot_ = (hot_ + 1) % count; break;
+    case k::Down:
+    case k::Return: return DropNeighbour(hot_, 0);
+    case k::Escape:
+    case k::Menu:
+    case kF10: Close(); break;
+    default:
+      if (vk >= 'A' && vk <= 'Z') {
+        MenuAction opened = OpenByAccelerator(static_cast<char>(vk));
+        if (opened.taken) return opened;
+      }
+      break;
   }
+  return {true, true, {}, {}};
+}
+
+MenuAction MenuBarWidget::KeyInMenu(int vk) {
+  namespace k = host::vk;
   Popup main, sub;
   PopupOpen(main, sub);
-  auto row_item = [&main](int r) {
-    return r >= 0 && r < static_cast<int>(main.rows.size()) ? main.rows[static_cast<size_t>(r)].item : nullptr;
-  };
+  const Popup& current = sub_open_ ? sub : main;
+  int& row = sub_open_ ? sub_row_ : row_;
+  const host::MenuItem* item =
+      row >= 0 && row < static_cast<int>(current.rows.size()) ? current.rows[static_cast<size_t>(row)].item : nullptr;
+  bool opens_sub = !sub_open_ && item && !Leaf(*item) && item->enabled;
   switch (vk) {
     case k::Escape:
       if (sub_open_) {
@@ -265,44 +285,29 @@ MenuAction MenuBarWidget::Key(int vk) {
       }
       break;
     case k::Up:
-    case k::Down:
-      if (sub_open_)
-        sub_row_ = NextRow(sub, sub_row_, vk == k::Down ? 1 : -1);
-      else
-        row_ = NextRow(main, row_, vk == k::Down ? 1 : -1);
-      break;
+    case k::Down: row = NextRow(current, row, vk == k::Down ? 1 : -1); break;
     case k::Right:
-      if (const host::MenuItem* item = row_item(row_); !sub_open_ && item && !Leaf(*item) && item->enabled) {
-        sub_open_ = true;
-        sub_row_ = 0;
-      } else {
-        return OpenByAccelerator(host::MenuAccelerator(host::MenuBar()[static_cast<size_t>((open_ + 1) % count)].caption));
-      }
+      if (!opens_sub) return DropNeighbour(open_, 1);
+      sub_open_ = true;
+      sub_row_ = 0;
       break;
     case k::Left:
-      if (sub_open_) sub_open_ = false;
-      else return OpenByAccelerator(host::MenuAccelerator(host::MenuBar()[static_cast<size_t>((open_ + count - 1) % count)].caption));
+      if (!sub_open_) return DropNeighbour(open_, -1);
+      sub_open_ = false;
       break;
     case k::Return:
-      if (sub_open_ && sub_row_ >= 0 && sub_row_ < static_cast<int>(sub.rows.size())) {
-        const host::MenuItem& item = *sub.rows[static_cast<size_t>(sub_row_)].item;
-        if (item.enabled && Selectable(item)) return Choose(item);
-      } else if (const host::MenuItem* item = row_item(row_); item && item->enabled) {
-        if (!Leaf(*item)) {
-          sub_open_ = true;
-          sub_row_ = 0;
-        } else if (Selectable(*item)) {
-          return Choose(*item);
-        }
+      if (opens_sub) {
+        sub_open_ = true;
+        sub_row_ = 0;
+      } else if (item && item->enabled && Leaf(*item) && Selectable(*item)) {
+        return Choose(*item);
       }
       break;
     case k::Menu:
-    case kF10:
-      Close();
-      break;
+    case kF10: Close(); break;
     default: break;
   }
-  return action;
+  return {true, true, {}, {}};
 }
 
 void MenuBarWidget::DrawPopup(gfx::Bitmap& frame, const Popup& popup, int highlighted) const {

@@ -65,6 +65,9 @@ class MenuBarWidget {
   static int RowAt(const Popup& popup, int x, int y);
   const host::MenuItem* OpenTop() const;
   MenuAction Drop(int index);
+  MenuAction DropNeighbour(int from, int step);
+  MenuAction KeyOnBar(int vk);
+  MenuAction KeyInMenu(int vk);
   MenuAction Choose(const host::MenuItem& item);
   int NextRow(const Popup& popup, int from, int step) const;
   void DrawPopup(gfx::Bitmap& frame, const Popup& popup, int highlighted) const;
