@@ -11,6 +11,7 @@ using Args = std::vector<std::string>;
 int RunPbx(const Args& args);
 int RunXl24(const Args& args);
 int RunCheck(const Args& args);
+int RunMap(const Args& args);
 
 // Prints "tiptool: error: <message>" to standard error and answers 1.
 int Fail(const std::string& message);

@@ -1,4 +1,4 @@
-// tiptool: PBX archives, XL24 pictures and a script checker for game preservers, translators
+// tiptool: PBX archives, XL24 pictures, maps and a script checker for game preservers, translators
 // and for making game data.
 #include <cstdio>
 #include <string>
@@ -32,6 +32,8 @@ const char kUsage[] =
     "  xl24 encode INPUT OUTPUT.XL24         BMP or PNG picture to XL24\n"
     "  check GAME_DIR                        check every script of a game: syntax, jump\n"
     "                                        targets, duplicate labels, named resources\n"
+    "  map info FILE.MAP                     a map's size, sheets, backdrop, animations, events\n"
+    "  map render GAME_DIR NAME OUTPUT       the whole map as one picture (.png or .bmp)\n"
     "\n"
     "Every group and command takes --help. Exit status: 0 done (check: no findings), 1 error or findings.\n";
 
@@ -51,5 +53,6 @@ int main(int argc, char** argv) {
   if (args[0] == "pbx") return tiptool::RunPbx(rest);
   if (args[0] == "xl24") return tiptool::RunXl24(rest);
   if (args[0] == "check") return tiptool::RunCheck(rest);
+  if (args[0] == "map") return tiptool::RunMap(rest);
   return tiptool::Fail("unknown group \"" + args[0] + "\"; try tiptool --help");
 }

@@ -39,6 +39,7 @@ bool Generate(const std::string& game_dir, const std::string& preview_dir, std::
   demo::MakeCards(files);
   demo::MakeMusicRoom(files);
   demo::MakeStoryStills(files);
+  demo::MakeTown(files);
   if (!files.problems.empty()) {
     error = files.problems.front();
     return false;

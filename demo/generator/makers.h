@@ -22,5 +22,6 @@ void MakeCards(GameFiles& files);
 void MakeMusicRoom(GameFiles& files);
 // After the backgrounds: views of them for the ending roll and the opening movie.
 void MakeStoryStills(GameFiles& files);
+void MakeTown(GameFiles& files);
 
 }  // namespace demo

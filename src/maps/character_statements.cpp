@@ -1,5 +1,6 @@
 // The chip-character statements: chr_parts, chr_stand, chr_anime, chr_walk, chr_move,
 // chr_wander, chr_group and chr_delete.
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -18,6 +19,7 @@ namespace {
 constexpr int32_t kLargestFrame = 32767;
 constexpr int kMaxAnimPairs = 15;
 constexpr int kMaxMoveCodes = 63;
+constexpr int32_t kAbsent = INT32_MIN;
 
 bool Fail(int code) {
   tip::Raise(code);
@@ -34,11 +36,10 @@ bool ReadCharacter(ChipCharacter*& c) {
 
 // Optional column and row: the current cell by default, -1 the previous one; inside the map.
 bool ReadCell(const ChipCharacter& c, int32_t& column, int32_t& row) {
-  column = c.CellX;
-  row = c.CellY;
+  column = row = kAbsent;
   if (tip::OptionalNumber(column) == tip::kParamError || tip::OptionalNumber(row) == tip::kParamError) return false;
-  if (column == -1) column = c.PrevCellX;
-  if (row == -1) row = c.PrevCellY;
+  column = column == kAbsent ? c.CellX : column == -1 ? c.PrevCellX : column;
+  row = row == kAbsent ? c.CellY : row == -1 ? c.PrevCellY : row;
   return map_state.Inside(column, row) ? true : Fail(kErrorOutOfRange);
 }
 

@@ -19,14 +19,38 @@ void ClipToSourceBitmap(const gfx::Bitmap& bitmap, int sx, int sy, int tx, int t
   ClipToSource(sy, bitmap.height(), area.top, area.bottom, ty);
 }
 
+// The masked forms work on 16 bytes at a time (the compiler's vector registers), then on eight,
+// then byte by byte.
+using Block = uint64_t __attribute__((vector_size(16)));
+
+template <typename Word, typename Combine>
+size_t CombineWords(uint8_t* t, const uint8_t* p, const uint8_t* m, size_t i, size_t bytes, Combine combine) {
+  for (; i + sizeof(Word) <= bytes; i += sizeof(Word)) {
+    Word tw, pw, mw;
+    std::memcpy(&tw, t + i, sizeof tw);
+    std::memcpy(&pw, p + i, sizeof pw);
+    std::memcpy(&mw, m + i, sizeof mw);
+    tw = combine(tw, pw, mw);
+    std::memcpy(t + i, &tw, sizeof tw);
+  }
+  return i;
+}
+
+template <typename Combine>
+void CombineRow(uint8_t* t, const uint8_t* p, const uint8_t* m, size_t bytes, Combine combine) {
+  size_t i = CombineWords<Block>(t, p, m, 0, bytes, combine);
+  i = CombineWords<uint64_t>(t, p, m, i, bytes, combine);
+  for (; i < bytes; ++i) t[i] = static_cast<uint8_t>(combine(t[i], p[i], m[i]));
+}
+
 void RowOp(uint8_t* t, const uint8_t* p, const uint8_t* m, size_t bytes, ChipOp op) {
   switch (op) {
     case ChipOp::Copy: std::memcpy(t, p, bytes); break;
     case ChipOp::Masked:
-      for (size_t i = 0; i < bytes; ++i) t[i] = static_cast<uint8_t>((t[i] & m[i]) | (p[i] & ~m[i]));
+      CombineRow(t, p, m, bytes, [](auto tw, auto pw, auto mw) { return (tw & mw) | (pw & ~mw); });
       break;
     case ChipOp::Sprite:
-      for (size_t i = 0; i < bytes; ++i) t[i] = static_cast<uint8_t>((t[i] & m[i]) | p[i]);
+      CombineRow(t, p, m, bytes, [](auto tw, auto pw, auto mw) { return (tw & mw) | pw; });
       break;
   }
 }

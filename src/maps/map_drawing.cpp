@@ -20,11 +20,13 @@ constexpr int kSpriteLift = 16;
 constexpr int64_t kFarAway = 1 << 24;  // beyond any picture
 
 struct View {
-  int32_t x = 0, y = 0;                // top-left in map pixels
+  int32_t x = 0, y = 0;                    // top-left in map pixels
   int64_t backdrop_x = 0, backdrop_y = 0;  // added to a screen position to address the backdrop
   gfx::Bitmap* target = nullptr;
-  int ScreenX(int cell_x) const { return kViewLeft + cell_x * kCellSize - x; }
-  int ScreenY(int cell_y) const { return kViewTop + cell_y * kCellSize - y; }
+  gfx::Rect clip = kViewRect;
+  int left = kViewLeft, top = kViewTop;  // where the view's top-left lies on the target
+  int ScreenX(int cell_x) const { return left + cell_x * kCellSize - x; }
+  int ScreenY(int cell_y) const { return top + cell_y * kCellSize - y; }
 };
 
 // Outside a map smaller than the view.
@@ -46,7 +48,7 @@ void CopyBaseChip(uint32_t word, const View& v, int sx, int sy) {
     if (per_row <= 0) return;
     s = {&p.BaseChipSheet.bitmap, chip % per_row * kCellSize, chip / per_row * kCellSize};
   }
-  DrawChip(s, kCellSize, kCellSize, *v.target, sx, sy, kViewRect, ChipOp::Copy);
+  DrawChip(s, kCellSize, kCellSize, *v.target, sx, sy, v.clip, ChipOp::Copy);
 }
 
 void DrawMaskedChip(uint32_t word, const View& v, int sx, int sy) {
@@ -56,8 +58,7 @@ void DrawMaskedChip(uint32_t word, const View& v, int sx, int sy) {
   const int chip = static_cast<int>(word & kChipMask);
   const int x = chip % per_row * kCellSize, y = chip / per_row * 2 * kCellSize;
   const gfx::Bitmap* sheet = &p.MaskedChipSheet.bitmap;
-  DrawChip({sheet, x, y, sheet, x, y + kCellSize}, kCellSize, kCellSize, *v.target, sx, sy, kViewRect,
-           ChipOp::Masked);
+  DrawChip({sheet, x, y, sheet, x, y + kCellSize}, kCellSize, kCellSize, *v.target, sx, sy, v.clip, ChipOp::Masked);
 }
 
 // A cell's chip over what is drawn: masked pieces through their mask, base chips opaque.
@@ -75,7 +76,7 @@ void DrawBaseCell(uint32_t word, const View& v, int sx, int sy) {
     const int64_t bx = std::clamp<int64_t>(sx + v.backdrop_x, -kFarAway, kFarAway);
     const int64_t by = std::clamp<int64_t>(sy + v.backdrop_y, -kFarAway, kFarAway);
     DrawChip({&map_pictures.BackdropPicture.bitmap, static_cast<int>(bx), static_cast<int>(by)}, kCellSize,
-             kCellSize, *v.target, sx, sy, kViewRect, ChipOp::Copy);
+             kCellSize, *v.target, sx, sy, v.clip, ChipOp::Copy);
     if (word & kMaskedSheetBit) DrawMaskedChip(word, v, sx, sy);
     return;
   }
@@ -142,6 +143,20 @@ int64_t BackdropShift(int32_t origin, int16_t numerator, int16_t denominator, in
   return int64_t{origin} * numerator / denominator + offset - kViewLeft;
 }
 }  // namespace
+
+bool DrawWholeMap(gfx::Bitmap& target) {
+  const MapState& m = map_state;
+  target.Resize(m.MapWidth * kCellSize, m.MapHeight * kCellSize);
+  if (target.empty()) return false;
+  View v{0, 0, 0, 0, &target, target.bounds(), 0, 0};
+  if (!map_pictures.BackdropPicture.name.empty()) {
+    v.backdrop_x = BackdropShift(0, m.Backdrop.numerator_x, m.Backdrop.denominator_x, m.Backdrop.offset_x) + kViewLeft;
+    v.backdrop_y = BackdropShift(0, m.Backdrop.numerator_y, m.Backdrop.denominator_y, m.Backdrop.offset_y) + kViewTop;
+  }
+  for (int row = 0; row < m.MapHeight; ++row)
+    for (int col = 0; col < m.MapWidth; ++col) DrawBaseCell(m.Cell(col, row), v, v.ScreenX(col), v.ScreenY(row));
+  return true;
+}
 
 void DrawMap(int32_t x, int32_t y, gfx::Bitmap& target) {
   MapState& m = map_state;

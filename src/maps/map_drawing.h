@@ -13,6 +13,10 @@ namespace maps {
 // and clamping to the map's edges; records MapViewX/Y (and MapScrollX/Y on a cell boundary).
 void DrawMap(int32_t x, int32_t y, gfx::Bitmap& target);
 
+// The whole map at its animations' first frames, without characters, into a picture of
+// MapWidth x MapHeight cells. False when the map is too large for one picture.
+bool DrawWholeMap(gfx::Bitmap& target);
+
 // Advances every animation entry by `elapsed_ms`; answers how many changed frame.
 int AnimationTick(uint32_t elapsed_ms);
 

@@ -15,6 +15,7 @@
 #include "scene/buffers.h"
 #include "scene/overlay.h"
 #include "scene/screen_update.h"
+#include "tip/script_buffers.h"
 
 namespace maps {
 
@@ -80,10 +81,12 @@ bool Bump(int direction, const BlockResult& block) {
   p.FrameY = p.DirFrameY[k * 5];
   TimeStep(false);
   scene::PresentMap(1);
+  // The turn shows until the next tick, so that a key held against an event repeats it at the
+  // tick rate at most.
+  IdleUntilNextTick();
   if (block.kind == BlockResult::ByCharacter && characters.records[block.blocker].EventLabel[0] != '\0')
     return EndWithLabel(characters.records[block.blocker].EventLabel);
   if (map_state.BumpEventNumber != 0) return EndWithLabel(EventLabel(map_state.BumpEventNumber));
-  IdleUntilNextTick();
   return false;
 }
 
@@ -168,7 +171,9 @@ bool RunMapMode() {
   StartPass();
   scene::OverlayFromMap();
   if (Walk() == 1) {
-    s.InSceneScript = true;
+    // The event's scene returns to the scene script it was entered from; before any scene file
+    // was loaded there is none, and it returns to the resident script instead.
+    s.InSceneScript = !tip::SceneFileName.empty();
     s.NextScript = map_state.MapName;
   }
   map_state.MapModeActive = false;

@@ -74,6 +74,17 @@ TEST(ScriptedInputTest, ReadsEveryEventKind) {
   EXPECT_EQ(r.events[0].line, 2);
 }
 
+TEST(ScriptedInputTest, ReadsTheJoystickLine) {
+  auto r = platform::ParseScriptedInput("0 joy 32768 32768 0\n+250 joy 0 65535 0x9\n");
+  ASSERT_EQ(r.error, "");
+  ASSERT_EQ(r.events.size(), 2u);
+  EXPECT_EQ(r.events[1].kind, platform::InputKind::Joystick);
+  EXPECT_EQ(r.events[1].at_ms, 250u);
+  EXPECT_EQ(r.events[1].x, 0);
+  EXPECT_EQ(r.events[1].y, 65535);
+  EXPECT_EQ(r.events[1].key, 9);
+}
+
 TEST(ScriptedInputTest, NamesTheLineAndTheFault) {
   struct Case {
     const char* text;
@@ -87,6 +98,9 @@ TEST(ScriptedInputTest, NamesTheLineAndTheFault) {
       {"100 close\n50 close\n", "line 2: time goes backwards"},
       {"100\n", "line 1: missing event after the time"},
       {"1 snapshot ../x.png\n", "line 1: snapshot names are plain file names"},
+      {"0 joy 1 2\n", "line 1: joy needs X, Y and a button mask"},
+      {"0 joy 65536 0 0\n", "line 1: joy axes are 0 to 65535"},
+      {"0 joy 0 0 0x1G\n", "line 1: bad joy button mask '0x1G'"},
       {"1 click 4294967296 4294967296\n", "line 1: coordinates must lie between -32767 and 32767"},
       {"1 move 0 -40000\n", "line 1: coordinates must lie between -32767 and 32767"},
       {"4294967295 close\n+1 close\n", "line 2: time goes beyond 4294967295 ms"},

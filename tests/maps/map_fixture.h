@@ -80,11 +80,11 @@ class MapTest : public scenetest::SceneTest {
     WritePicture("DATA/WAKU_1.BMP", scenetest::Filled(640, 480, 0x123456));
     WriteCharacterSheet("CHR");
   }
-  // 4 frames per row, 20 frames on magenta; frame n shows FrameColour(n) in its 20x20 centre
-  // block at (10, 20) of the 40x56 frame.
+  // 4 frames per row, 20 frames on magenta; frame n shows FrameColour(n) in the block
+  // (10, 4)-(30, 52) of its 40x56 frame.
   void WriteCharacterSheet(const std::string& name) {
     gfx::Bitmap sheet = scenetest::Filled(160, 280, 0xFF00FF);
-    for (int n = 0; n < 20; ++n) FillRect(sheet, n % 4 * 40 + 10, n / 4 * 56 + 20, 20, 20, FrameColour(n));
+    for (int n = 0; n < 20; ++n) FillRect(sheet, n % 4 * 40 + 10, n / 4 * 56 + 4, 20, 48, FrameColour(n));
     WritePicture("DATA/" + name + ".BMP", sheet);
   }
   static constexpr uint32_t FrameColour(int n) { return 0x0000A0u + static_cast<uint32_t>(n); }

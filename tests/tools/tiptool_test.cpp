@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "gfx/bitmap.h"
@@ -234,6 +235,35 @@ TEST_F(TiptoolTest, CheckRefusesADirectoryWithoutScripts) {
   Result checked = Run("check " + Path("empty"));
   EXPECT_EQ(checked.status, 1);
   EXPECT_NE(checked.err.find("no scripts"), std::string::npos) << checked.err;
+}
+
+TEST_F(TiptoolTest, MapInfoAndRenderOfTheDemoTown) {
+  const std::filesystem::path demo = std::filesystem::path(TIP_TEST_BINARY_DIR) / ".." / "demo-game";
+  ASSERT_TRUE(std::filesystem::exists(demo / "DATA" / "TOWN.MAP")) << "the demo_game target builds " << demo;
+  Result info = Run("map info " + (demo / "DATA" / "TOWN.MAP").string());
+  ASSERT_EQ(info.status, 0) << info.err;
+  EXPECT_EQ(info.out, "size: 24 x 16 cells\nbase chips: TOWNCHIP\nmasked chips: TOWNMASK\nbackdrop: (none)\n"
+                      "animation entries: 2\nevent cells:\n  (4, 3) event 1, entered\n");
+
+  Result rendered = Run("map render " + demo.string() + " town " + Path("town.bmp"));
+  ASSERT_EQ(rendered.status, 0) << rendered.err;
+  const std::string bytes = Contents("town.bmp");
+  gfx::Bitmap town, chips;
+  ASSERT_TRUE(media::DecodeBmp(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), town));
+  std::ifstream sheet_file(demo / "DATA" / "TOWNCHIP.BMP", std::ios::binary);
+  const std::string sheet((std::istreambuf_iterator<char>(sheet_file)), std::istreambuf_iterator<char>());
+  ASSERT_TRUE(media::DecodeBmp(reinterpret_cast<const uint8_t*>(sheet.data()), sheet.size(), chips));
+  EXPECT_EQ(town.width(), 24 * 40);
+  EXPECT_EQ(town.height(), 16 * 40);
+  // The door (cell (4, 3)) is chip 8 of the base sheet: the first of its second row.
+  for (const auto& [x, y] : {std::pair{5, 5}, std::pair{20, 30}})
+    EXPECT_EQ(town.pixel(4 * 40 + x, 3 * 40 + y), chips.pixel(x, 40 + y));
+
+  EXPECT_EQ(Run("map render " + demo.string() + " NOSUCH " + Path("x.png")).status, 1);
+  Write("bad.map", "MapData100");
+  Result bad = Run("map info " + Path("bad.map"));
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.err.find("truncated"), std::string::npos) << bad.err;
 }
 
 }  // namespace

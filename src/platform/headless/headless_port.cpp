@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "gfx/png_writer.h"
+#include "host/joystick.h"
 #include "host/keyboard.h"
 #include "host/shared_state.h"
 #include "host/shell_windows.h"
@@ -15,9 +16,21 @@ namespace {
 constexpr int kAudioRate = 44100;
 }
 
+namespace {
+host::JoystickReading ReadingOf(const InputEvent& event) {
+  return {static_cast<uint32_t>(event.x), static_cast<uint32_t>(event.y), static_cast<uint32_t>(event.key)};
+}
+}  // namespace
+
 HeadlessPort::HeadlessPort(HeadlessOptions options) : options_(std::move(options)) {
   windowed_x_ = window_x_ = (options_.desktop_width - host::kWindowWidth) / 2;
   windowed_y_ = window_y_ = (options_.desktop_height - host::kWindowHeight - MenuBarHeight()) / 2;
+  // A joystick given at time 0 is there when the program starts, its axes at rest.
+  for (const InputEvent& event : options_.events)
+    if (event.kind == InputKind::Joystick) {
+      if (event.at_ms == 0) SetJoystick(0, ReadingOf(event));
+      break;
+    }
   if (!options_.audio_out.empty() && !recorder_.Open(options_.audio_out)) {
     std::fprintf(stderr, "tipengine: the sound record %s could not be opened\n", options_.audio_out.c_str());
     failures_.push_back(options_.audio_out);
@@ -72,6 +85,12 @@ void HeadlessPort::Deliver(const InputEvent& event) {
       else if (host::handlers.CloseRequested)
         host::handlers.CloseRequested();
       break;
+    case InputKind::Joystick: {
+      const bool plugged_in = joysticks_.empty();
+      SetJoystick(0, ReadingOf(event));
+      if (plugged_in) host::lib.JoystickAvailable = host::DetectJoystick();
+      break;
+    }
   }
 }
 

@@ -30,6 +30,19 @@ std::optional<int64_t> Number(std::string_view word) {
   return value;
 }
 
+// A button mask in decimal or with "0x" in hexadecimal, 0 to 0xFFFF.
+std::optional<int64_t> Mask(std::string_view word) {
+  int64_t value = 0;
+  int base = 10;
+  if (word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X')) {
+    word.remove_prefix(2);
+    base = 16;
+  }
+  auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value, base);
+  if (error != std::errc{} || end != word.data() + word.size() || value < 0 || value > 0xFFFF) return std::nullopt;
+  return value;
+}
+
 // Pointer positions beyond this are no place a real pointer can be; larger numbers would wrap
 // in the engine's integer coordinates.
 constexpr int64_t kCoordinateLimit = 32767;
@@ -85,6 +98,17 @@ std::string ReadAction(const std::vector<std::string_view>& words, InputEvent& e
     if (event.kind == InputKind::Snapshot &&
         (event.text.find("..") != std::string::npos || event.text.front() == '/'))
       return "snapshot names are plain file names";
+    return {};
+  }
+  if (verb == "joy") {
+    if (argc != 3) return "joy needs X, Y and a button mask";
+    auto x = Number(arg(0)), y = Number(arg(1)), mask = Mask(arg(2));
+    if (!x || !y || *x < 0 || *y < 0 || *x > 0xFFFF || *y > 0xFFFF) return "joy axes are 0 to 65535";
+    if (!mask) return "bad joy button mask '" + std::string(arg(2)) + "'";
+    event.kind = InputKind::Joystick;
+    event.x = static_cast<int>(*x);
+    event.y = static_cast<int>(*y);
+    event.key = static_cast<int>(*mask);
     return {};
   }
   if (verb == "pad") {

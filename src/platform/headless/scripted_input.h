@@ -10,14 +10,14 @@
 
 namespace platform {
 
-enum class InputKind { Click, KeyPress, KeyDown, KeyUp, Move, Snapshot, Menu, Pad, Close };
+enum class InputKind { Click, KeyPress, KeyDown, KeyUp, Move, Snapshot, Menu, Pad, Close, Joystick };
 
 struct InputEvent {
   uint32_t at_ms = 0;
   InputKind kind = InputKind::Click;
   int x = 0, y = 0;
   host::MouseButton button = host::MouseButton::Left;
-  int key = 0;  // also the pad's direction (x: how long it is held)
+  int key = 0;  // also the pad's direction (x: how long it is held) and the joystick's buttons
   std::string text;  // snapshot file name, menu component name
   int line = 0;      // line number in the input file
 };
