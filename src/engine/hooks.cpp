@@ -3,9 +3,11 @@
 
 #include "game/commands.h"
 #include "game/system_screens.h"
+#include "host/volume_levels.h"
 #include "maps/character_motion.h"
 #include "maps/map_functions.h"
 #include "maps/map_screen.h"
+#include "media/audio_state.h"
 #include "player/input.h"
 #include "scene/animation.h"
 #include "scene/interaction.h"
@@ -14,6 +16,20 @@
 #include "tip/scene_run.h"
 
 namespace engine {
+
+namespace {
+float Gain(const host::Volumes& volumes, host::VolumeLevel which) {
+  return static_cast<float>(volumes.level[which]) / 100.0f;
+}
+
+// The window's levels become the mixer's gains at once.
+void ApplyVolumesToMixer(const host::Volumes& volumes) {
+  media::Mixer* mixer = media::AudioMixer();
+  if (!mixer) return;
+  mixer->SetGains({Gain(volumes, host::kVolumeMaster), Gain(volumes, host::kVolumeBgm),
+                   Gain(volumes, host::kVolumeVoice), Gain(volumes, host::kVolumeEffects)});
+}
+}  // namespace
 
 void InstallHooks() {
   tip::SceneRunHooks& run = tip::scene_run_hooks;
@@ -33,12 +49,14 @@ void InstallHooks() {
   map.forget_map = maps::ForgetShownMap;
 
   player::HotKeys = {game::SaveCommand, game::LoadCommand, game::SystemScreen};
+  host::ApplyVolumes = ApplyVolumesToMixer;
 }
 
 void RemoveHooks() {
   tip::scene_run_hooks = {};
   scene::map_presentation = {};
   player::HotKeys = {};
+  host::ApplyVolumes = nullptr;
 }
 
 }  // namespace engine
