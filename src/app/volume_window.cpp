@@ -15,8 +15,6 @@
 
 namespace app {
 
-void (*ApplyVolumes)(const Volumes& volumes) = nullptr;
-
 namespace {
 constexpr const char* kFileName = "VOLUME.INI";
 constexpr const char* kKeys[kVolumeLevels] = {"master", "bgm", "voice", "effects"};

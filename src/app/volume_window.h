@@ -3,19 +3,18 @@
 // at once and kept per user in "VOLUME.INI" beside the flag files (never in the settings record).
 #include <string>
 
+#include "host/volume_levels.h"
+
 namespace app {
 
-enum VolumeLevel { kVolumeMaster = 0, kVolumeBgm = 1, kVolumeVoice = 2, kVolumeEffects = 3 };
-constexpr int kVolumeLevels = 4;
+using host::ApplyVolumes;
+using host::kVolumeBgm;
+using host::kVolumeEffects;
+using host::kVolumeLevels;
+using host::kVolumeMaster;
+using host::kVolumeVoice;
+using host::Volumes;
 constexpr int kVolumeStep = 5;
-
-struct Volumes {
-  int level[kVolumeLevels] = {100, 100, 100, 100};  // percent
-};
-
-// How the levels reach the sound output; installed by the mixer's owner. Without it the window
-// still keeps and stores the levels.
-extern void (*ApplyVolumes)(const Volumes& volumes);
 
 // "master=80" lines; unknown lines and bad numbers are skipped, levels are kept within 0-100.
 Volumes ParseVolumes(const std::string& text);

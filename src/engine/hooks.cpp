@@ -4,9 +4,11 @@
 #include "game/commands.h"
 #include "game/system_screens.h"
 #include "host/video_panel.h"
+#include "host/volume_levels.h"
 #include "maps/character_motion.h"
 #include "maps/map_functions.h"
 #include "maps/map_screen.h"
+#include "media/audio_state.h"
 #include "media/video_player.h"
 #include "player/input.h"
 #include "scene/animation.h"
@@ -16,6 +18,20 @@
 #include "tip/scene_run.h"
 
 namespace engine {
+
+namespace {
+float Gain(const host::Volumes& volumes, host::VolumeLevel which) {
+  return static_cast<float>(volumes.level[which]) / 100.0f;
+}
+
+// The window's levels become the mixer's gains at once.
+void ApplyVolumesToMixer(const host::Volumes& volumes) {
+  media::Mixer* mixer = media::AudioMixer();
+  if (!mixer) return;
+  mixer->SetGains({Gain(volumes, host::kVolumeMaster), Gain(volumes, host::kVolumeBgm),
+                   Gain(volumes, host::kVolumeVoice), Gain(volumes, host::kVolumeEffects)});
+}
+}  // namespace
 
 void InstallHooks() {
   tip::SceneRunHooks& run = tip::scene_run_hooks;
@@ -35,7 +51,7 @@ void InstallHooks() {
   map.forget_map = maps::ForgetShownMap;
 
   player::HotKeys = {game::SaveCommand, game::LoadCommand, game::SystemScreen};
-
+  host::ApplyVolumes = ApplyVolumesToMixer;
   host::video_panel_hooks = {media::RefreshVideo, media::NextVideoFrameDue};
 }
 
@@ -43,6 +59,7 @@ void RemoveHooks() {
   tip::scene_run_hooks = {};
   scene::map_presentation = {};
   player::HotKeys = {};
+  host::ApplyVolumes = nullptr;
   host::ResetVideoPanel();
 }
 

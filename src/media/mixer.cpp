@@ -6,10 +6,13 @@
 namespace media {
 
 namespace {
+// The outputs scale samples by 1/32768, so a sound at full level comes out as it went in.
 int16_t ToSample(float value) {
-  const float scaled = std::nearbyint(value * 32767.0f);
+  const float scaled = std::nearbyint(value * 32768.0f);
   return static_cast<int16_t>(std::clamp(scaled, -32768.0f, 32767.0f));
 }
+
+float ClampGain(float gain) { return std::isnan(gain) ? 0.0f : std::clamp(gain, 0.0f, 1.0f); }
 
 uint32_t FramesToMs(uint64_t frames) { return static_cast<uint32_t>(frames * 1000 / kMixRate); }
 }  // namespace
@@ -17,8 +20,10 @@ uint32_t FramesToMs(uint64_t frames) { return static_cast<uint32_t>(frames * 100
 Mixer::Mixer() : track_(std::make_unique<TrackOutput>()) {}
 Mixer::~Mixer() = default;
 
-void Mixer::PlayClip(ClipChannel channel, std::shared_ptr<const PcmClip> clip, bool loop) {
+void Mixer::PlayClip(ClipChannel channel, std::shared_ptr<const PcmClip> clip, bool loop,
+                     WaveUse use) {
   std::lock_guard lock(mutex_);
+  if (channel == ClipChannel::kWave) wave_use_ = use;
   (channel == ClipChannel::kWave ? wave_ : bgm_).Play(std::move(clip), loop);
 }
 
@@ -117,21 +122,45 @@ uint32_t Mixer::StreamQueuedMs() {
   return FramesToMs(stream_.queued_frames());
 }
 
+void Mixer::SetGains(const OutputGains& gains) {
+  std::lock_guard lock(mutex_);
+  gains_ = {ClampGain(gains.master), ClampGain(gains.bgm), ClampGain(gains.voice),
+            ClampGain(gains.effects)};
+}
+
+OutputGains Mixer::Gains() {
+  std::lock_guard lock(mutex_);
+  return gains_;
+}
+
 uint64_t Mixer::RenderedFrames() {
   std::lock_guard lock(mutex_);
   return rendered_;
+}
+
+// Mixes one output at `gain`: straight into the mix at full level, else through the scratch
+// buffer. A silenced output still renders, so it stays in step with the others.
+template <typename Output>
+void Mixer::MixScaled(Output& output, float gain, int frames) {
+  if (gain == 1.0f) {
+    output.MixInto(mix_.data(), frames);
+    return;
+  }
+  scratch_.assign(mix_.size(), 0.0f);
+  output.MixInto(scratch_.data(), frames);
+  for (size_t i = 0; i < mix_.size(); ++i) mix_[i] += scratch_[i] * gain;
 }
 
 void Mixer::Render(int16_t* out, int frames) {
   if (frames <= 0) return;
   std::lock_guard lock(mutex_);
   mix_.assign(static_cast<size_t>(frames) * kMixChannels, 0.0f);
-  wave_.MixInto(mix_.data(), frames);
-  bgm_.MixInto(mix_.data(), frames);
-  if (midi_) midi_->MixInto(mix_.data(), frames);
-  track_->MixInto(mix_.data(), frames);
+  MixScaled(wave_, wave_use_ == WaveUse::kVoice ? gains_.voice : gains_.effects, frames);
+  MixScaled(bgm_, gains_.bgm, frames);
+  if (midi_) MixScaled(*midi_, gains_.bgm, frames);
+  MixScaled(*track_, gains_.bgm, frames);
   stream_.MixInto(mix_.data(), frames);
-  for (size_t i = 0; i < mix_.size(); ++i) out[i] = ToSample(mix_[i]);
+  for (size_t i = 0; i < mix_.size(); ++i) out[i] = ToSample(mix_[i] * gains_.master);
   rendered_ += static_cast<uint64_t>(frames);
 }
 

@@ -35,14 +35,23 @@
 namespace media {
 
 enum class ClipChannel { kWave, kBgm };
+// What the wave channel plays: it takes the voices' or the effects' level.
+enum class WaveUse { kVoice, kEffect };
+
+// Levels of the outputs, 0 (silent) to 1 (as recorded). BGM covers the wave BGM output, MIDI
+// and CD audio; master covers everything, the video's sound included.
+struct OutputGains {
+  float master = 1.0f, bgm = 1.0f, voice = 1.0f, effects = 1.0f;
+};
 
 class Mixer final : public host::AudioSource {
  public:
   Mixer();
   ~Mixer() override;
 
-  // Wave channel and wave BGM output.
-  void PlayClip(ClipChannel channel, std::shared_ptr<const PcmClip> clip, bool loop);
+  // Wave channel and wave BGM output; `use` only matters for the wave channel.
+  void PlayClip(ClipChannel channel, std::shared_ptr<const PcmClip> clip, bool loop,
+                WaveUse use = WaveUse::kEffect);
   void StopClip(ClipChannel channel);
   bool ClipPlaying(ClipChannel channel);
 
@@ -68,17 +77,26 @@ class Mixer final : public host::AudioSource {
   uint32_t StreamClockMs();
   uint32_t StreamQueuedMs();
 
+  // Takes effect from the next rendered frame; levels are kept within 0-1.
+  void SetGains(const OutputGains& gains);
+  OutputGains Gains();
+
   // Frames rendered since the mixer was made.
   uint64_t RenderedFrames();
   void Render(int16_t* out, int frames) override;
 
  private:
+  template <typename Output>
+  void MixScaled(Output& output, float gain, int frames);
+
   std::mutex mutex_;
   ClipOutput wave_, bgm_;
   std::unique_ptr<MidiOutput> midi_;
   std::unique_ptr<TrackOutput> track_;
   StreamInput stream_;
-  std::vector<float> mix_;
+  WaveUse wave_use_ = WaveUse::kEffect;
+  OutputGains gains_;
+  std::vector<float> mix_, scratch_;
   uint64_t rendered_ = 0;
 };
 

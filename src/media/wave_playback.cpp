@@ -33,7 +33,7 @@ void TraceStop(ClipChannel channel, bool was_playing) {
 }
 }  // namespace
 
-bool PlayWave(std::string_view name, bool loop, ClipChannel channel) {
+bool PlayWave(std::string_view name, bool loop, ClipChannel channel, WaveUse use) {
   const bool was_playing = WaveBusy(channel);
   StopQuietly(channel);
   std::vector<uint8_t> bgm_image;
@@ -49,7 +49,7 @@ bool PlayWave(std::string_view name, bool loop, ClipChannel channel) {
     TraceStop(channel, was_playing);
     return true;
   }
-  mixer->PlayClip(channel, std::move(clip), loop);
+  mixer->PlayClip(channel, std::move(clip), loop, use);
   TraceMediaStart(OutputName(channel), WithDefaultExtension(name, ".WAV"), loop);
   return true;
 }

@@ -9,8 +9,10 @@ namespace media {
 
 // Stops the output's sound (the wave channel's file image is emptied), then reads the resource
 // (default ".WAV") and starts it. False for an empty name or a resource that cannot be read;
-// true once read, also when the file cannot be decoded (nothing then plays).
-bool PlayWave(std::string_view name, bool loop, ClipChannel channel);
+// true once read, also when the file cannot be decoded (nothing then plays). `use` chooses the
+// level a wave channel sound takes.
+bool PlayWave(std::string_view name, bool loop, ClipChannel channel,
+              WaveUse use = WaveUse::kEffect);
 // Stops the output's sound; for the wave channel `empty_buffer` also empties its file image.
 void StopWave(bool empty_buffer, ClipChannel channel = ClipChannel::kWave);
 // The output still plays the sound last started on it.

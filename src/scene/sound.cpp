@@ -78,8 +78,10 @@ bool PlayChannelWave(std::string_view name, bool loop) {
     StopChannel();
     return false;
   }
-  const int kind = sound.WaveDirectory == 0 ? tip::kVoiceResource : tip::kEffectResource;
-  if (media::PlayWave(tip::ResourcePath(kind, name), loop, media::ClipChannel::kWave)) {
+  const bool voice = sound.WaveDirectory == 0;
+  const int kind = voice ? tip::kVoiceResource : tip::kEffectResource;
+  const media::WaveUse use = voice ? media::WaveUse::kVoice : media::WaveUse::kEffect;
+  if (media::PlayWave(tip::ResourcePath(kind, name), loop, media::ClipChannel::kWave, use)) {
     sound.ChannelPlaying = true;
   } else if (host::DebugSink()) {
     tip::Raise(kErrorUnreadableData);

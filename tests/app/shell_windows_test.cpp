@@ -10,6 +10,7 @@
 #include "host/keyboard.h"
 #include "host/shell_windows.h"
 #include "host/window.h"
+#include "media/audio_state.h"
 
 namespace {
 
@@ -76,12 +77,15 @@ TEST_F(ShellTest, VersionDialogIsModalInsideTheFrameAndClosesWithReturn) {
 }
 
 TEST_F(ShellTest, VolumeWindowChangesLevelsAndKeepsThemInItsFile) {
+  PutFile("VOLUME.INI", "voice=0\n");
   Start(1920, 1080, "5 key DOWN\n6 key LEFT\n7 key LEFT\n8 key ESCAPE\n");
-  static int applied = -1;
-  app::ApplyVolumes = [](const app::Volumes& v) { applied = v.level[app::kVolumeBgm]; };
+  media::Mixer* mixer = media::AudioMixer();
+  ASSERT_NE(mixer, nullptr);
+  EXPECT_EQ(mixer->Gains().voice, 0.0f);  // the file's levels reach the mixer at start-up
+  EXPECT_EQ(mixer->Gains().bgm, 1.0f);
   app::InvokeMenuItem("MSvolm");
-  app::ApplyVolumes = nullptr;
-  EXPECT_EQ(applied, 90);
+  EXPECT_FLOAT_EQ(mixer->Gains().bgm, 0.9f);  // and the window's as they change
+  EXPECT_EQ(mixer->Gains().voice, 0.0f);
   EXPECT_EQ(app::CurrentVolumes().level[app::kVolumeBgm], 90);
   std::ifstream file(dir() / "VOLUME.INI");
   std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

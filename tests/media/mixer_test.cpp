@@ -42,6 +42,43 @@ TEST(Mixer, ClipsPlayOnceOrLoop) {
   EXPECT_EQ(mixer.RenderedFrames(), 8820u + 8820u + 441u);
 }
 
+// Each output takes its own level and the master level scales the mix: a source at 0 is
+// silent while the others play on, half a level halves its samples. The wave channel takes the
+// voices' or the effects' level by what it plays; levels beyond 0-1 are held to it.
+TEST(Mixer, GainsScaleEachOutput) {
+  struct Case {
+    media::OutputGains gains;
+    media::WaveUse wave_use;
+    int16_t heard;  // wave channel 1000 plus wave BGM 2000, after the levels
+  };
+  const Case cases[] = {
+      {{1.0f, 1.0f, 1.0f, 1.0f}, media::WaveUse::kVoice, 3000},
+      {{1.0f, 0.5f, 0.0f, 1.0f}, media::WaveUse::kVoice, 1000},
+      {{1.0f, 0.5f, 0.0f, 1.0f}, media::WaveUse::kEffect, 2000},
+      {{0.5f, 1.0f, 1.0f, 0.0f}, media::WaveUse::kEffect, 1000},
+      {{1.0f, 0.0f, 0.5f, 1.0f}, media::WaveUse::kVoice, 500},
+      {{4.0f, -1.0f, 1.0f, 1.0f}, media::WaveUse::kEffect, 1000},
+  };
+  for (const Case& c : cases) {
+    media::Mixer mixer;
+    mixer.SetGains(c.gains);
+    mixer.PlayClip(media::ClipChannel::kWave, std::make_shared<media::PcmClip>(882, 1000), true,
+                   c.wave_use);
+    mixer.PlayClip(media::ClipChannel::kBgm, std::make_shared<media::PcmClip>(882, 2000), true);
+    EXPECT_EQ(RenderFrames(mixer, 1000), std::vector<int16_t>(2000, c.heard)) << c.heard;
+  }
+}
+
+// Levels apply to the summed mix before it is held to 16 bits: loud sources clip, never wrap.
+TEST(Mixer, LoudMixClips) {
+  media::Mixer mixer;
+  mixer.PlayClip(media::ClipChannel::kWave, std::make_shared<media::PcmClip>(882, 30000), true);
+  mixer.PlayClip(media::ClipChannel::kBgm, std::make_shared<media::PcmClip>(882, 30000), true);
+  EXPECT_EQ(RenderFrames(mixer, 441), std::vector<int16_t>(882, 32767));
+  mixer.SetGains({0.5f, 1.0f, 1.0f, 1.0f});
+  EXPECT_EQ(RenderFrames(mixer, 441), std::vector<int16_t>(882, 30000));
+}
+
 // A stream of pushed sound at another rate plays as it comes; its clock is the sound heard.
 TEST(Mixer, VideoSoundClockFollowsWhatWasPlayed) {
   media::Mixer mixer;
