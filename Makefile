@@ -39,6 +39,10 @@ sanitize: setup $(ASAN_BUILD)/build.ninja
 fuzz: sanitize
 	bash scripts/run-fuzzers.sh $(ASAN_BUILD) $(FUZZ_SECONDS)
 
+# A deeper look: ten minutes per target.
+fuzz-long: sanitize
+	bash scripts/run-fuzzers.sh $(ASAN_BUILD) 600
+
 bench: build
 	bash scripts/run-benchmarks.sh $(BUILD)
 

@@ -1,5 +1,6 @@
-// Arbitrary bytes as the resident script, run as a scene from label main: the load passes, the
-// statements, jumps and calls must neither crash nor hang. Each run stops after a budget of
+// Arbitrary bytes as the resident script, run as a scene from label main in a small real game
+// (fuzz/game: pictures, a map, sounds, place names), so that statements load and draw: the load
+// passes, the statements, jumps and calls must neither crash nor hang. Each run stops after a budget of
 // statements, since a script may loop for ever, and after a budget of idle milliseconds, since
 // message pages and menus wait for input that never comes.
 #include <cstddef>
@@ -43,7 +44,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   host::SetPort(&headless_port);
   host::ResetSharedState();
-  engine::Startup({"/nonexistent/", nullptr});
+  engine::Startup({TIP_FUZZ_GAME_DIR, nullptr});
   tip::scene_run_hooks.after_statement = CountStatement;
   statements_left = 2000;
   idle_left = 300;

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "engine/engine.h"
+#include "engine/engine.h"
 #include "host/message_boxes.h"
 #include "host/port.h"
 #include "host/shared_state.h"

@@ -45,7 +45,7 @@ bool Generate(const std::string& game_dir, const std::string& preview_dir, std::
     return false;
   }
   return demo::WriteGameFiles(files, game_dir, error) &&
-         demo::VerifyGameFiles(files, game_dir, error) &&
+         demo::VerifyGameFiles(files, game_dir, error) && demo::MakeVideo(game_dir, error) &&
          (preview_dir.empty() || WritePreviews(files, preview_dir, error));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The demo game's files by topic: each maker draws its pictures (or writes its text) and adds
 // them to the set.
+#include <string>
+
 #include "game_files.h"
 
 namespace demo {
@@ -23,5 +25,8 @@ void MakeMusicRoom(GameFiles& files);
 // After the backgrounds: views of them for the ending roll and the opening movie.
 void MakeStoryStills(GameFiles& files);
 void MakeTown(GameFiles& files);
+
+// Writes the demo video straight into the game directory and reads it back.
+bool MakeVideo(const std::string& game_dir, std::string& error);
 
 }  // namespace demo

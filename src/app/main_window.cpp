@@ -69,6 +69,8 @@ void InstallHandlers() {
   host::handlers.MouseDown = FormMouseDown;
   host::handlers.MouseUp = FormMouseUp;
   host::handlers.MouseMove = FormMouseMove;
+  host::handlers.PanelMouseDown = FormMouseDown;  // a press on the video panel acts as one on the window
+  host::handlers.PanelMouseUp = PanelVideoMouseUp;
   host::handlers.CloseRequested = FormClose;
   host::handlers.Paint = FormPaint;
   host::handlers.Activate = [](bool active) {
@@ -227,6 +229,12 @@ void FormMouseDown(host::MouseButton, int, int) {
 void FormMouseUp(host::MouseButton button, int x, int y) {
   if (host::shell.BootState <= 8) return;
   player::MouseRelease(static_cast<int>(button), x, y, true);
+}
+
+// A release over the video panel decides without choosing an area.
+void PanelVideoMouseUp(host::MouseButton button, int x, int y) {
+  if (host::shell.BootState <= 8) return;
+  player::MouseRelease(static_cast<int>(button), x, y, false);
 }
 
 void FormMouseMove(int x, int y) {

@@ -32,5 +32,6 @@ void FormKeyUp(int key);
 void FormMouseDown(host::MouseButton button, int x, int y);
 void FormMouseUp(host::MouseButton button, int x, int y);
 void FormMouseMove(int x, int y);
+void PanelVideoMouseUp(host::MouseButton button, int x, int y);
 
 }  // namespace app

@@ -9,11 +9,13 @@
 #include "maps/maps.h"
 #include "media/audio_startup.h"
 #include "media/resources.h"
+#include "media/video_player.h"
 #include "player/input.h"
 #include "scene/buffers.h"
 #include "scene/interaction.h"
 #include "scene/overlay.h"
 #include "scene/sound.h"
+#include "scene/video.h"
 #include "tip/run.h"
 
 namespace engine {
@@ -23,6 +25,7 @@ void Startup(const Options& options) {
   gfx::AdoptDisplayDepth();
   media::ResourcesStartup();
   media::AudioStartup();
+  media::VideoStartup();
   player::ResetInput();
   gfx::ResetAreas();
   scene::WindowCanvas = options.window;
@@ -34,6 +37,7 @@ void Startup(const Options& options) {
   InstallHooks();
   scene::InteractionStartup();
   scene::SoundStartup();
+  scene::video_statement.Reset();
   scene::OverlayStartup();
   game::Startup();
 }
@@ -48,6 +52,7 @@ void Shutdown() {
   RemoveHooks();
   tip::ClearRegistrations();
   scene::FreeSceneBuffers();
+  media::VideoShutdown();  // its decoding thread feeds the mixer
   media::AudioShutdown();
   media::ResourcesShutdown();
   host::LibraryShutdown();

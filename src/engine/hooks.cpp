@@ -3,11 +3,13 @@
 
 #include "game/commands.h"
 #include "game/system_screens.h"
+#include "host/video_panel.h"
 #include "host/volume_levels.h"
 #include "maps/character_motion.h"
 #include "maps/map_functions.h"
 #include "maps/map_screen.h"
 #include "media/audio_state.h"
+#include "media/video_player.h"
 #include "player/input.h"
 #include "scene/animation.h"
 #include "scene/interaction.h"
@@ -50,6 +52,7 @@ void InstallHooks() {
 
   player::HotKeys = {game::SaveCommand, game::LoadCommand, game::SystemScreen};
   host::ApplyVolumes = ApplyVolumesToMixer;
+  host::video_panel_hooks = {media::RefreshVideo, media::NextVideoFrameDue};
 }
 
 void RemoveHooks() {
@@ -57,6 +60,7 @@ void RemoveHooks() {
   scene::map_presentation = {};
   player::HotKeys = {};
   host::ApplyVolumes = nullptr;
+  host::ResetVideoPanel();
 }
 
 }  // namespace engine

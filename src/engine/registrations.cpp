@@ -31,6 +31,7 @@ void RegisterAll() {
   tip::RegisterStatements(scene::AreaStatements());
   tip::RegisterStatements(scene::ChoiceStatements());
   tip::RegisterStatements(scene::MediaStatements());
+  tip::RegisterStatements(scene::VideoStatements());
   tip::RegisterStatements(maps::MapStatements());
   tip::RegisterStatements(maps::CharacterStatements());
 

@@ -1,9 +1,12 @@
 #include "game/game.h"
 
+#include <cstdio>
+
 #include "game/card_table.h"
 #include "game/save_load.h"
 #include "game/slot_files.h"
 #include "game/system_screens.h"
+#include "host/shared_state.h"
 #include "player/settings.h"
 #include "tip/variables.h"
 
@@ -24,6 +27,12 @@ void BeforeExit() {}
 
 void ReadFlagFile() { player::AcceptOrResetSettings(TransferSlot(0, SlotMode::Read)); }
 
-bool WriteFlagFile() { return TransferSlot(0, SlotMode::Write); }
+// The game goes on without a box, but the player learns that the progress was not kept.
+bool WriteFlagFile() {
+  if (TransferSlot(0, SlotMode::Write)) return true;
+  std::fprintf(stderr, "tipengine: the flag file %s%s could not be written (%s): progress and settings were not kept\n",
+               host::lib.SaveDir.c_str(), SlotFileName(0).c_str(), LastSlotWriteError.c_str());
+  return false;
+}
 
 }  // namespace game

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "host/shared_state.h"
 #include "player/settings.h"
@@ -103,19 +105,26 @@ bool WriteSlot(int slot) {
   std::string final_path = dir + SlotFileName(slot);
   std::string temp_path = final_path + ".XXXXXX";
   int fd = ::mkstemp(temp_path.data());
-  if (fd < 0) return Fail(layout);
+  if (fd < 0) {
+    LastSlotWriteError = std::strerror(errno);
+    return Fail(layout);
+  }
   ::fchmod(fd, 0644);
   bool ok = WriteAll(fd, layout.header, layout.header_size) &&
             WriteAll(fd, layout.bytes.data(), layout.recorded_size) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   ok = ok && std::rename(temp_path.c_str(), final_path.c_str()) == 0;
   if (!ok) {
+    LastSlotWriteError = std::strerror(errno);
     ::unlink(temp_path.c_str());
     return Fail(layout);
   }
+  LastSlotWriteError.clear();
   return true;
 }
 }  // namespace
+
+std::string LastSlotWriteError;
 
 std::string SlotFileName(int slot) {
   char name[16];

@@ -26,5 +26,7 @@ std::string SlotFileName(int slot);
 // Reads or writes one slot file. Writes go to a temporary file renamed over the old one, so a
 // failed write never damages the file that was there.
 bool TransferSlot(int slot, SlotMode mode);
+// Why the last slot write failed (the system's text), empty after a write that succeeded.
+extern std::string LastSlotWriteError;
 
 }  // namespace game

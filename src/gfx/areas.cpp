@@ -1,5 +1,7 @@
 #include "gfx/areas.h"
 
+#include <algorithm>
+
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
 #include "gfx/copies.h"
@@ -43,7 +45,11 @@ void DrawKeyedPiece(const SelectableArea& area, Bitmap* source, int sx, int sy, 
 void DrawStretched(const SelectableArea& area, Bitmap* source, int sx, int sy) {
   Bitmap copy(area.width, area.height, PixelFormat::Rgb24);
   CopyArea(&source->canvas(), area.x, area.y, area.width, area.height, &copy.canvas(), 0, 0, SRCCOPY);
-  StretchDraw(&area.target->canvas(), Rect{sx, sy, sx + area.piece_width, sy + area.piece_height}, &copy);
+  // In 64 bits: the piece's size comes from a script and may reach the end of the int range.
+  auto end = [](int start, int size) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{start} + size, INT32_MIN, INT32_MAX));
+  };
+  StretchDraw(&area.target->canvas(), Rect{sx, sy, end(sx, area.piece_width), end(sy, area.piece_height)}, &copy);
 }
 
 void SetCurrent(SelectableArea* area) {

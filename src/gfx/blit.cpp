@@ -1,6 +1,7 @@
 #include "gfx/blit.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -120,6 +121,65 @@ void StretchBlit(const Bitmap& source, Canvas& target, int64_t left, int64_t top
       out[2] = p[2];
     }
     draw(destination.row(y) + run_left * 3, gathered.data(), static_cast<size_t>(run_right - run_left));
+  });
+  FinishDrawing(destination, area);
+}
+
+namespace {
+// out[i] = the pixel at byte offset offsets[i] of `row`. Four-byte moves are cheaper than
+// three-byte ones: each writes one byte of the next pixel, which the next move puts right, and
+// reads one byte past its pixel, which exists unless the row is the bitmap's last.
+void SampleRow(uint8_t* out, const uint8_t* row, const int* offsets, size_t count, bool last_row) {
+  size_t i = 0;
+  if (!last_row)
+    for (; i + 1 < count; ++i, out += 3) std::memcpy(out, row + offsets[i], 4);
+  for (; i < count; ++i, out += 3) std::memcpy(out, row + offsets[i], 3);
+}
+}  // namespace
+
+void StretchOver(const Bitmap& background, const Bitmap& source, Canvas& target, int64_t left, int64_t top,
+                 int64_t width, int64_t height) {
+  Bitmap& destination = *target.bitmap;
+  const Rect area = Intersection(background.bounds(), destination.bounds());
+  if (area.empty()) return;
+  const bool stretched = !source.empty() && width > 0 && height > 0;
+  const Rect inner = stretched ? Intersection(area, BoundsAt(left, top, width, height, area)) : Rect{};
+  std::optional<Bitmap> overlap = CopyOfOverlap(source, source.bounds(), destination);
+  const Bitmap& from = overlap ? *overlap : source;
+  // Byte offset in its source row of every column of the stretched part.
+  std::vector<int> offsets(static_cast<size_t>(std::max(inner.width(), 0)));
+  for (int x = inner.left; x < inner.right; ++x)
+    offsets[static_cast<size_t>(x - inner.left)] =
+        3 * static_cast<int>(((x - left) * 2 + 1) * from.width() / (width * 2));
+  const BlitMode mode = ModeForDrawing(from, SRCCOPY);
+  std::vector<uint8_t> gathered(mode.keyed ? offsets.size() * 3 + 1 : 0);
+  const RunDrawer draw(mode, target.brush.colour);
+  ForEachClippedRun(target, area, [&](int y, int run_left, int run_right) {
+    uint8_t* out_row = destination.row(y);
+    const uint8_t* background_row = background.row(y);
+    auto copy_background = [&](int l, int r) {
+      if (l < r) std::memcpy(out_row + l * 3, background_row + l * 3, static_cast<size_t>(r - l) * 3);
+    };
+    const bool in_rows = y >= inner.top && y < inner.bottom;
+    const int l = in_rows ? std::max(run_left, inner.left) : run_right;
+    const int r = in_rows ? std::min(run_right, inner.right) : run_right;
+    if (l >= r) {
+      copy_background(run_left, run_right);
+      return;
+    }
+    copy_background(run_left, l);
+    copy_background(r, run_right);
+    const int source_y = static_cast<int>(((y - top) * 2 + 1) * from.height() / (height * 2));
+    const int* columns = offsets.data() + (l - inner.left);
+    const bool last_row = source_y == from.height() - 1;
+    const auto count = static_cast<size_t>(r - l);
+    if (!mode.keyed) {
+      SampleRow(out_row + l * 3, from.row(source_y), columns, count, last_row);
+      return;
+    }
+    copy_background(l, r);
+    SampleRow(gathered.data(), from.row(source_y), columns, count, last_row);
+    draw(out_row + l * 3, gathered.data(), count);
   });
   FinishDrawing(destination, area);
 }

@@ -31,4 +31,9 @@ void Blit(const Bitmap& source, int64_t sx, int64_t sy, int64_t w, int64_t h, Ca
 void StretchBlit(const Bitmap& source, Canvas& target, int64_t left, int64_t top, int64_t width,
                  int64_t height, const BlitMode& mode);
 
+// One pass of what copying `background` to (0, 0) and then stretch-drawing `source` into
+// (left, top, width x height) over it would leave on the target: no intermediate picture.
+void StretchOver(const Bitmap& background, const Bitmap& source, Canvas& target, int64_t left, int64_t top,
+                 int64_t width, int64_t height);
+
 }  // namespace gfx

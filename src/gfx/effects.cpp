@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "gfx/blit.h"
 #include "gfx/copies.h"
 #include "gfx/effect_frames.h"
 #include "host/joystick.h"
@@ -61,26 +62,31 @@ void SlideIn(int frames, int time, const Bitmap* picture, Canvas* canvas, int st
   }
 }
 
+// Frame k draws the lines base - j (n - 1), base = k n, j = 0 ... n - 1: line l comes exactly
+// once, in frame l / n + l % n. Only the j whose line falls inside the picture are visited and
+// the wipe ends once every line is drawn, so even a huge n costs at most L frames of O(L) work.
 void LineWipe(int mode, int lines, int time, const Bitmap* picture, Canvas* canvas) {
   if (!Usable(picture, canvas)) return;
   const int width = picture->width(), height = picture->height();
   const int64_t length = mode & kWipeColumns ? width : height;
   const int64_t n = std::max<int64_t>(std::abs(int64_t{lines}), 1);
+  const int64_t gap = n - 1;
   const Canvas* source = &picture->canvas();
-  for (int64_t base = 0, last = 0; length - 1 > last; base += n) {
+  int64_t undrawn = length;
+  for (int64_t base = 0, last = 0; length - 1 > last && undrawn > 0; base += n) {
     if (EffectCheckStop()) return;
     FrameTimer frame(time);
-    for (int64_t j = 0; j < n; ++j) {
-      const int64_t line = base - j * (n - 1);
-      last = line;
-      const int64_t drawn = lines < 0 ? length - 1 - line : line;
-      if (drawn < 0) continue;
-      const int at = static_cast<int>(std::min<int64_t>(drawn, INT32_MAX));
-      if (mode & kWipeColumns && at < width)
-        CopyArea(source, at, 0, 1, height, canvas, at, 0, SRCCOPY);
-      if (mode & kWipeRows && at < height)
-        CopyArea(source, 0, at, width, 1, canvas, 0, at, SRCCOPY);
+    // The j with 0 <= base - j * gap < length (all of them when gap is 0 and base is inside).
+    const int64_t first_j = gap == 0 ? 0 : std::max<int64_t>(0, (base - length + gap) / gap);
+    const int64_t last_j = gap == 0 ? (base < length ? n - 1 : -1) : std::min(n - 1, base / gap);
+    for (int64_t j = first_j; j <= last_j; ++j) {
+      const int64_t line = base - j * gap;
+      const auto at = static_cast<int>(lines < 0 ? length - 1 - line : line);
+      --undrawn;
+      if (mode & kWipeColumns && at < width) CopyArea(source, at, 0, 1, height, canvas, at, 0, SRCCOPY);
+      if (mode & kWipeRows && at < height) CopyArea(source, 0, at, width, 1, canvas, 0, at, SRCCOPY);
     }
+    last = base - (n - 1) * gap;
     frame.Wait();
   }
 }
@@ -109,7 +115,6 @@ void ZoomIn(int frames, int time, Bitmap* picture, Canvas* canvas, int x, int y,
   const int64_t width = picture->width(), height = picture->height();
   ResolveCentre(*picture, x, y);
   Bitmap old = CaptureCanvas(*canvas, *picture);
-  Bitmap compose(picture->width(), picture->height());
   // Shrinking grows the old picture over the new one, with the two exchanged meanwhile.
   const bool shrinking = frames < 0;
   struct SwapBack {
@@ -120,6 +125,8 @@ void ZoomIn(int frames, int time, Bitmap* picture, Canvas* canvas, int x, int y,
     }
   } swap_back{shrinking ? picture : nullptr, &old};
   if (shrinking) SwapBitmaps(picture, &old);
+  // Each frame is the old picture with the new one stretched over it, composed straight onto
+  // the canvas in one pass.
   for (int64_t i = 1; i <= count; ++i) {
     if (EffectCheckStop()) return;
     FrameTimer frame(time);
@@ -127,13 +134,8 @@ void ZoomIn(int frames, int time, Bitmap* picture, Canvas* canvas, int x, int y,
     const int64_t grown_width = start_width + f * (width - start_width) / count;
     const int64_t grown_height = start_height + f * (height - start_height) / count;
     const int64_t left = x * (count - f) / count, top = y * (count - f) / count;
-    CopyBitmap(&old, &compose);
-    if (grown_width != 0 && grown_height != 0)
-      StretchDraw(&compose.canvas(),
-                  Rect{static_cast<int>(left), static_cast<int>(top),
-                       static_cast<int>(left + grown_width), static_cast<int>(top + grown_height)},
-                  picture);
-    PutBitmap(&compose, canvas, 0, 0, SRCCOPY);
+    const int64_t drawn_width = grown_width != 0 && grown_height != 0 ? grown_width : 0;
+    StretchOver(old, *picture, *canvas, left, top, drawn_width, grown_height);
     frame.Wait();
   }
 }

@@ -33,6 +33,9 @@ class Port {
 
   // The 32-bit millisecond clock; it wraps like the original's.
   virtual uint32_t NowMs() = 0;
+  // A virtual clock advances only while the engine idles: work that would run alongside the
+  // engine (decoding ahead on a thread) runs in step with it instead, so runs repeat exactly.
+  virtual bool VirtualClock() const { return false; }
   // Dispatches pending window events and presents the window picture if it changed.
   virtual void DispatchEvents() = 0;
   // Inside a wait loop: sleeps until an event arrives or the clock reaches wake_at (real host);

@@ -2,6 +2,7 @@
 
 #include "host/port.h"
 #include "host/shared_state.h"
+#include "host/video_panel.h"
 
 namespace host {
 
@@ -36,7 +37,7 @@ bool IdlePump(uint32_t wake_at) {
   if (lib.QuitRequested) return true;
   if (wake_requested && Before(wake_by, wake_at)) wake_at = wake_by;
   wake_requested = false;
-  p.Idle(wake_at);
+  p.Idle(VideoPanelWake(wake_at));
   p.DispatchEvents();
   return lib.QuitRequested;
 }

@@ -2,6 +2,7 @@
 
 #include "host/keyboard.h"
 #include "host/shell_windows.h"
+#include "host/video_panel.h"
 
 namespace host {
 
@@ -41,7 +42,10 @@ void DeliverMouseDown(MouseButton button, int x, int y) {
   mouse_y = y;
   SetKeyHeld(ButtonKey(button), true);
   if (TopModalWindow()) return;
-  if (handlers.MouseDown) handlers.MouseDown(button, x, y);
+  if (handlers.PanelMouseDown && InVideoPanel(x, y))
+    handlers.PanelMouseDown(button, x, y);
+  else if (handlers.MouseDown)
+    handlers.MouseDown(button, x, y);
 }
 
 void DeliverMouseUp(MouseButton button, int x, int y) {
@@ -49,7 +53,10 @@ void DeliverMouseUp(MouseButton button, int x, int y) {
   mouse_y = y;
   SetKeyHeld(ButtonKey(button), false);
   if (TopModalWindow()) return;
-  if (handlers.MouseUp) handlers.MouseUp(button, x, y);
+  if (handlers.PanelMouseUp && InVideoPanel(x, y))
+    handlers.PanelMouseUp(button, x, y);
+  else if (handlers.MouseUp)
+    handlers.MouseUp(button, x, y);
 }
 
 void DeliverMouseMove(int x, int y) {

@@ -21,6 +21,9 @@ struct WindowHandlers {
   void (*MouseDown)(MouseButton button, int x, int y) = nullptr;
   void (*MouseUp)(MouseButton button, int x, int y) = nullptr;
   void (*MouseMove)(int x, int y) = nullptr;
+  // Presses and releases over the shown video panel go here instead (when set).
+  void (*PanelMouseDown)(MouseButton button, int x, int y) = nullptr;
+  void (*PanelMouseUp)(MouseButton button, int x, int y) = nullptr;
   void (*CloseRequested)() = nullptr;  // the user asked to close the window
   void (*Paint)() = nullptr;           // the window must be drawn anew from the engine's picture
   void (*Activate)(bool active) = nullptr;

@@ -196,6 +196,14 @@ bool ReadRunLength(const uint8_t* data, size_t size, const BmpLayout& layout, gf
 
 }  // namespace
 
+int64_t BmpBytesNeeded(const uint8_t* head, size_t size) {
+  // Pixels placed beyond the head: the whole file decides where they are.
+  if (size < kFileHeaderSize || ReadLe32(head + 10) > size) return -1;
+  BmpLayout layout;
+  if (!ReadLayout(head, size, layout) || IsRunLength(layout)) return -1;
+  return static_cast<int64_t>(layout.pixels_at + FileRowStride(layout) * static_cast<uint64_t>(layout.height));
+}
+
 bool DecodeBmp(const uint8_t* data, size_t size, gfx::Bitmap& bitmap) {
   BmpLayout layout;
   if (!ReadLayout(data, size, layout)) return false;

@@ -16,4 +16,9 @@ namespace media {
 // picture too large, or pixel data that is missing.
 bool DecodeBmp(const uint8_t* data, size_t size, gfx::Bitmap& bitmap);
 
+// How many bytes of the file an uncompressed BMP image needs, by what its headers at the front
+// of `head` declare (headers, colour table and pixel rows): a loader need read no further.
+// -1 when the head does not tell (run-length pixels, a damaged or cut-off header).
+int64_t BmpBytesNeeded(const uint8_t* head, size_t size);
+
 }  // namespace media

@@ -131,13 +131,20 @@ int OpenResource(std::string_view name, std::string_view default_ext) {
   return fd >= 0 ? fd : OpenInArchive(resources.ResolvedPath);
 }
 
+bool ReadOpenResource(int fd, int64_t count, std::vector<uint8_t>& bytes) {
+  count = std::clamp<int64_t>(count, 0, resources.ResourceSize);
+  if (!SizeStream(bytes, count, 0)) return false;
+  bytes.resize(static_cast<size_t>(ReadChunks(fd, bytes.data(), count)));
+  return static_cast<int64_t>(bytes.size()) == count;
+}
+
 bool ReadResource(std::string_view name, std::string_view default_ext, std::vector<uint8_t>& stream,
-                  int extra_bytes, bool clear_on_failure) {
+                  int extra_bytes, bool clear_on_failure, int64_t limit) {
   int fd = OpenResource(name, default_ext);
   bool ok = false;
   if (fd >= 0) {
     int64_t size = resources.ResourceSize;
-    ok = SizeStream(stream, size, extra_bytes) && size > 0 &&
+    ok = size <= limit && SizeStream(stream, size, extra_bytes) && size > 0 &&
          ReadChunks(fd, stream.data(), size) == size;
     close(fd);
   }

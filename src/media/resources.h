@@ -32,8 +32,13 @@ int OpenResource(std::string_view name, std::string_view default_ext = {});
 
 // Reads a whole resource into `stream`, followed by `extra_bytes` zero bytes. On failure the
 // stream is emptied when `clear_on_failure` is set and left alone otherwise.
+// A resource larger than `limit` bytes is refused as damaged data: nothing the engine reads
+// comes near it, and reading it whole would take the memory of the machine.
+constexpr int64_t kMaxResourceBytes = int64_t{64} << 20;
 bool ReadResource(std::string_view name, std::string_view default_ext, std::vector<uint8_t>& stream,
-                  int extra_bytes, bool clear_on_failure);
+                  int extra_bytes, bool clear_on_failure, int64_t limit = kMaxResourceBytes);
+// Reads at most `count` bytes of an open resource (as OpenResource left it) into `bytes`.
+bool ReadOpenResource(int fd, int64_t count, std::vector<uint8_t>& bytes);
 
 // Whether a regular file exists: `name` relative to the game directory (matched ignoring case)
 // when `under_program_dir` is set, a host path otherwise.

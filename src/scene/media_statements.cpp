@@ -16,6 +16,7 @@
 #include "scene/sound.h"
 #include "scene/statement_params.h"
 #include "scene/statements.h"
+#include "scene/video.h"
 #include "tip/errors.h"
 #include "tip/parameters.h"
 
@@ -28,8 +29,6 @@ constexpr uint32_t kSoundPollMs = 10;
 constexpr int32_t kUntilBgmEnds = -1, kUntilWaveEnds = -2, kUntilVideoEnds = -3;
 
 bool Leaving() { return host::lib.QuitRequested || host::shell.SceneAbort; }
-
-bool VideoRunning() { return video_wait.running && video_wait.running(); }
 
 struct SleepRequest {
   int32_t time = 0, mode = 2, peek = 0;
@@ -85,7 +84,7 @@ void stmt_sleep() {
   if (tip::TipError) return;
   r.start = host::NowMs();
   Sleep(r);
-  if (r.mode == 3 && video_wait.let_pass_end) video_wait.let_pass_end();
+  if (r.mode == 3) LetVideoPassEnd();
 }
 
 void stmt_music() {

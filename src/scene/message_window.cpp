@@ -1,5 +1,6 @@
 #include "scene/message_window.h"
 
+#include <algorithm>
 #include <string>
 
 #include "gfx/bitmap.h"
@@ -42,7 +43,9 @@ void ClearBrush(gfx::Bitmap* bitmap) {
   if (bitmap) gfx::SetBrush(&bitmap->canvas(), nullptr, gfx::kClearBrush, gfx::BrushStyle::Clear);
 }
 
-// The line positions of `cg_frame`, stored as they are read.
+constexpr int32_t kFarOffWindow = 1 << 20;
+
+// The line positions of `cg_frame`, stored as they are read (far-off ones brought nearer).
 bool ReadLinePositions() {
   MessageWindowState& w = message_window;
   w.LinePositionCount = 0;
@@ -53,6 +56,10 @@ bool ReadLinePositions() {
     }
     LinePosition& position = w.LinePositions[w.LinePositionCount];
     if (!tip::RequiredNumber(position.x) || !tip::RequiredNumber(position.y)) return false;
+    // Text placed this far off the window shows nothing either way; kept within this range, a
+    // position plus the width of a line (or the shadow's offset) stays inside the int range.
+    position.x = std::clamp(position.x, -kFarOffWindow, kFarOffWindow);
+    position.y = std::clamp(position.y, -kFarOffWindow, kFarOffWindow);
     ++w.LinePositionCount;
   }
   if (tip::TipError) return false;

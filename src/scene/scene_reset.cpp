@@ -9,6 +9,7 @@
 #include "scene/overlay.h"
 #include "scene/overlay_state.h"
 #include "scene/sound.h"
+#include "scene/video.h"
 
 namespace scene {
 
@@ -25,6 +26,8 @@ void ResetScene(bool full) {
     map_presentation.forget_map();
     PlayBgm(0, true);
     PlayChannelWave({}, false);
+    StopVideo();
+    video_statement.VideoStarted = false;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "host/shared_state.h"
 #include "host/timing.h"
 #include "player/input.h"
+#include "scene/animation.h"
 #include "scene/buffers.h"
 
 namespace scene {
@@ -48,9 +49,10 @@ void FillRectangle(int32_t fill, const gfx::Rect& r, int dx, int dy) {
 
 bool Interrupted() { return host::lib.QuitRequested || host::shell.SceneAbort; }
 
+// The CG animations go on ticking while the window shakes, as in every wait of a scene.
 void WaitStep(uint32_t start, int32_t ms) {
   if (ms >= kShakeNoWait) return;
-  while (!Interrupted() && host::WithinTime(start, static_cast<uint32_t>(ms))) {
+  while (!Interrupted() && WithinTimeTicking(start, static_cast<uint32_t>(ms))) {
   }
 }
 }  // namespace

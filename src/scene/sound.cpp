@@ -14,7 +14,6 @@
 namespace scene {
 
 SoundState sound;
-VideoWaitHooks video_wait;
 
 namespace {
 constexpr int32_t kLastTrack = 98;

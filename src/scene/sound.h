@@ -30,15 +30,6 @@ void StopChannelOf(int32_t channel_use);  // turning voices (1) or effects (2) o
 void RestartBgm();                        // BGM on: the current track again, looping
 void StopBgm();                           // BGM off: a pure stop request
 
-// What `sleep` and the media waits ask about a video; installed by the video output. While
-// absent there is no video.
-struct VideoWaitHooks {
-  bool (*running)() = nullptr;
-  // A looping video plays to the end of its pass and stops; answers QuitRequested.
-  bool (*let_pass_end)() = nullptr;
-};
-extern VideoWaitHooks video_wait;
-
 // The wave channel as the message window sees it (its default services): whether it plays,
 // the end of a page (stop what `voice` or `sound` started, forget the voice to replay), and
 // the remembered voice played again.

@@ -10,5 +10,6 @@ namespace scene {
 std::span<const tip::StatementRow> PictureStatements();  // cg_back, cg_parts, cg_face, cg_change
 std::span<const tip::StatementRow> DrawStatements();     // draw, draw_back, draw_shake
 std::span<const tip::StatementRow> MediaStatements();    // sleep, music, voice, sound
+std::span<const tip::StatementRow> VideoStatements();    // video
 
 }  // namespace scene

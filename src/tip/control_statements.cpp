@@ -8,6 +8,7 @@
 #include "tip/expressions.h"
 #include "tip/message_lines.h"
 #include "tip/parameters.h"
+#include "tip/pending_services.h"
 #include "tip/reader.h"
 #include "tip/registry.h"
 #include "tip/scene_run.h"
@@ -99,7 +100,7 @@ void StmtCall() {
   if (!RequiredNumber(service, 3)) return;
   if (const CallServiceHandler run = FindCallService(service))
     run();
-  else
+  else if (!RunPendingService(service))
     Raise(3);
 }
 

@@ -8,10 +8,15 @@
 
 namespace tip {
 
+namespace {
+// No script comes near this; a larger file is damaged data and fails to load.
+constexpr int64_t kMaxScriptBytes = int64_t{16} << 20;
+}  // namespace
+
 bool LoadScriptFile(std::string_view name, std::vector<uint8_t>& bytes) {
   if (name.empty()) return false;
   std::vector<uint8_t> file;
-  if (!media::ReadResource(ResourcePath(kScriptResource, name), ".TIP", file, 0, true)) return false;
+  if (!media::ReadResource(ResourcePath(kScriptResource, name), ".TIP", file, 0, true, kMaxScriptBytes)) return false;
   MakeScriptBytes(name, {reinterpret_cast<const char*>(file.data()), file.size()}, bytes);
   return true;
 }

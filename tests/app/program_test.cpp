@@ -147,3 +147,34 @@ TEST(ProgramTest, OverlongInputLineIsRefused) {
 }
 
 }  // namespace
+
+#include <unistd.h>
+
+namespace {
+
+// A script larger than any script can be (sparse here) fails to load as a missing one does.
+TEST(ProgramTest, OversizedResidentScriptFailsToLoad) {
+  std::string game = FreshDirectory("huge-script");
+  WriteTextFile(game + "/DATA/MAIN.TIP", "#main\nend\n");
+  ASSERT_EQ(::truncate((game + "/DATA/MAIN.TIP").c_str(), (int64_t{16} << 20) + 1), 0);
+  EngineRun run = RunEngine({"Debug", "--headless", "--trace", game});
+  EXPECT_EQ(run.status, 2) << run.errors;
+  EXPECT_NE(run.output.find("常駐スクリプト・ファイル(main.tip)が読み込めません"), std::string::npos) << run.output;
+}
+
+}  // namespace
+
+namespace {
+
+// The game ends as usual, without a box, but standard error names the file and the reason.
+TEST(ProgramTest, UnwritableFlagFileIsReportedOnStandardError) {
+  std::string game = FreshDirectory("flag-unwritable");
+  WriteTextFile(game + "/DATA/MAIN.TIP", "#main\nend\n");
+  std::string saves = FreshDirectory("flag-unwritable-saves");
+  WriteTextFile(saves + "/FLAG0000/in-the-way", "a directory where the file should go");
+  EngineRun run = RunEngine({"--headless", "--save-dir", saves, game});
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_NE(run.errors.find("FLAG0000 could not be written ("), std::string::npos) << run.errors;
+}
+
+}  // namespace

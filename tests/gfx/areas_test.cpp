@@ -129,6 +129,19 @@ TEST_F(AreasTest, KeyedAndStretchedHighlightPieces) {
   EXPECT_EQ(target_.pixel(52, 2), kBlank);
 }
 
+// A stretched piece reaching the end of the int range once overflowed in sx + piece_width.
+TEST_F(AreasTest, StretchedPieceOfTheLargestSizeStaysInRange) {
+  gfx::SelectableArea areas[] = {Area(0, 1), {}};
+  gfx::SelectableArea& a = areas[0];
+  a.highlight_style = -1;
+  a.piece_width = a.piece_height = 2147483647;
+  a.highlight_x = 50;
+  a.highlight_y = 10;
+  gfx::DrawArea(&a, true);
+  EXPECT_EQ(target_.pixel(55, 15), kHigh);  // the area's first source pixel, stretched out
+  EXPECT_EQ(target_.pixel(49, 15), kBlank);
+}
+
 TEST_F(AreasTest, FlashBlinksThenRemovesTheHighlight) {
   gfx::SelectableArea areas[] = {Area(0, 1), {}};
   ASSERT_TRUE(gfx::BeginAreas(areas, 1));

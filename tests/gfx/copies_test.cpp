@@ -145,3 +145,49 @@ TEST(Copies, StretchDrawSamplesTheNearestPixelCentre) {
 }
 
 }  // namespace
+
+#include "gfx/blit.h"
+
+namespace {
+
+// The zoom's one-pass compose leaves what a copy of the background followed by a stretched draw
+// would: at every size and place, keyed or not, through a clip region, on a target of another size.
+TEST(Copies, StretchOverEqualsCopyThenStretch) {
+  const gfx::Bitmap background = [] {
+    gfx::Bitmap b(9, 7);
+    for (int y = 0; y < 7; ++y)
+      for (int x = 0; x < 9; ++x) b.set_pixel(x, y, 0x100000u * static_cast<uint32_t>(x) + static_cast<uint32_t>(y));
+    return b;
+  }();
+  gfx::Bitmap source(5, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 5; ++x) source.set_pixel(x, y, (x + y) % 3 == 0 ? 0x00FF00u : 0x000101u * static_cast<uint32_t>(x * 4 + y + 1));
+  struct Case {
+    int64_t left, top, width, height;
+  };
+  const Case cases[] = {{0, 0, 9, 7}, {2, 1, 3, 2}, {-3, -2, 8, 20}, {7, 5, 40, 40}, {1, 1, 0, 5}, {4, 3, 1, 1}};
+  for (bool keyed : {false, true})
+    for (bool clipped : {false, true})
+      for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.left << "," << c.top << " " << c.width << "x" << c.height
+                                        << (keyed ? " keyed" : "") << (clipped ? " clipped" : ""));
+        source.transparent = keyed;
+        source.transparent_colour = 0x00FF00;
+        gfx::Bitmap expected(8, 8), actual(8, 8);
+        for (gfx::Bitmap* target : {&expected, &actual}) {
+          for (int i = 0; i < 64; ++i) target->set_pixel(i % 8, i / 8, 0xABCDEF);
+          if (clipped)
+            target->canvas().clip = std::make_shared<gfx::Region>(gfx::Region::Ellipse(gfx::Rect{0, 0, 8, 8}, gfx::Rect{0, 0, 8, 8}));
+        }
+        gfx::Bitmap compose(9, 7);
+        gfx::CopyBitmap(&background, &compose);
+        gfx::StretchDraw(&compose.canvas(), gfx::Rect{static_cast<int>(c.left), static_cast<int>(c.top),
+                                                       static_cast<int>(c.left + c.width), static_cast<int>(c.top + c.height)},
+                         &source);
+        gfx::PutBitmap(&compose, &expected.canvas(), 0, 0, gfx::SRCCOPY);
+        gfx::StretchOver(background, source, actual.canvas(), c.left, c.top, c.width, c.height);
+        EXPECT_EQ(gfx_test::Pixels(actual), gfx_test::Pixels(expected));
+      }
+}
+
+}  // namespace

@@ -72,6 +72,23 @@ TEST_F(LineWipe, GradesTheEdgeAndDrawsEveryLineOnce) {
   EXPECT_EQ(Pixels(window_), Pixels(columns));
 }
 
+// A huge step once ran a frame of 2^31 steps: now every frame visits only the lines inside
+// the picture and the wipe ends when the last line is drawn, within one frame per line.
+TEST_F(LineWipe, HugeStepsEndOnceEveryLineIsDrawn) {
+  const Bitmap picture = Filled(3, 480, 0xFFFFFF);
+  for (int lines : {2147483647, -2147483647 - 1, 46341, -46341}) {
+    for (int time : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << lines << " lines, time " << time);
+      StartWindow(3, 480, kOld);
+      const uint32_t start = host::NowMs();
+      gfx::LineWipe(gfx::kWipeRows | gfx::kWipeColumns, lines, time, &picture, window());
+      EXPECT_EQ(Pixels(window_), Pixels(picture));
+      EXPECT_LE(frames().size(), 480u);
+      EXPECT_LE(host::NowMs() - start, 480u * static_cast<uint32_t>(time + 1));
+    }
+  }
+}
+
 using DissolveEffect = EffectTest;
 
 TEST_F(DissolveEffect, FirstFrameOfLevelOneIsACheckerAndTheLastFrameIsComplete) {

@@ -108,6 +108,21 @@ TEST_F(AnimationTest, DrawStartsAnimationsThatRunWhilePagesWaitAndTalkWhileThePa
   for (uint32_t t = 1100; t <= 1900; t += 100) EXPECT_EQ(FrameIn(Captured(t), 200, 50), 0) << t;
 }
 
+// The shake's step waits once left the animations standing still.
+TEST_F(AnimationTest, AnimationsRunWhileTheWindowShakes) {
+  PutScript("MAIN",
+            "#main\n"
+            "cg_anime 0, STRIP, 100, 50, 4, 2, -1, 0,0,200, 4,0,200, 8,0,9999\n"
+            "draw\n"
+            "draw_shake , 0, 0, 0, 300, 0, 0, 300\n"
+            "end\n");
+  Start("", {100, 250, 450});
+  Play();
+  EXPECT_EQ(FrameIn(Captured(100)), 0);
+  EXPECT_EQ(FrameIn(Captured(250)), 1);
+  EXPECT_EQ(FrameIn(Captured(450)), 2);
+}
+
 TEST_F(AnimationTest, RepeatingAnimationPausesAtRandomBetweenPasses) {
   RunLines("cg_anime 3000, STRIP, 100, 50, 4, 2, -1, 0,0,200, 4,0,200, 8,0,9999\n");
   StartAnimations();

@@ -27,6 +27,7 @@
 #include "host/text_encoding.h"
 #include "host/timing.h"
 #include "host/window.h"
+#include "platform/common/presented_picture.h"
 #include "platform/headless/headless_port.h"
 #include "platform/headless/scripted_input.h"
 #include "support/headless_fixture.h"
@@ -39,7 +40,7 @@
 
 namespace scenetest {
 
-// The headless host that also keeps copies of the window picture at chosen times.
+// The headless host that also keeps copies of what the player sees at chosen times.
 class CapturingPort : public platform::HeadlessPort {
  public:
   using platform::HeadlessPort::HeadlessPort;
@@ -54,7 +55,7 @@ class CapturingPort : public platform::HeadlessPort {
     platform::HeadlessPort::DispatchEvents();
     if (watch) watch();
     while (next_capture_ < capture_at.size() && capture_at[next_capture_] <= NowMs()) {
-      if (const gfx::Bitmap* window = host::WindowPicture()) captures[capture_at[next_capture_]] = *window;
+      if (const gfx::Bitmap* window = platform::PresentedPicture()) captures[capture_at[next_capture_]] = *window;
       ++next_capture_;
     }
   }

@@ -84,6 +84,7 @@ TEST_F(MenusTest, SelectWaitsForAnAreaACancelOrItsTime) {
   const std::string areas = "select_area 1, 10, 10, 50, 50\nselect_area 6, 100, 10, 50, 50\n";
   EXPECT_EQ(PlayMain(areas + "select 0, 0, 0, x, a, b, t\n", "100 click 120 20\n"), Lines{"b"});
   EXPECT_LT(Now(), 150u) << "a mouse-only select does not blink";
+  EXPECT_EQ(scene::menus.SelectLastChoice, 2) << "but remembers its choice";
   EXPECT_EQ(PlayMain(areas + "select 0, 0, 0, x, a, b, t\n", "100 click 5 5 right\n"), Lines{"cancel"});
   EXPECT_EQ(PlayMain(areas + "select 2000, 0, 0, , a, b, t\n", "100 click 5 5 right\n"), Lines{"t"});
   EXPECT_EQ(Now(), 2000u);

@@ -129,6 +129,16 @@ TEST_F(MessageWindowTest, ThePageMarkerBlinksAfterTheLastLine) {
   EXPECT_EQ(CountColour(*scene::WindowCanvas, mx, my, 16, 16, 0x000000), 0);  // erased
 }
 
+// Line positions at the end of the int range once overflowed in the shadow's offset and the
+// marker's place after the line; such text lies far off the window and shows nothing.
+TEST_F(MessageWindowTest, LinesAtTheEndsOfTheIntRangeDrawNothing) {
+  const Lines printed = PlayMain("cg_frame , , , , 0, 0, 2147483647, 10, -2147483648, 2147483647\n"
+                                 "ＡＢ\nＣＤ\nwrite 1\nprint done\nend\n",
+                                 "500 click 1 1\n");
+  EXPECT_EQ(printed, Lines{"done"});
+  EXPECT_EQ(CountColour(*scene::WindowCanvas, 0, 0, 640, 480, 0xFFFFFF), 0);
+}
+
 TEST_F(MessageWindowTest, WriteModesAndWhatStaysOnScreen) {
   // 2: shown without waiting, the text stays; 3: drawn into SceneView only.
   PlayMain("cg_frame , , , , 0, 0, 10, 10\n表示\nwrite 2, 2\nprint a\n画面だけ\nwrite 3, 0\nprint b\nend\n", {},

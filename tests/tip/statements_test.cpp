@@ -3,6 +3,7 @@
 #include "tip/control_flow.h"
 #include "tip/identifier_table.h"
 #include "tip/message_lines.h"
+#include "tip/registry.h"
 #include "tip/scene_run.h"
 #include "tip/variables.h"
 #include "tip_fixture.h"
@@ -257,8 +258,6 @@ TEST_F(StatementsTest, CallServices) {
                                "print \"decide \", system(2, 1)\n"
                                "call 2, 1\n"
                                "print \"decide \", system(2, 1)\n"
-                               "call 3\n"
-                               "call 100, 1, 2, 3\n"
                                "call 0, 0\n"
                                "print \"not reached\"\n"}});
   EXPECT_EQ(printed, (Lines{"skip 3 ( 0x3 )", "decide 1 ( 0x1 )", "decide 0 ( 0x0 )"}));
@@ -308,6 +307,14 @@ TEST_F(StatementsTest, Errors) {
       {"#main\ncall 0, 2\n", 23},
       {"#main\ncall 2, 3\n", 23},
       {"#main\ncall 2, 0, 2\n", 23},
+      // The registered services check their own parameters.
+      {"#main\ncall 3, 2\n", 23},
+      {"#main\ncall 150\n", 12},
+      {"#main\ncall 150, 5\n", 23},
+      {"#main\ncall 150, -1\n", 23},
+      {"#main\ncall 160\n", 12},
+      {"#main\ncall 200, 3\n", 23},
+      {"#main\ncall 201, 2\n", 23},
       {"#main\nhist h\n", 0},
       {"#main\ngoto s, scene\n", 45},
       {"int g\n#main\ngoto t, scene\n", 5},
@@ -316,6 +323,35 @@ TEST_F(StatementsTest, Errors) {
   for (const ErrorCase& c : cases) {
     Restart();
     RunMain({{"MAIN", c.main}, {"SCENE", "#s\nhist h\n#t\nint g\n"}});
+    EXPECT_EQ(tip::TipError, c.error) << c.main;
+  }
+}
+
+// Services of subsystems that are not part of a build: their parameters are still checked, and
+// then the call is error 254 instead of doing nothing.
+TEST_F(StatementsTest, ServicesOfMissingSubsystemsCheckTheirParametersThenRaise254) {
+  const ErrorCase cases[] = {
+      {"#main\ncall 3\n", 254},
+      {"#main\ncall 3, 2\n", 23},
+      {"#main\ncall 100, 7\n", 23},
+      {"#main\ncall 140\n", 254},
+      {"#main\ncall 150\n", 12},
+      {"#main\ncall 150, 5\n", 23},
+      {"#main\ncall 150, -1\n", 23},
+      {"#main\ncall 150, 4\n", 254},
+      {"#main\ncall 160\n", 12},
+      {"#main\ncall 200, 3\n", 23},
+      {"#main\ncall 200, 2, 1, 2\n", 12},
+      {"#main\ncall 201, 2\n", 23},
+      {"#main\ncall 201, 1, 0, 0\n", 254},
+  };
+  for (const ErrorCase& c : cases) {
+    Restart();
+    tip::ClearRegistrations();
+    tip::RegisterStatements(tip::ControlStatements());
+    tip::RegisterStatements(tip::DebugStatements());
+    tip::RegisterCallServices(tip::ScriptCallServices());
+    RunMain({{"MAIN", c.main}});
     EXPECT_EQ(tip::TipError, c.error) << c.main;
   }
 }

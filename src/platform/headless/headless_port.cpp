@@ -8,7 +8,9 @@
 #include "host/keyboard.h"
 #include "host/shared_state.h"
 #include "host/shell_windows.h"
+#include "host/video_panel.h"
 #include "host/window.h"
+#include "platform/common/presented_picture.h"
 
 namespace platform {
 
@@ -45,9 +47,11 @@ bool HeadlessPort::FinishAudioOut() {
   return false;
 }
 
+// The video panel follows virtual time as a real window's presents would.
 void HeadlessPort::DispatchEvents() {
   CheckStall();
   if (pad_release_at_ && *pad_release_at_ <= elapsed_ms_) ReleasePad();
+  host::RefreshVideoPanel();
   while (next_event_ < options_.events.size() && options_.events[next_event_].at_ms <= elapsed_ms_)
     Deliver(options_.events[next_event_++]);
 }
@@ -68,7 +72,7 @@ void HeadlessPort::Deliver(const InputEvent& event) {
     case InputKind::KeyUp: host::DeliverKeyUp(event.key); break;
     case InputKind::Snapshot: {
       std::string path = options_.snapshot_dir + "/" + event.text;
-      const gfx::Bitmap* picture = host::WindowPicture();
+      const gfx::Bitmap* picture = PresentedPicture();
       if (!picture || !gfx::WritePng(*picture, path)) {
         std::fprintf(stderr, "tipengine: snapshot %s could not be written\n", path.c_str());
         failures_.push_back(path);

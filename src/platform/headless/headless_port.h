@@ -35,6 +35,7 @@ class HeadlessPort : public host::Port {
   explicit HeadlessPort(HeadlessOptions options);
 
   uint32_t NowMs() override { return now_; }
+  bool VirtualClock() const override { return true; }
   void DispatchEvents() override;
   void Idle(uint32_t wake_at) override;
   void Sleep(uint32_t ms) override;

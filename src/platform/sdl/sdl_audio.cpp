@@ -45,9 +45,16 @@ void SdlAudio::Beep() {
   beep_.Start();
 }
 
-void SdlAudio::Callback(void* self, Uint8* stream, int length) {
-  static_cast<SdlAudio*>(self)->Fill(reinterpret_cast<int16_t*>(stream),
-                                     length / static_cast<int>(kChannels * sizeof(int16_t)));
+// The device's thread calls this: an exception must never unwind into SDL, so whatever the
+// sources throw ends here and the buffer plays silence instead.
+void SdlAudio::Callback(void* self, Uint8* stream, int length) noexcept {
+  auto* out = reinterpret_cast<int16_t*>(stream);
+  const int frames = length / static_cast<int>(kChannels * sizeof(int16_t));
+  try {
+    static_cast<SdlAudio*>(self)->Fill(out, frames);
+  } catch (...) {
+    std::fill(out, out + frames * kChannels, int16_t{0});
+  }
 }
 
 void SdlAudio::Fill(int16_t* out, int frames) {

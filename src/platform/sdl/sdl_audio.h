@@ -24,7 +24,7 @@ class SdlAudio {
   void Beep();
 
  private:
-  static void Callback(void* self, Uint8* stream, int length);
+  static void Callback(void* self, Uint8* stream, int length) noexcept;
   void Fill(int16_t* out, int frames);
 
   SDL_AudioDeviceID device_ = 0;

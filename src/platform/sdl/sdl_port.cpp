@@ -7,6 +7,7 @@
 
 #include "gfx/bitmap.h"
 #include "host/window.h"
+#include "platform/common/presented_picture.h"
 #include "platform/widgets/menu_bar_widget.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_events.h"
@@ -173,7 +174,7 @@ class SdlPort final : public host::Port {
   }
 
   void PresentIfChanged() {
-    if (window_) shell_.Present(*window_, host::WindowPicture());
+    if (window_) shell_.Present(*window_, PresentedPicture());
   }
 
   bool PumpAndPresent() {

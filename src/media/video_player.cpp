@@ -1,0 +1,186 @@
+#include "media/video_player.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "host/port.h"
+#include "host/timing.h"
+#include "host/video_panel.h"
+#include "media/audio_state.h"
+#include "media/video_frames.h"
+
+namespace media {
+
+VideoState video;
+
+namespace {
+constexpr uint32_t kBehindPollMs = 5;  // the decoder is behind: look again this soon
+
+bool Before(uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b) < 0; }
+
+// The mixer's stream input, fed 44,100 Hz stereo as the decoder makes it (on the decoding thread
+// when there is one: the mixer locks).
+bool BeginSound() {
+  Mixer* mixer = AudioMixer();
+  return mixer && mixer->OpenStream(kMixRate, kMixChannels, PcmFormat::kS16);
+}
+
+VideoDecoder::SoundSink SoundSink() {
+  Mixer* mixer = AudioMixer();
+  return [mixer](const int16_t* samples, int frames) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(samples);
+    mixer->PushStream(&bytes, frames);
+  };
+}
+
+void EndSound() {
+  if (Mixer* mixer = AudioMixer()) mixer->CloseStream();
+}
+
+bool SoundHeard(uint32_t& ms) {
+  Mixer* mixer = AudioMixer();
+  if (!mixer) return false;
+  ms = mixer->StreamClockMs();
+  return true;
+}
+
+bool SoundStillQueued() {
+  Mixer* mixer = AudioMixer();
+  return mixer && mixer->StreamQueuedMs() > 0;
+}
+
+// The video's clock. With sound it follows the sound heard, carried on by the engine's clock
+// between the mixer's steps (and past the end of a sound shorter than the pictures); it never
+// runs backwards.
+struct Clock {
+  bool by_sound = false;
+  uint32_t anchor_heard = 0, anchor_at = 0, last = 0;
+
+  void Start(bool sound) {
+    by_sound = sound;
+    anchor_heard = 0;
+    anchor_at = host::NowMs();
+    last = sound ? 0 : anchor_at;
+  }
+  uint32_t Now() {
+    uint32_t now = host::NowMs();
+    if (!by_sound) return now;
+    uint32_t heard = 0;
+    if (SoundHeard(heard) && heard != anchor_heard) {
+      anchor_heard = heard;
+      anchor_at = now;
+    }
+    uint32_t estimate = anchor_heard + (now - anchor_at);
+    if (Before(last, estimate)) last = estimate;
+    return last;
+  }
+  // The engine's time at which the clock reaches `at`.
+  uint32_t EngineTime(uint32_t at) {
+    uint32_t now = host::NowMs();
+    return now + (at - Now());
+  }
+};
+Clock clock;
+
+void ShowFrame(VideoFrame& frame) {
+  std::swap(video.shown, frame.picture);
+  video.pass_end = frame.start_ms + frame.duration_ms;
+  video.pass_had_frames = true;
+  host::video_panel.picture = &video.shown;
+  ++host::video_panel.changes;
+}
+
+// The end of a pass: the next pass starts where this one ended, or the video stops.
+void EndPass() {
+  if (video.VideoLoop && video.pass_had_frames && !video.frames->Failed()) {
+    video.pass_start += video.pass_end;
+    video.pass_end = 0;
+    video.pass_had_frames = false;
+    video.frames->Restart();
+    return;
+  }
+  video.playing = false;
+}
+
+}  // namespace
+
+void VideoState::Reset() {
+  frames.reset();
+  *this = VideoState{};
+}
+
+bool OpenVideo(const std::string& path, int left, int top, int width, int height, std::string& error) {
+  CloseVideo();
+  // The file's own size is needed before the panel's; a first look tells it.
+  VideoDecoder probe;
+  if (!probe.Open(path, error)) return false;
+  int panel_width = width > 0 ? width : probe.width();
+  int panel_height = height > 0 ? height : probe.height();
+  bool sound = probe.has_sound() && BeginSound();
+  VideoDecoder::SoundSink sink = sound ? SoundSink() : VideoDecoder::SoundSink{};
+  auto frames = std::make_unique<VideoFrames>(path, !host::port().VirtualClock(), sink);
+  if (!frames->Open(error)) {
+    if (sound) EndSound();
+    return false;
+  }
+  video.frames = std::move(frames);
+  video.own_width = probe.width();
+  video.own_height = probe.height();
+  video.open = video.playing = true;
+  video.shown.Resize(0, 0);
+  clock.Start(sound);
+  video.pass_start = clock.Now();
+  host::video_panel = host::VideoPanel{true, left, top, panel_width, panel_height, nullptr, host::video_panel.changes + 1};
+  RefreshVideo();
+  return true;
+}
+
+void CloseVideo() {
+  if (!video.open) {
+    video.VideoLoop = false;
+    return;
+  }
+  bool sound = clock.by_sound;
+  video.Reset();
+  if (sound) EndSound();
+  host::video_panel = host::VideoPanel{false, 0, 0, 0, 0, nullptr, host::video_panel.changes + 1};
+}
+
+void RefreshVideo() {
+  if (!video.open || !video.playing) return;
+  uint32_t in_pass = clock.Now() - video.pass_start;
+  VideoFrame* frame = nullptr;
+  while ((frame = video.frames->Front()) && !Before(in_pass, frame->start_ms)) {
+    ShowFrame(*frame);
+    video.frames->Pop();
+  }
+  // A pass lasts until its pictures and its sound have both played out.
+  if (!frame && video.frames->PassOver() && !Before(in_pass, video.pass_end) && !(clock.by_sound && SoundStillQueued()))
+    EndPass();
+}
+
+bool VideoPlaying() {
+  RefreshVideo();
+  return video.open && video.playing;
+}
+
+bool NextVideoFrameDue(uint32_t& at_ms) {
+  if (!video.open || !video.playing) return false;
+  if (VideoFrame* frame = video.frames->Front()) {
+    at_ms = clock.EngineTime(video.pass_start + frame->start_ms);
+  } else if (video.frames->PassOver()) {
+    at_ms = clock.EngineTime(video.pass_start + video.pass_end);
+  } else {
+    at_ms = host::NowMs() + kBehindPollMs;
+  }
+  return true;
+}
+
+void VideoStartup() {
+  video.Reset();
+  host::video_panel = host::VideoPanel{};
+}
+
+void VideoShutdown() { CloseVideo(); }
+
+}  // namespace media
