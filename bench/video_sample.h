@@ -9,13 +9,13 @@
 namespace bench {
 
 inline bool WriteSampleVideo(const std::string& path, const std::string& codec, int frames, std::string& error) {
-  demo::AviSpec spec;
-  spec.codec = codec;
-  spec.width = 320;
-  spec.height = 240;
-  spec.frames_per_second = 15;
-  spec.frame_count = frames;
-  spec.sound_rate = 0;
+  demo::AviLayout layout;
+  layout.codec = codec;
+  layout.width = 320;
+  layout.height = 240;
+  layout.frames_per_second = 15;
+  layout.frame_count = frames;
+  layout.sound_rate = 0;
   auto draw = [](int index, gfx::Bitmap& picture) {
     for (int y = 0; y < picture.height(); ++y)
       for (int x = 0; x < picture.width(); ++x) {
@@ -24,7 +24,7 @@ inline bool WriteSampleVideo(const std::string& path, const std::string& codec, 
         picture.set_pixel(x, y, static_cast<uint32_t>(b << 16 | g << 8 | r));
       }
   };
-  return demo::WriteAvi(path, spec, draw, {}, error);
+  return demo::WriteAvi(path, layout, draw, {}, error);
 }
 
 }  // namespace bench

@@ -34,34 +34,34 @@ struct Writer {
     avformat_free_context(format);
   }
 
-  bool AddVideo(const AviSpec& spec, std::string& error) {
-    const AVCodec* codec = avcodec_find_encoder_by_name(spec.codec.c_str());
-    if (!codec) return error = "no encoder " + spec.codec, false;
+  bool AddVideo(const AviLayout& layout, std::string& error) {
+    const AVCodec* codec = avcodec_find_encoder_by_name(layout.codec.c_str());
+    if (!codec) return error = "no encoder " + layout.codec, false;
     video = avcodec_alloc_context3(codec);
-    video->width = spec.width;
-    video->height = spec.height;
-    video->time_base = AVRational{1, spec.frames_per_second};
-    video->framerate = AVRational{spec.frames_per_second, 1};
+    video->width = layout.width;
+    video->height = layout.height;
+    video->time_base = AVRational{1, layout.frames_per_second};
+    video->framerate = AVRational{layout.frames_per_second, 1};
     video->pix_fmt = codec->pix_fmts ? codec->pix_fmts[0] : AV_PIX_FMT_RGB555LE;
-    video->gop_size = spec.frames_per_second;
+    video->gop_size = layout.frames_per_second;
     if (format->oformat->flags & AVFMT_GLOBALHEADER) video->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    if (avcodec_open2(video, codec, nullptr) < 0) return error = "cannot open the encoder " + spec.codec, false;
+    if (avcodec_open2(video, codec, nullptr) < 0) return error = "cannot open the encoder " + layout.codec, false;
     video_stream = avformat_new_stream(format, nullptr);
     video_stream->time_base = video->time_base;
     avcodec_parameters_from_context(video_stream->codecpar, video);
-    converter = sws_getContext(spec.width, spec.height, AV_PIX_FMT_BGR24, spec.width, spec.height, video->pix_fmt,
+    converter = sws_getContext(layout.width, layout.height, AV_PIX_FMT_BGR24, layout.width, layout.height, video->pix_fmt,
                                SWS_POINT, nullptr, nullptr, nullptr);
     return converter != nullptr || (error = "no colour converter", false);
   }
 
-  bool AddSound(const AviSpec& spec, std::string& error) {
+  bool AddSound(const AviLayout& layout, std::string& error) {
     const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_PCM_S16LE);
     sound = avcodec_alloc_context3(codec);
-    sound->sample_rate = spec.sound_rate;
+    sound->sample_rate = layout.sound_rate;
     sound->sample_fmt = AV_SAMPLE_FMT_S16;
     AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
     av_channel_layout_copy(&sound->ch_layout, &mono);
-    sound->time_base = AVRational{1, spec.sound_rate};
+    sound->time_base = AVRational{1, layout.sound_rate};
     if (avcodec_open2(sound, codec, nullptr) < 0) return error = "cannot open the PCM encoder", false;
     sound_stream = avformat_new_stream(format, nullptr);
     sound_stream->time_base = sound->time_base;
@@ -91,13 +91,13 @@ struct Writer {
     return avcodec_send_frame(video, frame) >= 0 && Drain(video, video_stream);
   }
 
-  bool EncodeSound(const AviSpec& spec, const MakeSound& make, int index) {
-    int64_t first = int64_t{index} * spec.sound_rate / spec.frames_per_second;
-    int64_t next = int64_t{index + 1} * spec.sound_rate / spec.frames_per_second;
+  bool EncodeSound(const AviLayout& layout, const MakeSound& make, int index) {
+    int64_t first = int64_t{index} * layout.sound_rate / layout.frames_per_second;
+    int64_t next = int64_t{index + 1} * layout.sound_rate / layout.frames_per_second;
     av_frame_unref(frame);
     frame->nb_samples = static_cast<int>(next - first);
     frame->format = AV_SAMPLE_FMT_S16;
-    frame->sample_rate = spec.sound_rate;
+    frame->sample_rate = layout.sound_rate;
     AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
     av_channel_layout_copy(&frame->ch_layout, &mono);
     if (av_frame_get_buffer(frame, 0) < 0) return false;
@@ -115,7 +115,7 @@ struct Writer {
 
 }  // namespace
 
-bool WriteAvi(const std::string& path, const AviSpec& spec, const DrawFrame& draw, const MakeSound& sound,
+bool WriteAvi(const std::string& path, const AviLayout& layout, const DrawFrame& draw, const MakeSound& sound,
               std::string& error) {
   av_log_set_level(AV_LOG_ERROR);
   std::string temporary = path + ".part";
@@ -123,17 +123,17 @@ bool WriteAvi(const std::string& path, const AviSpec& spec, const DrawFrame& dra
     Writer w;
     if (avformat_alloc_output_context2(&w.format, nullptr, "avi", temporary.c_str()) < 0)
       return error = "no AVI muxer", false;
-    if (!w.AddVideo(spec, error)) return false;
-    if (spec.sound_rate > 0 && sound && !w.AddSound(spec, error)) return false;
+    if (!w.AddVideo(layout, error)) return false;
+    if (layout.sound_rate > 0 && sound && !w.AddSound(layout, error)) return false;
     w.frame = av_frame_alloc();
     w.packet = av_packet_alloc();
     if (avio_open(&w.format->pb, temporary.c_str(), AVIO_FLAG_WRITE) < 0) return error = "cannot write " + temporary, false;
     w.file_open = true;
     if (avformat_write_header(w.format, nullptr) < 0) return error = "cannot write the AVI header", false;
-    gfx::Bitmap picture(spec.width, spec.height, gfx::PixelFormat::Rgb24);
-    for (int index = 0; index < spec.frame_count; ++index) {
+    gfx::Bitmap picture(layout.width, layout.height, gfx::PixelFormat::Rgb24);
+    for (int index = 0; index < layout.frame_count; ++index) {
       draw(index, picture);
-      if (!w.EncodePicture(picture, index) || (w.sound && !w.EncodeSound(spec, sound, index)))
+      if (!w.EncodePicture(picture, index) || (w.sound && !w.EncodeSound(layout, sound, index)))
         return error = "cannot encode frame " + std::to_string(index), false;
     }
     if (!w.Finish()) return error = "cannot finish " + temporary, false;

@@ -11,7 +11,7 @@
 
 namespace demo {
 
-struct AviSpec {
+struct AviLayout {
   std::string codec = "msvideo1";  // or "cinepak"
   int width = 160, height = 120;
   int frames_per_second = 10;
@@ -25,7 +25,7 @@ using DrawFrame = std::function<void(int index, gfx::Bitmap& picture)>;
 using MakeSound = std::function<void(int64_t first, int count, int16_t* samples)>;
 
 // Writes the file (complete or not at all). False with a reason.
-bool WriteAvi(const std::string& path, const AviSpec& spec, const DrawFrame& draw, const MakeSound& sound,
+bool WriteAvi(const std::string& path, const AviLayout& layout, const DrawFrame& draw, const MakeSound& sound,
               std::string& error);
 
 }  // namespace demo

@@ -94,17 +94,17 @@ bool ReadsBack(const std::string& path, std::string& error) {
 }  // namespace
 
 bool MakeVideo(const std::string& game_dir, std::string& error) {
-  AviSpec spec;
-  spec.codec = "msvideo1";
-  spec.width = kWidth;
-  spec.height = kHeight;
-  spec.frames_per_second = kFps;
-  spec.frame_count = kFrames;
-  spec.sound_rate = kSoundRate;
+  AviLayout layout;
+  layout.codec = "msvideo1";
+  layout.width = kWidth;
+  layout.height = kHeight;
+  layout.frames_per_second = kFps;
+  layout.frame_count = kFrames;
+  layout.sound_rate = kSoundRate;
   const gfx::Bitmap caption = Caption();
   const std::string path = game_dir + "/DEMO.AVI";
   auto draw = [&caption](int index, gfx::Bitmap& picture) { DrawSunrise(index, caption, picture); };
-  return WriteAvi(path, spec, draw, Chime, error) && ReadsBack(path, error);
+  return WriteAvi(path, layout, draw, Chime, error) && ReadsBack(path, error);
 }
 
 }  // namespace demo

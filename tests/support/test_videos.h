@@ -31,13 +31,13 @@ inline int ColourDistance(uint32_t a, uint32_t b) {
 // `frame_count` frames at `fps` of width x height; a 440 Hz tone when `sound_rate` > 0.
 inline void Write(const std::string& path, int frame_count = 10, int fps = 10, int width = 160, int height = 120,
                   int sound_rate = 0, const std::string& codec = "msvideo1") {
-  demo::AviSpec spec;
-  spec.codec = codec;
-  spec.width = width;
-  spec.height = height;
-  spec.frames_per_second = fps;
-  spec.frame_count = frame_count;
-  spec.sound_rate = sound_rate;
+  demo::AviLayout layout;
+  layout.codec = codec;
+  layout.width = width;
+  layout.height = height;
+  layout.frames_per_second = fps;
+  layout.frame_count = frame_count;
+  layout.sound_rate = sound_rate;
   auto draw = [](int index, gfx::Bitmap& picture) {
     for (int y = 0; y < picture.height(); ++y)
       for (int x = 0; x < picture.width(); ++x) picture.set_pixel(x, y, ColourOfFrame(index));
@@ -47,7 +47,7 @@ inline void Write(const std::string& path, int frame_count = 10, int fps = 10, i
       samples[i] = static_cast<int16_t>(8000 * std::sin(2 * M_PI * 440.0 * static_cast<double>(first + i) / sound_rate));
   };
   std::string error;
-  ASSERT_TRUE(demo::WriteAvi(path, spec, draw, tone, error)) << error;
+  ASSERT_TRUE(demo::WriteAvi(path, layout, draw, tone, error)) << error;
 }
 
 }  // namespace testvideo
