@@ -21,7 +21,7 @@
 #include "media/mixer.h"
 #include "media/audio_state.h"
 #include "media/sound_file_writer.h"
-#include "platform/sdl/sdl_port.h"
+#include "real_host.h"
 
 namespace {
 
@@ -88,20 +88,9 @@ BENCHMARK(BM_WaitAloneWithoutRendering)->Iterations(1)->UseManualTime()->Unit(be
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  std::unique_ptr<host::Port> port = platform::CreateSdlPort(platform::SdlOptions{});
-  if (!port) {
-    std::fputs("bench_idle_sound: the real host needs a display (run under xvfb-run)\n", stderr);
-    return 1;
-  }
-  host::SetPort(port.get());
-  host::ResetSharedState();
-  host::ResetStepTimers();
-  gfx::Bitmap picture(host::kWindowWidth, host::kWindowHeight);
-  host::SetWindowPicture(&picture);
-  host::WaitMs(500);  // the window is mapped and painted before anything is measured
+  RealHost real_host("bench_idle_sound");
+  if (!real_host.open()) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  host::SetWindowPicture(nullptr);
-  host::SetPort(nullptr);
   return 0;
 }

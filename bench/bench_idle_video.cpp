@@ -18,7 +18,7 @@
 #include "host/video_panel.h"
 #include "host/window.h"
 #include "media/video_player.h"
-#include "platform/sdl/sdl_port.h"
+#include "real_host.h"
 #include "video_sample.h"
 
 namespace {
@@ -68,23 +68,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_idle_video: %s\n", error.c_str());
     return 1;
   }
-  std::unique_ptr<host::Port> port = platform::CreateSdlPort(platform::SdlOptions{});
-  if (!port) {
-    std::fputs("bench_idle_video: the real host needs a display (run under xvfb-run)\n", stderr);
-    return 1;
-  }
-  host::SetPort(port.get());
-  host::ResetSharedState();
-  host::ResetStepTimers();
+  RealHost real_host("bench_idle_video");
+  if (!real_host.open()) return 1;
   media::VideoStartup();
   host::video_panel_hooks = {media::RefreshVideo, media::NextVideoFrameDue};
-  gfx::Bitmap picture(host::kWindowWidth, host::kWindowHeight);
-  host::SetWindowPicture(&picture);
-  host::WaitMs(500);  // the window is mapped and painted before anything is measured
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   media::VideoShutdown();
-  host::SetWindowPicture(nullptr);
-  host::SetPort(nullptr);
   return 0;
 }
