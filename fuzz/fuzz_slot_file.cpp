@@ -11,6 +11,7 @@
 #include "game/save_load.h"
 #include "host/shared_state.h"
 #include "platform/headless/headless_port.h"
+#include "tip/state.h"
 #include "tip/variables.h"
 
 namespace {
@@ -31,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   host::lib.ProgramDir = host::lib.SaveDir = save_dir;
   host::lib.SaveDirGiven = true;
   game::save_load.Reset();
-  tip::areas.resident.assign(8, 0);  // the seeds' variable block
+  tip::state.areas.resident.assign(8, 0);  // the seeds' variable block
   std::ofstream(save_dir + "FLAG0001", std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   if (game::Load(1)) game::Restore();

@@ -8,12 +8,13 @@
 #include "game/system_screens.h"
 #include "host/shared_state.h"
 #include "player/settings.h"
+#include "tip/state.h"
 #include "tip/variables.h"
 
 namespace game {
 
 void Startup() {
-  tip::HistoryBody = {};
+  tip::state.HistoryBody = {};
   SaveBody = {};
   save_load.Reset();
   system_screens.Reset();

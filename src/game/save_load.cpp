@@ -13,6 +13,7 @@
 #include "scene/buffers.h"
 #include "scene/sound.h"
 #include "tip/scene_run.h"
+#include "tip/state.h"
 #include "tip/variables.h"
 
 namespace game {
@@ -22,7 +23,7 @@ SaveLoadState save_load;
 void SaveLoadState::Reset() { *this = SaveLoadState{}; }
 
 namespace {
-std::vector<uint8_t>& VariableBlock() { return tip::areas.resident; }
+std::vector<uint8_t>& VariableBlock() { return tip::state.areas.resident; }
 
 void EmptySaveBuffer() {
   SaveBody.bytes.clear();
@@ -39,8 +40,8 @@ SaveHeaderFields HeaderFields(const SaveBodyData& data) {
   }
   fields.bgm = static_cast<int8_t>(scene::sound.CurrentBgmTrack);
   // The place text that `run` left for the next save is used once.
-  fields.place_text = tip::SaveDescription;
-  tip::SaveDescription.clear();
+  fields.place_text = tip::state.SaveDescription;
+  tip::state.SaveDescription.clear();
   return fields;
 }
 

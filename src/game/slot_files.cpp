@@ -10,6 +10,7 @@
 
 #include "host/shared_state.h"
 #include "player/settings.h"
+#include "tip/state.h"
 #include "tip/variables.h"
 
 namespace game {
@@ -32,7 +33,7 @@ struct SlotLayout {
 
 SlotLayout LayoutOf(int slot) {
   if (slot == 0)
-    return {player::SettingsRecord, player::kSettingsSize, tip::HistoryBody.bytes, tip::HistoryBody.recorded_size};
+    return {player::SettingsRecord, player::kSettingsSize, tip::state.HistoryBody.bytes, tip::state.HistoryBody.recorded_size};
   return {SaveHeader, kSaveHeaderSize, SaveBody.bytes, SaveBody.recorded_size};
 }
 

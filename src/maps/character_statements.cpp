@@ -12,6 +12,7 @@
 #include "tip/errors.h"
 #include "tip/parameters.h"
 #include "tip/reader.h"
+#include "tip/state.h"
 
 namespace maps {
 
@@ -57,7 +58,7 @@ void StmtChrParts() {
       tip::OptionalName(label, '#') == tip::kParamError || !scene::ReadOptionalIn(offset_x, -32768, 32767) ||
       !scene::ReadOptionalIn(offset_y, -32768, 32767) || !scene::ReadOptionalIn(column, -1, m.MapWidth - 1) ||
       !scene::ReadOptionalIn(row, -1, m.MapHeight - 1) || !scene::ReadOptionalIn(frame, -1, kLargestFrame - 1) ||
-      tip::TipError)
+      tip::state.TipError)
     return;
   const bool placed = column >= 0 && row >= 0 && frame >= 0;
   if (!placed && (column >= 0 || row >= 0 || frame >= 0)) {
@@ -86,7 +87,7 @@ void StmtChrStand() {
   int32_t column = -2, row = -2, facing = c->Facing % 10;
   if (!scene::ReadOptionalIn(column, -2, map_state.MapWidth - 1) ||
       !scene::ReadOptionalIn(row, -2, map_state.MapHeight - 1) || tip::OptionalNumber(facing) == tip::kParamError ||
-      !tip::InRange(facing, 1, 9) || tip::TipError)
+      !tip::InRange(facing, 1, 9) || tip::state.TipError)
     return;
   if (column == -1) column = c->PrevCellX;
   if (row == -1) row = c->PrevCellY;
@@ -113,7 +114,7 @@ void StmtChrAnime() {
       Fail(kErrorBadParameter);
       return;
     }
-    if (!scene::ReadOptionalIn(time, 100, 9999) || tip::TipError) return;
+    if (!scene::ReadOptionalIn(time, 100, 9999) || tip::state.TipError) return;
     frames[count] = frame;
     times[count++] = time;
   }
@@ -169,7 +170,7 @@ void StmtChrMove() {
   if (c == &characters.records[0]) mode = 1;
   int8_t codes[64] = {};
   const int count = ReadMoveCodes(codes);
-  if (count < 0 || tip::TipError) return;
+  if (count < 0 || tip::state.TipError) return;
   const bool loops = count > 0 && codes[count - 1] < 0;
   if (count > 0 && ((loops && mode == 1) || !MoveListYieldsSteps(codes, count))) {
     Fail(kErrorBadCombination);

@@ -12,6 +12,7 @@
 #include "scene/statement_params.h"
 #include "tip/errors.h"
 #include "tip/parameters.h"
+#include "tip/state.h"
 
 namespace maps {
 
@@ -30,7 +31,7 @@ void StmtMapBack() {
     return;
   }
   if (!scene::ReadOptionalIn(x, 0, kLargestCoordinate) || !scene::ReadOptionalIn(y, 0, kLargestCoordinate) ||
-      tip::OptionalNumber(follow) == tip::kParamError || tip::TipError)
+      tip::OptionalNumber(follow) == tip::kParamError || tip::state.TipError)
     return;
   scene::ScreenKind = kScreenKindMap;
   scene::RemoveAnimation(-1, -1);
@@ -51,7 +52,7 @@ void StmtMapParts() {
   const CellValue current = ReadCell(x, y);
   int32_t chip = current.chip, flags = current.flags, event = current.event;
   if (!scene::ReadOptionalIn(chip, 0, kLargestChipValue) || !scene::ReadOptionalIn(flags, 0, 15) ||
-      !scene::ReadOptionalIn(event, 0, 1023) || tip::TipError)
+      !scene::ReadOptionalIn(event, 0, 1023) || tip::state.TipError)
     return;
   if (scene::ScreenKind == kScreenKindBackground) {
     tip::Raise(kErrorWrongScreen);

@@ -16,6 +16,7 @@
 #include "scene/overlay.h"
 #include "scene/screen_update.h"
 #include "tip/script_buffers.h"
+#include "tip/state.h"
 
 namespace maps {
 
@@ -173,7 +174,7 @@ bool RunMapMode() {
   if (Walk() == 1) {
     // The event's scene returns to the scene script it was entered from; before any scene file
     // was loaded there is none, and it returns to the resident script instead.
-    s.InSceneScript = !tip::SceneFileName.empty();
+    s.InSceneScript = !tip::state.SceneFileName.empty();
     s.NextScript = map_state.MapName;
   }
   map_state.MapModeActive = false;

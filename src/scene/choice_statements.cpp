@@ -22,6 +22,7 @@
 #include "tip/errors.h"
 #include "tip/message_lines.h"
 #include "tip/parameters.h"
+#include "tip/state.h"
 #include "tip/statement_table.h"
 
 namespace scene {
@@ -104,9 +105,9 @@ void PutMenuItems() {
   gfx::Canvas& canvas = SceneView->canvas();
   canvas.font.colour = 0xFFFFFF;
   gfx::SetBrush(&canvas, nullptr, gfx::kClearBrush, gfx::BrushStyle::Clear);
-  const size_t count = std::min(tip::MessageLines.size(), static_cast<size_t>(message_window.LinePositionCount));
+  const size_t count = std::min(tip::state.MessageLines.size(), static_cast<size_t>(message_window.LinePositionCount));
   for (size_t k = 0; k < count; ++k) {
-    const std::string& text = tip::MessageLines[k].text;
+    const std::string& text = tip::state.MessageLines[k].text;
     const LinePosition& at = message_window.LinePositions[k];
     gfx::SelectableArea& area = menus.areas[k];
     area = gfx::SelectableArea{};
@@ -157,14 +158,14 @@ int32_t WaitForMenuChoice(const Deadline& deadline, int32_t m) {
 void stmt_menu() {
   ClearAreas();
   if (host::lib.SkipMode > 0) host::lib.SkipMode = 0;
-  const int32_t m = static_cast<int32_t>(tip::MessageLines.size());
+  const int32_t m = static_cast<int32_t>(tip::state.MessageLines.size());
   int32_t time = 0;
   if (!ReadOptionalIn(time, -m, INT32_MAX)) return;
   std::vector<std::string> labels(std::min(static_cast<size_t>(m) + 1, kMaxMenuLabels));
   if (!ReadLabels(labels) || !CheckPageLines() || !SceneView) return;
   PutFrame();
   PutMenuItems();
-  tip::MessageLines.clear();
+  tip::state.MessageLines.clear();
   ShowPage();
   const Deadline deadline{host::NowMs(), time};
   StartWaiting(true);

@@ -19,6 +19,7 @@
 #include "scene/video.h"
 #include "tip/errors.h"
 #include "tip/parameters.h"
+#include "tip/state.h"
 
 namespace scene {
 
@@ -81,7 +82,7 @@ void stmt_sleep() {
       !ReadOptionalIn(r.peek, 0, 1))
     return;
   if (r.time == 0 && r.mode == 0) tip::Raise(kErrorCombination);
-  if (tip::TipError) return;
+  if (tip::state.TipError) return;
   r.start = host::NowMs();
   Sleep(r);
   if (r.mode == 3) LetVideoPassEnd();
@@ -89,7 +90,7 @@ void stmt_sleep() {
 
 void stmt_music() {
   int32_t track = 0, loop = 1;
-  if (!tip::RequiredNumber(track) || !ReadOptionalIn(loop, 0, 1) || tip::TipError) return;
+  if (!tip::RequiredNumber(track) || !ReadOptionalIn(loop, 0, 1) || tip::state.TipError) return;
   PlayBgm(track, loop != 0);
 }
 
@@ -110,11 +111,11 @@ bool PlayOnChannel(bool switched_on, std::string& name, int32_t& mode) {
   if (!switched_on || host::shell.SceneAbort || host::SkipHeld()) return false;
   int32_t read_mode = 0;
   if (tip::OptionalName(name) == tip::kParamError || !ReadOptionalIn(read_mode, 0, 2) ||
-      tip::TipError)
+      tip::state.TipError)
     return false;
   mode = read_mode;
   PlayChannelWave(name, mode == 1);
-  if (tip::TipError) return false;
+  if (tip::state.TipError) return false;
   if (mode != 2) return true;
   WaitForChannel();
   return false;

@@ -10,6 +10,7 @@
 #include "tip/reader.h"
 #include "tip/resource_path.h"
 #include "tip/script_buffers.h"
+#include "tip/state.h"
 
 namespace scene {
 
@@ -92,8 +93,8 @@ void TerminateAreas() { menus.areas[menus.AreaCount] = gfx::SelectableArea{}; }
 ChoiceStatement CurrentChoiceStatement() {
   const tip::ScriptBuffer& script = tip::CurrentScript();
   ChoiceStatement statement{tip::CurrentScriptName(), -1};
-  if (tip::reader.next_line && script.Contains(tip::reader.next_line))
-    statement.offset = tip::reader.next_line - script.begin();
+  if (tip::state.reader.next_line && script.Contains(tip::state.reader.next_line))
+    statement.offset = tip::state.reader.next_line - script.begin();
   return statement;
 }
 

@@ -18,6 +18,7 @@
 #include "scene/overlay_state.h"
 #include "scene/overlay_tables.h"
 #include "tip/script_buffers.h"
+#include "tip/state.h"
 
 namespace scene {
 
@@ -109,7 +110,7 @@ void ResetOverlay() {
   overlay_state = OverlayState{};
 }
 
-bool OverlayFromBackground(std::string_view background) { return OverlayFromNames(tip::SceneFileName, background); }
+bool OverlayFromBackground(std::string_view background) { return OverlayFromNames(tip::state.SceneFileName, background); }
 
 bool OverlayFromNames(std::string_view script, std::string_view background) {
   const int day = LookupRow(DayTable(), script, kDayOffset);

@@ -13,6 +13,7 @@
 #include "scene/video.h"
 #include "tip/errors.h"
 #include "tip/parameters.h"
+#include "tip/state.h"
 
 namespace scene {
 
@@ -30,8 +31,8 @@ bool ReadVideoParameters(VideoParameters& p) {
   if (!ReadNumberIn(p.x, -1, host::kWindowWidth - 1) || !ReadNumberIn(p.y, -1, host::kWindowHeight - 1) ||
       !ReadOptionalIn(p.mode, kPlayOnce, kPlayAndWait))
     return false;
-  if (p.mode != kPlayAndWait) return tip::OptionalNumber(p.interrupt) != tip::kParamError && !tip::TipError;
-  return ReadOptionalIn(p.interrupt, kNoInterrupt, kDecideOrSkipEnds) && !tip::TipError;
+  if (p.mode != kPlayAndWait) return tip::OptionalNumber(p.interrupt) != tip::kParamError && !tip::state.TipError;
+  return ReadOptionalIn(p.interrupt, kNoInterrupt, kDecideOrSkipEnds) && !tip::state.TipError;
 }
 
 void PlacePanel(const VideoParameters& p) {
@@ -58,7 +59,7 @@ void WaitForVideo(int32_t interrupt) {
 
 void stmt_video() {
   std::string name;
-  if (tip::OptionalName(name, '.') == tip::kParamError || tip::TipError) return;
+  if (tip::OptionalName(name, '.') == tip::kParamError || tip::state.TipError) return;
   if (!name.empty()) {
     VideoParameters p;
     if (!ReadVideoParameters(p)) return;
@@ -68,7 +69,7 @@ void stmt_video() {
     } else {
       tip::Raise(kErrorUnreadableData);
     }
-    if (tip::TipError || p.mode != kPlayAndWait) return;
+    if (tip::state.TipError || p.mode != kPlayAndWait) return;
     WaitForVideo(p.interrupt);
   }
   if (video_statement.VideoStarted) StopVideo();

@@ -10,6 +10,7 @@
 #include "host/random.h"
 #include "scene/buffers.h"
 #include "scene/engine_fixture.h"
+#include "tip/state.h"
 
 namespace scenetest {
 namespace {
@@ -51,7 +52,7 @@ class CardTableTest : public EngineTest {
   int32_t Value(const std::string& expression) {
     const std::string name = "value" + std::to_string(++values_);
     RunLines("int " + name + "\nlet " + name + " = " + expression + "\nprint v, " + name);
-    return tip::TipError || Printed().empty() ? -1000 : std::stoi(Printed().back().substr(1));
+    return tip::state.TipError || Printed().empty() ? -1000 : std::stoi(Printed().back().substr(1));
   }
   int values_ = 0;
 };
@@ -180,7 +181,7 @@ TEST_F(CardTableTest, WithoutTheCardPictureTheServicesStillRun) {
   EXPECT_EQ(Value("system(201, 0, 0)"), 2);
   EXPECT_EQ(At(400, 10), kTable);
   EXPECT_EQ(At(10, 10), kTable);
-  EXPECT_EQ(tip::TipError, 0);
+  EXPECT_EQ(tip::state.TipError, 0);
 }
 
 TEST_F(CardTableTest, PlacesThatDoNotExistAndATableThatIsOffDealNothing) {
@@ -193,7 +194,7 @@ TEST_F(CardTableTest, PlacesThatDoNotExistAndATableThatIsOffDealNothing) {
   RunLines("call 200, 0\ncall 201, 1, 0, 0\ncall 200, 1\ncall 200, 2, 0, 0, 1");
   EXPECT_FALSE(game::card_table.on);
   EXPECT_EQ(game::card_table.DeckPos, 1);
-  EXPECT_EQ(tip::TipError, 0);
+  EXPECT_EQ(tip::state.TipError, 0);
 }
 
 TEST_F(CardTableTest, ParameterErrors) {
@@ -209,7 +210,7 @@ TEST_F(CardTableTest, ParameterErrors) {
   for (const Case& c : cases) {
     StartTable();
     RunLines(std::string("int v\n") + c.line);
-    EXPECT_EQ(tip::TipError, c.error) << c.line;
+    EXPECT_EQ(tip::state.TipError, c.error) << c.line;
   }
 }
 

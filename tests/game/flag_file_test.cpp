@@ -11,6 +11,7 @@
 #include "host/shared_state.h"
 #include "player/settings.h"
 #include "support/run_engine.h"
+#include "tip/state.h"
 #include "tip/variables.h"
 
 namespace {
@@ -57,8 +58,8 @@ TEST_F(FlagFileTest, AlternateMarkerIsKeptWithMasksAndHistory) {
   EXPECT_EQ(player::SettingsRecord[0], 237);
   EXPECT_EQ(player::SettingsRecord[1], 1);
   EXPECT_EQ(host::JoystickButtonMasks[host::kMaskEnter], 0x10);
-  EXPECT_EQ(tip::HistoryBody.recorded_size, 4u);
-  EXPECT_EQ(std::string(tip::HistoryBody.bytes.begin(), tip::HistoryBody.bytes.end()), "HIST");
+  EXPECT_EQ(tip::state.HistoryBody.recorded_size, 4u);
+  EXPECT_EQ(std::string(tip::state.HistoryBody.bytes.begin(), tip::state.HistoryBody.bytes.end()), "HIST");
   host::JoystickButtonMasks[host::kMaskEscape] = 0x20;
   ASSERT_TRUE(game::WriteFlagFile());
   std::string written = ReadTextFile(dir_ + "FLAG0000");
@@ -76,7 +77,7 @@ TEST_F(FlagFileTest, InvalidMarkerOrShortFileResets) {
   WriteTextFile(dir_ + "FLAG0000", std::string(10, '\xDA'));  // shorter than the record
   game::ReadFlagFile();
   EXPECT_EQ(player::SettingsRecord[1], 0);
-  EXPECT_EQ(tip::HistoryBody.recorded_size, 0u);
+  EXPECT_EQ(tip::state.HistoryBody.recorded_size, 0u);
 }
 
 TEST_F(FlagFileTest, SlotNamesAndSaveHeaderOnly) {

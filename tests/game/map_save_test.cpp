@@ -10,6 +10,7 @@
 #include "maps/map_save_state.h"
 #include "media/byte_order.h"
 #include "scene/buffers.h"
+#include "tip/state.h"
 #include "tip/variables.h"
 
 namespace mapstest {
@@ -40,7 +41,7 @@ class MapSaveTest : public MapTest {
                        "map_parts 1, 1, 3, 8, 12\n"
                        "draw"),
               0);
-    tip::areas.resident = {'a', 'b', 'c'};
+    tip::state.areas.resident = {'a', 'b', 'c'};
   }
   std::string Slot(int n) { return ReadTextFile(GamePath("FLAG000" + std::to_string(n)).string()); }
   static std::string ReadTextFile(const std::string& path) {
@@ -69,14 +70,14 @@ TEST_F(MapSaveTest, LoadAndRestorePutTheMapAndTheCharactersBack) {
   const maps::MapSaveState before = maps::CaptureMapSave();
   ASSERT_TRUE(game::Save(3, true));
   ASSERT_EQ(RunLines("map_parts 1, 1, 0\nchr_delete 7"), 0);
-  tip::areas.resident = {'x', 'y', 'z'};
+  tip::state.areas.resident = {'x', 'y', 'z'};
 
   ASSERT_TRUE(game::Load(3));
   EXPECT_EQ(maps::FindCharacter(7), nullptr);  // nothing changes before the restore
   scene::ScreenKind = 2;
   ASSERT_TRUE(game::Restore());
   EXPECT_EQ(scene::ScreenKind, 0);
-  EXPECT_EQ(std::string(tip::areas.resident.begin(), tip::areas.resident.end()), "abc");
+  EXPECT_EQ(std::string(tip::state.areas.resident.begin(), tip::state.areas.resident.end()), "abc");
   EXPECT_EQ(maps::map_state.MapName, "TOWN");
   EXPECT_EQ(maps::map_state.FollowId, 7);
   EXPECT_EQ(maps::map_state.MapCells, before.MapCells);

@@ -8,6 +8,7 @@
 #include "maps/chip_characters.h"
 #include "maps/map_file.h"
 #include "map_fixture.h"
+#include "tip/state.h"
 
 namespace mapstest {
 namespace {
@@ -27,7 +28,7 @@ class ChipCharacterTest : public MapTest {
   // Runs lines and answers the script error (0 when none).
   int Error(const std::string& lines) {
     RunLines(lines);
-    const int error = tip::TipError;
+    const int error = tip::state.TipError;
     tip::ClearError();
     host::lib.QuitRequested = false;  // the error report closes the program
     return error;

@@ -3,6 +3,7 @@
 #include "map_fixture.h"
 #include "maps/map_file.h"
 #include "maps/map_pictures.h"
+#include "tip/state.h"
 
 namespace mapstest {
 namespace {
@@ -106,7 +107,7 @@ TEST_F(MapLoadTest, FailuresLeaveNoMapName) {
 
 TEST_F(MapLoadTest, MapBackReportsAnUnreadableMapAsError190) {
   EXPECT_EQ(RunLines("map_back NOSUCH"), -1);
-  EXPECT_EQ(tip::TipError, 190);
+  EXPECT_EQ(tip::state.TipError, 190);
   EXPECT_EQ(maps::map_state.MapName, "");
 }
 

@@ -9,6 +9,7 @@
 #include "scene/overlay_state.h"
 #include "scene/overlay_tables.h"
 #include "scene_fixture.h"
+#include "tip/state.h"
 
 namespace scenetest {
 namespace {
@@ -199,7 +200,7 @@ TEST_F(OverlayTest, PlaceNamesFile) {
 TEST_F(OverlayTest, CallServicesSetTheTextsAndStampThePlates) {
   FillScene(0, kView);
   ASSERT_EQ(RunLines("cg_back none, 0\ncall 100, 1, 30003, 14"), -1);  // the background is missing
-  EXPECT_EQ(tip::TipError, 103);
+  EXPECT_EQ(tip::state.TipError, 103);
 
   Start({});
   WriteOverlayData();
@@ -233,7 +234,7 @@ TEST_F(OverlayTest, CallServiceParameterErrors) {
                         {"call 100, 3", 12}, {"call 100, 5", 12}, {"call 100, 2, a b", 12}}) {
     Start({});
     RunLines(c.line);
-    EXPECT_EQ(tip::TipError, c.error) << c.line;
+    EXPECT_EQ(tip::state.TipError, c.error) << c.line;
   }
 }
 

@@ -31,6 +31,7 @@
 #include "tip/errors.h"
 #include "tip/run.h"
 #include "tip/script_buffers.h"
+#include "tip/state.h"
 
 namespace scenetest {
 
@@ -109,7 +110,7 @@ class SceneTest : public ::testing::Test {
     for (char c : script) file += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     WriteFile(file + ".TIP", host::Utf8ToSjis("#start\n" + std::string(lines) + "\nend\n"));
     // The file changed: it is loaded afresh, called from the resident script.
-    tip::SceneFileName.clear();
+    tip::state.SceneFileName.clear();
     host::shell.InSceneScript = false;
     Watch();
     return tip::RunScene(script, "start");

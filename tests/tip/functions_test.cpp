@@ -4,6 +4,7 @@
 #include "maps/map_state.h"
 #include "player/input.h"
 #include "scene/buffers.h"
+#include "tip/state.h"
 #include "tip_fixture.h"
 
 namespace tiptest {
@@ -28,7 +29,7 @@ TEST_F(FunctionsTest, EmptyStateAnswers) {
   };
   for (const auto& [text, value] : cases) {
     EXPECT_EQ(Eval(text), value) << text;
-    EXPECT_EQ(tip::TipError, 0) << text;
+    EXPECT_EQ(tip::state.TipError, 0) << text;
   }
 }
 
@@ -77,7 +78,7 @@ TEST_F(FunctionsTest, Keys) {
 
 TEST_F(FunctionsTest, KeyStatesIntoByteArray) {
   DeclareResident("int keys, 0, 0, 255, 300\nint wide, 0, 0, 300, 300\nint shifted, 0, 10, 265, 256\n");
-  ASSERT_EQ(tip::TipError, 0);
+  ASSERT_EQ(tip::state.TipError, 0);
   host::SetKeyHeld('A', true);
   EXPECT_EQ(Eval("system(0, keys[10])"), 1);
   EXPECT_EQ(Eval("keys[10 + 'A']"), 0x81);
@@ -92,7 +93,7 @@ TEST_F(FunctionsTest, KeyStatesIntoByteArray) {
     Restart();
     DeclareResident("int keys, 0, 0, 255, 300\nint wide, 0, 0, 300, 300\n");
     Eval(text);
-    EXPECT_EQ(tip::TipError, error) << text;
+    EXPECT_EQ(tip::state.TipError, error) << text;
   }
 }
 
