@@ -7,6 +7,7 @@
 
 #include "game/extras_music.h"
 #include "game/extras_screen.h"
+#include "game/state.h"
 #include "game/timed_waits.h"
 #include "gfx/bitmap.h"
 #include "gfx/bitmap_creation.h"

@@ -8,16 +8,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "game/state.h"
 #include "host/shared_state.h"
 #include "player/settings.h"
+#include "player/state.h"
 #include "tip/state.h"
 #include "tip/variables.h"
 
 namespace game {
-
-SlotBody SaveBody;
-uint8_t SaveHeader[kSaveHeaderSize];
-std::time_t LastSlotWriteTime = 0;
 
 namespace {
 // No body the engine writes comes near this; a larger file is damaged or foreign.
@@ -33,8 +31,8 @@ struct SlotLayout {
 
 SlotLayout LayoutOf(int slot) {
   if (slot == 0)
-    return {player::SettingsRecord, player::kSettingsSize, tip::state.HistoryBody.bytes, tip::state.HistoryBody.recorded_size};
-  return {SaveHeader, kSaveHeaderSize, SaveBody.bytes, SaveBody.recorded_size};
+    return {player::state.SettingsRecord, player::kSettingsSize, tip::state.HistoryBody.bytes, tip::state.HistoryBody.recorded_size};
+  return {state.SaveHeader, kSaveHeaderSize, state.SaveBody.bytes, state.SaveBody.recorded_size};
 }
 
 std::string Directory(const std::string& dir) { return dir.empty() ? std::string("./") : dir; }
@@ -87,7 +85,7 @@ bool ReadSlot(int slot, bool header_only) {
   off_t body_size = info.st_size - static_cast<off_t>(layout.header_size);
   layout.recorded_size = body_size < 1 ? 0 : static_cast<uint32_t>(body_size);
   // A header-only read (the slot list) only learns the body's size: nothing is allocated.
-  if (header_only) LastSlotWriteTime = info.st_mtime;
+  if (header_only) state.LastSlotWriteTime = info.st_mtime;
   bool ok = ReadAll(fd, layout.header, layout.header_size);
   if (ok && !header_only) {
     layout.bytes.assign(layout.recorded_size, 0);
@@ -107,7 +105,7 @@ bool WriteSlot(int slot) {
   std::string temp_path = final_path + ".XXXXXX";
   int fd = ::mkstemp(temp_path.data());
   if (fd < 0) {
-    LastSlotWriteError = std::strerror(errno);
+    state.LastSlotWriteError = std::strerror(errno);
     return Fail(layout);
   }
   ::fchmod(fd, 0644);
@@ -116,16 +114,14 @@ bool WriteSlot(int slot) {
   ok = (::close(fd) == 0) && ok;
   ok = ok && std::rename(temp_path.c_str(), final_path.c_str()) == 0;
   if (!ok) {
-    LastSlotWriteError = std::strerror(errno);
+    state.LastSlotWriteError = std::strerror(errno);
     ::unlink(temp_path.c_str());
     return Fail(layout);
   }
-  LastSlotWriteError.clear();
+  state.LastSlotWriteError.clear();
   return true;
 }
 }  // namespace
-
-std::string LastSlotWriteError;
 
 std::string SlotFileName(int slot) {
   char name[16];

@@ -7,6 +7,7 @@
 #include "gfx/bitmap.h"
 #include "host/port.h"
 #include "player/input.h"
+#include "player/state.h"
 
 namespace game {
 
@@ -41,7 +42,7 @@ bool YesNoQuestion(gfx::Bitmap* panel, int x, int y) {
   const int answer = WaitForChoice(answers.data(), kYes);
   if (answer != 0) gfx::FlashArea(kChosenBlinks);
   gfx::BeginAreas(nullptr, 0);
-  player::Input.WaitCancel = 0;
+  player::state.Input.WaitCancel = 0;
   PutBackAreaState(kept);
   patch.Remove();
   return answer == kYes;

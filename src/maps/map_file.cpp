@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "maps/map_pictures.h"
+#include "maps/state.h"
 #include "media/byte_order.h"
 #include "media/resources.h"
 
@@ -71,7 +72,7 @@ std::string ParseMapFile(const uint8_t* data, size_t size, MapFile& out) {
 }
 
 bool LoadMap(std::string_view name) {
-  MapState& m = map_state;
+  MapState& m = state.map_state;
   if (name.empty()) return false;
   if (SameNameIgnoringCase(name, m.MapName)) return true;
   m.MapName.clear();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "maps/map_state.h"
+#include "maps/state.h"
 
 namespace maps {
 

@@ -6,6 +6,7 @@
 #include "maps/map_file.h"
 #include "maps/map_screen.h"
 #include "maps/map_state.h"
+#include "maps/state.h"
 #include "maps/statements.h"
 #include "scene/animation.h"
 #include "scene/buffers.h"
@@ -22,7 +23,7 @@ constexpr int32_t kLargestChipValue = 66559;
 constexpr int kScreenKindBackground = 1;
 
 void StmtMapBack() {
-  MapState& m = map_state;
+  MapState& m = state.map_state;
   std::string name = m.MapName;
   int32_t x = m.MapScrollX, y = m.MapScrollY, follow = 0;
   if (tip::OptionalName(name, '.') == tip::kParamError) return;
@@ -58,8 +59,8 @@ void StmtMapParts() {
     tip::Raise(kErrorWrongScreen);
     return;
   }
-  if (!map_state.Loaded()) return;
-  if (!map_state.Inside(x, y)) {
+  if (!state.map_state.Loaded()) return;
+  if (!state.map_state.Inside(x, y)) {
     tip::Raise(kErrorOutOfRange);
     return;
   }

@@ -13,6 +13,7 @@
 #include "host/shared_state.h"
 #include "host/timing.h"
 #include "player/input.h"
+#include "player/state.h"
 #include "scene/animation.h"
 #include "scene/buffers.h"
 #include "scene/hide_mode.h"
@@ -55,13 +56,13 @@ struct Deadline {
 };
 
 void StartWaiting(bool keyboard) {
-  player::Input.WaitCancel = player::Input.WaitDecide = 0;
-  player::ScriptAreaChoice = 0;
-  player::ScriptAreasActive = true;
-  player::ScriptAreasKeyboard = keyboard;
+  player::state.Input.WaitCancel = player::state.Input.WaitDecide = 0;
+  player::state.ScriptAreaChoice = 0;
+  player::state.ScriptAreasActive = true;
+  player::state.ScriptAreasKeyboard = keyboard;
 }
 
-void EndWaiting() { player::ScriptAreasKeyboard = player::ScriptAreasActive = false; }
+void EndWaiting() { player::state.ScriptAreasKeyboard = player::state.ScriptAreasActive = false; }
 
 // The outcome of a `select`: an area code, n + 1 for the time-out, n + 2 for cancel, or 0.
 int32_t WaitForSelection(const Deadline& deadline, bool cancelable, int32_t n) {
@@ -69,8 +70,8 @@ int32_t WaitForSelection(const Deadline& deadline, bool cancelable, int32_t n) {
     if (deadline.passed()) return n + 1;
     player::InputPump(kWaitHotKeys);
     if (Leaving()) return 0;
-    if (player::ScriptAreaChoice != 0) return player::ScriptAreaChoice;
-    if (cancelable && player::Input.WaitCancel) return n + 2;
+    if (player::state.ScriptAreaChoice != 0) return player::state.ScriptAreaChoice;
+    if (cancelable && player::state.Input.WaitCancel) return n + 2;
     deadline.Idle();
   }
 }
@@ -131,10 +132,10 @@ void PutMenuItems() {
 bool HideMenu() {
   gfx::SelectableArea* kept = gfx::CurrentArea;
   if (!HideWindowUntilInput(false)) return false;
-  player::ScriptAreasActive = true;
+  player::state.ScriptAreasActive = true;
   gfx::CurrentArea = kept;
   gfx::DrawArea(kept, true);
-  player::Input.WaitCancel = player::Input.WaitDecide = 0;
+  player::state.Input.WaitCancel = player::state.Input.WaitDecide = 0;
   return true;
 }
 
@@ -144,10 +145,10 @@ int32_t WaitForMenuChoice(const Deadline& deadline, int32_t m) {
     if (deadline.passed()) return m + 1;
     player::InputPump(kWaitHotKeys);
     if (Leaving()) return 0;
-    if (player::ScriptAreaChoice != 0) return player::ScriptAreaChoice;
-    if (player::Input.WaitDecide) {
-      player::Input.WaitDecide = 0;  // a click that hit no item
-    } else if (!deadline.timed() && player::Input.WaitCancel) {
+    if (player::state.ScriptAreaChoice != 0) return player::state.ScriptAreaChoice;
+    if (player::state.Input.WaitDecide) {
+      player::state.Input.WaitDecide = 0;  // a click that hit no item
+    } else if (!deadline.timed() && player::state.Input.WaitCancel) {
       if (!HideMenu()) return 0;
       continue;
     }

@@ -10,6 +10,7 @@
 #include "host/timing.h"
 #include "media/music.h"
 #include "media/wave_playback.h"
+#include "player/state.h"
 #include "scene/animation.h"
 #include "scene/hide_mode.h"
 #include "scene/script_errors.h"
@@ -38,14 +39,14 @@ struct SleepRequest {
 
 // The scene without the message window until the next input.
 void PeekAtScene() {
-  player::Input.WaitAnyInput = 0;
+  player::state.Input.WaitAnyInput = 0;
   ShowWholePicture(true);
-  while (!player::Input.WaitAnyInput) {
+  while (!player::state.Input.WaitAnyInput) {
     player::InputPump(0);
     if (TickAndIdle() || host::shell.SceneAbort) break;
   }
   ShowWholePicture(false);
-  player::Input.WaitCancel = player::Input.WaitDecide = 0;
+  player::state.Input.WaitCancel = player::state.Input.WaitDecide = 0;
 }
 
 bool TimeIsUp(const SleepRequest& r) {
@@ -64,13 +65,13 @@ uint32_t WakeAt(const SleepRequest& r) {
 }
 
 void Sleep(const SleepRequest& r) {
-  player::Input.WaitDecide = player::Input.WaitCancel = 0;
+  player::state.Input.WaitDecide = player::state.Input.WaitCancel = 0;
   for (;;) {
     player::InputPump(kWaitHotKeys);
     if (TickAndIdle(WakeAt(r)) || host::shell.SceneAbort) return;
-    if (r.mode >= 1 && player::Input.WaitDecide) return;
+    if (r.mode >= 1 && player::state.Input.WaitDecide) return;
     if (r.mode == 2 && host::SkipHeld()) return;
-    if (r.time == 0 && r.peek == 0 && player::Input.WaitCancel && !VideoRunning()) PeekAtScene();
+    if (r.time == 0 && r.peek == 0 && player::state.Input.WaitCancel && !VideoRunning()) PeekAtScene();
     if (Leaving()) return;
     if (TimeIsUp(r)) return;
   }
@@ -96,11 +97,11 @@ void stmt_music() {
 
 // Waits while the channel plays, until an input or held skip.
 void WaitForChannel() {
-  player::Input.WaitAnyInput = 0;
+  player::state.Input.WaitAnyInput = 0;
   while (media::WaveBusy()) {
     player::InputPump(kWaitHotKeys);
     if (TickAndIdle(host::NowMs() + kSoundPollMs) || Leaving()) break;
-    if (player::Input.WaitAnyInput || host::SkipHeld()) break;
+    if (player::state.Input.WaitAnyInput || host::SkipHeld()) break;
   }
   PlayChannelWave({}, false);
 }
@@ -125,7 +126,7 @@ void stmt_voice() {
   sound.WaveDirectory = 0;
   std::string name;
   int32_t mode = -1;
-  sound.ChannelUse = PlayOnChannel(player::SettingsRecord[player::kVoiceOn] != 0, name, mode) ? 1 : 0;
+  sound.ChannelUse = PlayOnChannel(player::state.SettingsRecord[player::kVoiceOn] != 0, name, mode) ? 1 : 0;
   sound.ReplayVoice = mode == 0 ? name : std::string();
 }
 
@@ -133,7 +134,7 @@ void stmt_sound() {
   sound.WaveDirectory = 1;
   std::string name;
   int32_t mode = -1;
-  sound.ChannelUse = PlayOnChannel(player::SettingsRecord[player::kEffectsOn] != 0, name, mode) ? 2 : 0;
+  sound.ChannelUse = PlayOnChannel(player::state.SettingsRecord[player::kEffectsOn] != 0, name, mode) ? 2 : 0;
   sound.WaveDirectory = 0;
   sound.ReplayVoice.clear();
 }

@@ -12,6 +12,7 @@
 #include "gfx/text.h"
 #include "host/timing.h"
 #include "player/input.h"
+#include "player/state.h"
 #include "scene/buffers.h"
 #include "scene/menus.h"
 #include "scene/named_pictures.h"
@@ -190,7 +191,7 @@ void stmt_write() {
     TalkTime = 0;
     EndPageVoice();
   }
-  player::ScriptAreasHoverNeedsNoSkip = player::ScriptAreasActive = false;
+  player::state.ScriptAreasHoverNeedsNoSkip = player::state.ScriptAreasActive = false;
   TakePageDown(after);
 }
 

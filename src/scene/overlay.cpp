@@ -13,6 +13,7 @@
 #include "gfx/text.h"
 #include "media/pictures.h"
 #include "player/settings.h"
+#include "player/state.h"
 #include "scene/buffers.h"
 #include "scene/map_presentation.h"
 #include "scene/overlay_state.h"
@@ -32,7 +33,7 @@ constexpr int kTextField = 14;     // bytes the plate text is centred in
 constexpr int kPixelsPerByte = 5;  // half of a byte's width at the plate's text height
 constexpr int kPlateTextHeight = 20;
 
-bool SwitchAllows(uint8_t bit) { return (player::SettingsRecord[player::kOverlayDisplay] & bit) != 0; }
+bool SwitchAllows(uint8_t bit) { return (player::state.SettingsRecord[player::kOverlayDisplay] & bit) != 0; }
 
 const OverlayTable& TimeTableFor(std::string_view script) {
   const bool msadv = script.size() >= 5 && strncasecmp(script.data(), "msadv", 5) == 0;

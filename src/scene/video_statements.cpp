@@ -6,6 +6,7 @@
 #include "host/joystick.h"
 #include "host/shared_state.h"
 #include "host/window.h"
+#include "player/state.h"
 #include "scene/animation.h"
 #include "scene/script_errors.h"
 #include "scene/statement_params.h"
@@ -49,10 +50,10 @@ void PlacePanel(const VideoParameters& p) {
 }
 
 void WaitForVideo(int32_t interrupt) {
-  player::Input.WaitDecide = 0;
+  player::state.Input.WaitDecide = 0;
   while (VideoRunning()) {
     if (TickAndIdle() || host::shell.SceneAbort) return;
-    if (interrupt > kNoInterrupt && player::Input.WaitDecide) return;
+    if (interrupt > kNoInterrupt && player::state.Input.WaitDecide) return;
     if (interrupt == kDecideOrSkipEnds && host::SkipHeld()) return;
   }
 }

@@ -20,6 +20,7 @@
 #include "host/text_encoding.h"
 #include "platform/headless/headless_port.h"
 #include "platform/headless/scripted_input.h"
+#include "player/state.h"
 #include "support/headless_fixture.h"
 
 namespace shelltest {
@@ -86,7 +87,7 @@ class ShellTest : public ::testing::Test {
     static host::MenuItem missing;
     return item ? *item : missing;
   }
-  static uint8_t Record(int offset) { return player::SettingsRecord[offset]; }
+  static uint8_t Record(int offset) { return player::state.SettingsRecord[offset]; }
 
   platform::HeadlessPort& port() { return *port_; }
   const std::filesystem::path& dir() const { return dir_; }

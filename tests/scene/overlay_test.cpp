@@ -5,6 +5,7 @@
 
 #include "app/main_loop.h"
 #include "gfx/startup.h"
+#include "player/state.h"
 #include "scene/overlay.h"
 #include "scene/overlay_state.h"
 #include "scene/overlay_tables.h"
@@ -101,13 +102,13 @@ TEST_F(OverlayTest, DateFromTheScriptAndPlaceFromTheBackground) {
 }
 
 TEST_F(OverlayTest, TheDisplaySwitchKeepsTheCodesButBuildsNoPlates) {
-  player::SettingsRecord[player::kOverlayDisplay] = 1;  // maps only
+  player::state.SettingsRecord[player::kOverlayDisplay] = 1;  // maps only
   EXPECT_FALSE(scene::OverlayFromNames("msadv20c", "bg001"));
   EXPECT_EQ(overlay_state.DateCode, 200005);
   EXPECT_EQ(overlay_state.DateText, Sjis("２０日目夜"));
   EXPECT_FALSE(PlatesBuilt());
   EXPECT_TRUE(scene::OverlayFromMapName("mpyb205a"));
-  player::SettingsRecord[player::kOverlayDisplay] = 2;  // backgrounds only
+  player::state.SettingsRecord[player::kOverlayDisplay] = 2;  // backgrounds only
   EXPECT_FALSE(scene::OverlayFromMapName("mpyb205a"));
   EXPECT_EQ(overlay_state.PlaceCode, -2);
   EXPECT_EQ(overlay_state.PlaceText, Sjis("港町"));

@@ -2,7 +2,9 @@
 #include "host/random.h"
 #include "maps/chip_characters.h"
 #include "maps/map_state.h"
+#include "maps/state.h"
 #include "player/input.h"
+#include "player/state.h"
 #include "scene/buffers.h"
 #include "tip/state.h"
 #include "tip_fixture.h"
@@ -14,8 +16,8 @@ class FunctionsTest : public TipTest {
  protected:
   void SetUp() override {
     TipTest::SetUp();
-    maps::map_state = {};
-    maps::characters = {};
+    maps::state.map_state = {};
+    maps::state.characters = {};
   }
 };
 
@@ -34,15 +36,15 @@ TEST_F(FunctionsTest, EmptyStateAnswers) {
 }
 
 TEST_F(FunctionsTest, MapAndCharacterValues) {
-  maps::map_state.MapScrollX = 3;
-  maps::map_state.MapEventNumber = 12;
+  maps::state.map_state.MapScrollX = 3;
+  maps::state.map_state.MapEventNumber = 12;
   EXPECT_EQ(Eval("map_x()"), -1);
   scene::LastDrawnKind = 2;
   EXPECT_EQ(Eval("map_x()"), 3);
   EXPECT_EQ(Eval("map_event()"), 12);
 
-  maps::characters.CharacterCount = 2;
-  maps::ChipCharacter& c = maps::characters.records[1];
+  maps::state.characters.CharacterCount = 2;
+  maps::ChipCharacter& c = maps::state.characters.records[1];
   c.Id = 7;
   c.CellX = 4;
   c.CellY = 5;
@@ -98,7 +100,7 @@ TEST_F(FunctionsTest, KeyStatesIntoByteArray) {
 }
 
 TEST_F(FunctionsTest, ScriptInputFlags) {
-  player::Input.ScriptDecide = 1;
+  player::state.Input.ScriptDecide = 1;
   EXPECT_EQ(Eval("system(2, 1)"), 1);
   EXPECT_EQ(Eval("system(2)"), 0);
   EXPECT_EQ(Eval("system(2, 2)"), 0);
