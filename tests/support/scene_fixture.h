@@ -14,7 +14,7 @@
 #include "engine/engine.h"
 #include "gfx/bitmap.h"
 #include "gfx/bmp_writer.h"
-#include "gfx/effect_recorder.h"
+#include "support/effect_recorder.h"
 #include "gfx/effects.h"
 #include "host/debug_sink.h"
 #include "host/keyboard.h"
