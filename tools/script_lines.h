@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tip/script_buffers.h"
+#include "tip/state.h"
 
 namespace tiptool {
 

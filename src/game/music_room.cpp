@@ -4,6 +4,7 @@
 
 #include "game/extras_music.h"
 #include "game/extras_screen.h"
+#include "game/state.h"
 #include "game/timed_waits.h"
 #include "gfx/canvas.h"
 #include "gfx/copies.h"

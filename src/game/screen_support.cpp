@@ -1,5 +1,6 @@
 #include "game/screen_support.h"
 
+#include "game/state.h"
 #include "gfx/areas.h"
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"

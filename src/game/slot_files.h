@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/state.h"
+
 namespace game {
 
 enum class SlotMode { Write, Read, ReadHeader };

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/screen_support.h"
+#include "game/state.h"
 #include "gfx/areas.h"
 #include "gfx/bitmap.h"
 #include "host/port.h"
