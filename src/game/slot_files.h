@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "game/state.h"
 
 namespace game {
 

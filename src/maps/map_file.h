@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "maps/map_state.h"
-#include "maps/state.h"
 
 namespace maps {
 

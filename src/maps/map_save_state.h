@@ -9,7 +9,6 @@
 
 #include "maps/character_sheets.h"
 #include "maps/chip_characters.h"
-#include "maps/state.h"
 
 namespace maps {
 
