@@ -1,5 +1,5 @@
-// Resource costs: XL24 decoding of a typical 640x480 picture against a plain copy of its pixels
-// and against libpng decoding the same picture, and archive lookup against the entry count.
+// Resource costs: XL24 and BMP decoding of a typical 640x480 picture against a plain copy of its
+// pixels and against libpng decoding the same picture, and archive lookup against the entry count.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <png.h>
@@ -14,9 +14,11 @@
 #include <vector>
 
 #include "gfx/bitmap.h"
+#include "gfx/bmp_writer.h"
 #include "host/shared_state.h"
 #include "media/archive_writer.h"
 #include "media/archives.h"
+#include "media/bmp_reader.h"
 #include "media/resources.h"
 #include "media/xl24.h"
 
@@ -83,6 +85,33 @@ void BM_Xl24Decode(benchmark::State& state) {
   state.counters["xl24_bytes"] = static_cast<double>(image.size());
 }
 BENCHMARK(BM_Xl24Decode);
+
+// The typical picture as a 24-bit BMP, and as an 8-bit BMP with a 256-colour table (the
+// picture's bytes taken as colour indexes).
+std::vector<uint8_t> TypicalBmp(int bits) {
+  std::vector<uint8_t> file = gfx::EncodeBmp(TypicalPicture());
+  if (bits == 24) return file;
+  constexpr size_t kHeaders = 54, kTable = 256 * 4;
+  std::vector<uint8_t> paletted(file.begin(), file.begin() + kHeaders);
+  for (int i = 0; i < 256; ++i) paletted.insert(paletted.end(), {uint8_t(i), uint8_t(255 - i), uint8_t(i / 2), 0});
+  paletted.insert(paletted.end(), file.begin() + kHeaders, file.begin() + kHeaders + size_t{kWidth} * kHeight);
+  paletted[28] = 8;
+  paletted[10] = static_cast<uint8_t>((kHeaders + kTable) & 0xFF);
+  paletted[11] = static_cast<uint8_t>((kHeaders + kTable) >> 8);
+  return paletted;
+}
+
+void BM_BmpDecode(benchmark::State& state) {
+  const std::vector<uint8_t> image = TypicalBmp(static_cast<int>(state.range(0)));
+  gfx::Bitmap bitmap;
+  for (auto _ : state) {
+    bool ok = media::DecodeBmp(image.data(), image.size(), bitmap);
+    benchmark::DoNotOptimize(ok);
+    benchmark::DoNotOptimize(bitmap.data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bitmap.byte_size()));
+}
+BENCHMARK(BM_BmpDecode)->Arg(24)->Arg(8);
 
 void BM_MemcpyOfTheOutput(benchmark::State& state) {
   const gfx::Bitmap& picture = TypicalPicture();

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/file_reader.h"
+
 namespace tiptool {
 
 namespace {
@@ -17,19 +19,10 @@ std::string SystemError(const std::string& what, const std::string& path) {
 }  // namespace
 
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) {
-    error = SystemError("cannot open", path);
-    return false;
-  }
-  bytes.clear();
-  uint8_t buffer[65536];
-  size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.insert(bytes.end(), buffer, buffer + got);
-  bool ok = !std::ferror(file);
-  std::fclose(file);
-  if (!ok) error = SystemError("cannot read", path);
-  return ok;
+  host::FileBytes file = host::ReadWholeFile(path, kMaxInputBytes);
+  error = file.error;
+  bytes = std::move(file.bytes);
+  return file.ok();
 }
 
 bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {

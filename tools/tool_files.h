@@ -6,6 +6,9 @@
 
 namespace tiptool {
 
+// No input file tiptool takes comes near this.
+constexpr size_t kMaxInputBytes = size_t{1} << 30;
+
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, std::string& error);
 
 // Writes to a temporary file next to `path` and renames it over `path`, so a failed run never

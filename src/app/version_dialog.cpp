@@ -4,12 +4,16 @@
 #include <cstring>
 
 #include "host/display.h"
+#include "host/file_reader.h"
 #include "host/shell_windows.h"
 #include "host/text_encoding.h"
 
 namespace app {
 
 namespace {
+// The memory figures file is a few kilobytes.
+constexpr size_t kMeminfoLimit = 64 * 1024;
+
 struct VersionState {
   std::string title;
   MemoryFigures shown;
@@ -49,15 +53,12 @@ int RoundedMegabytes(unsigned long long bytes) {
 
 MemoryFigures ReadMemoryFigures() {
   MemoryFigures figures;
-  char text[4096] = {};
-  FILE* file = std::fopen("/proc/meminfo", "r");
-  if (!file) return figures;
-  size_t length = std::fread(text, 1, sizeof text - 1, file);
-  std::fclose(file);
-  text[length] = '\0';
+  const host::FileBytes file = host::ReadWholeFile("/proc/meminfo", kMeminfoLimit);
+  const std::string text(file.bytes.begin(), file.bytes.end());
   unsigned long long total_kb = 0, available_kb = 0;
-  if (!MeminfoValue(text, "MemTotal:", total_kb) || total_kb == 0) return figures;
-  if (!MeminfoValue(text, "MemAvailable:", available_kb)) MeminfoValue(text, "MemFree:", available_kb);
+  if (!MeminfoValue(text.c_str(), "MemTotal:", total_kb) || total_kb == 0) return figures;
+  if (!MeminfoValue(text.c_str(), "MemAvailable:", available_kb))
+    MeminfoValue(text.c_str(), "MemFree:", available_kb);
   if (available_kb > total_kb) available_kb = total_kb;
   figures.total_mb = RoundedMegabytes(total_kb * 1024);
   figures.free_mb = RoundedMegabytes(available_kb * 1024);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "host/byte_reader.h"
 #include "media/byte_order.h"
 
 namespace game {
@@ -26,84 +27,51 @@ void Append(std::vector<uint8_t>& out, const void* data, size_t size) {
   out.insert(out.end(), bytes, bytes + size);
 }
 
-// Reads a body front to back; every read checks that its bytes are there.
-class BodyCursor {
- public:
-  BodyCursor(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-  bool Word(uint32_t& value) {
-    if (size_ - pos_ < 4) return false;
-    value = media::ReadLe32(data_ + pos_);
-    pos_ += 4;
-    return true;
-  }
-  bool Bytes(size_t count, const uint8_t*& at) {
-    if (size_ - pos_ < count) return false;
-    at = data_ + pos_;
-    pos_ += count;
-    return true;
-  }
-  bool Copy(size_t count, std::vector<uint8_t>& into) {
-    const uint8_t* at = nullptr;
-    if (!Bytes(count, at)) return false;
-    into.assign(at, at + count);
-    return true;
-  }
-
- private:
-  const uint8_t* data_;
-  size_t size_;
-  size_t pos_ = 0;
-};
-
-bool ParseSheets(BodyCursor& cursor, maps::MapSaveState& map) {
-  const uint8_t* uses = nullptr;
-  const uint8_t* names = nullptr;
-  if (!cursor.Bytes(2 * maps::kSheetSlots, uses) || !cursor.Bytes(maps::kSheetNameBytes * maps::kSheetSlots, names))
-    return false;
+bool ParseSheets(host::ByteReader& body, maps::MapSaveState& map) {
+  host::ByteReader uses = body.Sub(2 * maps::kSheetSlots);
+  host::ByteReader names = body.Sub(maps::kSheetNameBytes * maps::kSheetSlots);
+  if (!body.ok()) return false;
   for (int i = 0; i < maps::kSheetSlots; ++i) {
-    map.SheetUseCounts[i] = media::ReadLe16(uses + 2 * i);
-    const uint8_t* name = names + maps::kSheetNameBytes * i;
+    map.SheetUseCounts[i] = uses.U16();
+    const uint8_t* name = names.Bytes(maps::kSheetNameBytes);
     if (!std::memchr(name, 0, maps::kSheetNameBytes)) return false;  // a name must end inside its field
     std::memcpy(map.SheetNames[i].data(), name, maps::kSheetNameBytes);
   }
   return true;
 }
 
-bool ParseCells(BodyCursor& cursor, uint32_t cell_bytes, maps::MapSaveState& map) {
-  const uint8_t* cells = nullptr;
-  if (cell_bytes % 4 != 0 || !cursor.Bytes(cell_bytes, cells)) return false;
+bool ParseCells(host::ByteReader& body, uint32_t cell_bytes, maps::MapSaveState& map) {
+  if (cell_bytes % 4 != 0) return false;
+  host::ByteReader cells = body.Sub(cell_bytes);
+  if (!body.ok()) return false;
   map.MapCells.resize(cell_bytes / 4);
-  for (size_t i = 0; i < map.MapCells.size(); ++i) map.MapCells[i] = media::ReadLe32(cells + 4 * i);
+  for (uint32_t& cell : map.MapCells) cell = cells.U32();
   return true;
 }
 
-bool ParseCharacters(BodyCursor& cursor, maps::MapSaveState& map) {
-  uint32_t count = 0, group_count = 0;
-  if (!cursor.Word(count) || count > maps::kMaxCharacters) return false;
+bool ParseCharacters(host::ByteReader& body, maps::MapSaveState& map) {
+  const uint32_t count = body.U32();
+  if (!body.ok() || count > maps::kMaxCharacters) return false;
   map.Records.resize(count);
-  for (auto& record : map.Records) {
-    const uint8_t* bytes = nullptr;
-    if (!cursor.Bytes(maps::kRecordBytes, bytes)) return false;
-    std::memcpy(record.data(), bytes, maps::kRecordBytes);
-  }
-  if (!cursor.Word(group_count) || group_count > maps::kMaxGroup) return false;
+  for (auto& record : map.Records)
+    if (!body.CopyTo(record.data(), maps::kRecordBytes)) return false;
+  const uint32_t group_count = body.U32();
+  if (!body.ok() || group_count > maps::kMaxGroup) return false;
   map.Group.clear();
   for (uint32_t i = 0; i < group_count; ++i) {
-    uint32_t index = 0;
-    if (!cursor.Word(index) || index >= count) return false;
+    const uint32_t index = body.U32();
+    if (!body.ok() || index >= count) return false;
     map.Group.push_back(static_cast<int32_t>(index));
   }
   return true;
 }
 
-bool ParseMapPart(BodyCursor& cursor, maps::MapSaveState& map) {
-  uint32_t scroll_x = 0, scroll_y = 0, follow = 0, cell_bytes = 0;
-  if (!cursor.Word(scroll_x) || !cursor.Word(scroll_y) || !cursor.Word(follow) || !cursor.Word(cell_bytes))
-    return false;
-  map.MapScrollX = static_cast<int32_t>(scroll_x);
-  map.MapScrollY = static_cast<int32_t>(scroll_y);
-  map.FollowId = static_cast<int32_t>(follow);
-  return ParseCells(cursor, cell_bytes, map) && ParseSheets(cursor, map) && ParseCharacters(cursor, map);
+bool ParseMapPart(host::ByteReader& body, maps::MapSaveState& map) {
+  map.MapScrollX = body.I32();
+  map.MapScrollY = body.I32();
+  map.FollowId = body.I32();
+  const uint32_t cell_bytes = body.U32();
+  return body.ok() && ParseCells(body, cell_bytes, map) && ParseSheets(body, map) && ParseCharacters(body, map);
 }
 }  // namespace
 
@@ -119,9 +87,7 @@ void BuildSaveHeader(const SaveHeaderFields& fields, uint8_t* header) {
 }
 
 std::string HeaderText(const uint8_t* header, int offset, int size) {
-  const char* start = reinterpret_cast<const char*>(header + offset);
-  const void* end = std::memchr(start, 0, static_cast<size_t>(size));
-  return std::string(start, end ? static_cast<const char*>(end) - start : size);
+  return host::ByteReader(header + offset, static_cast<size_t>(size)).Name(static_cast<size_t>(size));
 }
 
 bool IsMapSave(const uint8_t* header) { return header[kHeaderMapName] != 0; }
@@ -152,15 +118,17 @@ std::vector<uint8_t> BuildSaveBody(const SaveBodyData& data) {
 
 BodyProblem ParseSaveBody(const uint8_t* body, size_t size, bool map_save, uint32_t variable_size,
                           SaveBodyData& out) {
-  BodyCursor cursor(body, size);
-  uint32_t stored_size = 0;
-  if (!cursor.Word(stored_size)) return BodyProblem::TooShort;
+  host::ByteReader reader(body, size);
+  const uint32_t stored_size = reader.U32();
+  if (!reader.ok()) return BodyProblem::TooShort;
   if (stored_size != variable_size) return BodyProblem::OtherVariableBlock;
-  if (!cursor.Copy(stored_size, out.variables)) return BodyProblem::TooShort;
+  const uint8_t* variables = reader.Bytes(stored_size);
+  if (!variables) return BodyProblem::TooShort;
+  out.variables.assign(variables, variables + stored_size);
   out.map.reset();
   if (!map_save) return BodyProblem::Ok;
   maps::MapSaveState map;
-  if (!ParseMapPart(cursor, map)) return BodyProblem::BadMapPart;
+  if (!ParseMapPart(reader, map)) return BodyProblem::BadMapPart;
   out.map = std::move(map);
   return BodyProblem::Ok;
 }

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/byte_reader.h"
+#include "host/file_reader.h"
 #include "host/shared_state.h"
 #include "player/settings.h"
 #include "tip/variables.h"
@@ -20,7 +22,7 @@ std::time_t LastSlotWriteTime = 0;
 
 namespace {
 // No body the engine writes comes near this; a larger file is damaged or foreign.
-constexpr off_t kLargestBody = 64 << 20;
+constexpr size_t kLargestBody = 64 << 20;
 
 // A slot file's header and its body with the body's recorded size.
 struct SlotLayout {
@@ -38,16 +40,6 @@ SlotLayout LayoutOf(int slot) {
 
 std::string Directory(const std::string& dir) { return dir.empty() ? std::string("./") : dir; }
 
-bool ReadAll(int fd, uint8_t* data, size_t size) {
-  while (size > 0) {
-    ssize_t n = ::read(fd, data, size);
-    if (n <= 0) return false;
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
 bool WriteAll(int fd, const uint8_t* data, size_t size) {
   while (size > 0) {
     ssize_t n = ::write(fd, data, size);
@@ -60,12 +52,17 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
 
 // Saves are read from the save directory. When that directory was chosen because the game
 // directory is read-only, a file it lacks is read from the game directory (the game copy's own
-// flag files); a save directory named on the command line is the only place looked at.
-int OpenForReading(const std::string& name) {
-  int fd = ::open((Directory(host::lib.SaveDir) + name).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0 && !host::lib.SaveDirGiven && host::lib.SaveDir != host::lib.ProgramDir)
-    fd = ::open((Directory(host::lib.ProgramDir) + name).c_str(), O_RDONLY | O_CLOEXEC);
-  return fd;
+// flag files); a save directory named on the command line is the only place looked at. A header
+// read (the slot list) reads only the header and learns the body's size from the file's.
+host::FileBytes ReadSlotFile(const std::string& name, size_t largest, bool header_only) {
+  auto read = [&](const std::string& dir) {
+    const std::string path = Directory(dir) + name;
+    return header_only ? host::ReadFileStart(path, kSaveHeaderSize) : host::ReadWholeFile(path, largest);
+  };
+  host::FileBytes file = read(host::lib.SaveDir);
+  if (!file.opened && !host::lib.SaveDirGiven && host::lib.SaveDir != host::lib.ProgramDir)
+    file = read(host::lib.ProgramDir);
+  return file;
 }
 
 bool Fail(const SlotLayout& layout) {
@@ -76,24 +73,21 @@ bool Fail(const SlotLayout& layout) {
 
 bool ReadSlot(int slot, bool header_only) {
   SlotLayout layout = LayoutOf(slot);
-  int fd = OpenForReading(SlotFileName(slot));
-  if (fd < 0) return false;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || info.st_size - static_cast<off_t>(layout.header_size) > kLargestBody) {
-    ::close(fd);
-    return Fail(layout);
+  const size_t largest = layout.header_size + kLargestBody;
+  const host::FileBytes file = ReadSlotFile(SlotFileName(slot), largest, header_only);
+  if (!file.opened) return false;
+  if (!file.ok() || file.file_size > largest) return Fail(layout);
+  host::ByteReader bytes(file.bytes);
+  if (!bytes.CopyTo(layout.header, layout.header_size)) return Fail(layout);
+  if (header_only) {
+    // Only the body's size is learnt: nothing is allocated.
+    layout.recorded_size = static_cast<uint32_t>(file.file_size - layout.header_size);
+    LastSlotWriteTime = file.modified;
+    return true;
   }
-  off_t body_size = info.st_size - static_cast<off_t>(layout.header_size);
-  layout.recorded_size = body_size < 1 ? 0 : static_cast<uint32_t>(body_size);
-  // A header-only read (the slot list) only learns the body's size: nothing is allocated.
-  if (header_only) LastSlotWriteTime = info.st_mtime;
-  bool ok = ReadAll(fd, layout.header, layout.header_size);
-  if (ok && !header_only) {
-    layout.bytes.assign(layout.recorded_size, 0);
-    ok = ReadAll(fd, layout.bytes.data(), layout.recorded_size);
-  }
-  ok = (::close(fd) == 0) && ok;
-  return ok ? true : Fail(layout);
+  layout.recorded_size = static_cast<uint32_t>(bytes.remaining());
+  layout.bytes.assign(bytes.current(), bytes.current() + bytes.remaining());
+  return true;
 }
 
 bool WriteSlot(int slot) {

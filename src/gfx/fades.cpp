@@ -10,6 +10,7 @@
 #include "gfx/effects.h"
 #include "gfx/clipping.h"
 #include "gfx/row_kernels.h"
+#include "host/byte_reader.h"
 
 namespace gfx {
 
@@ -73,12 +74,6 @@ void FadeFrames(int shift, int time, const Bitmap& picture, EndingRow ending_row
     out.Show();
     frame.Wait();
   }
-}
-
-uint32_t ReadLe(const MemoryStream& image, size_t at, int bytes) {
-  uint32_t value = 0;
-  for (int i = 0; i < bytes; ++i) value |= static_cast<uint32_t>(image[at + i]) << (8 * i);
-  return value;
 }
 
 // Direction 1 moves from the colour k toward the picture byte p as n falls, direction 0 the
@@ -146,10 +141,17 @@ void FadeWithColour(int direction, int shift, int time, uint32_t colour, const B
 
 PaletteLocation FindPalette(const MemoryStream& image) {
   constexpr size_t kFileHeader = 14, kInfoHeader = 40;
-  if (image.size() < kFileHeader + kInfoHeader || image[0] != 'B' || image[1] != 'M') return {};
-  const uint32_t header_size = ReadLe(image, 14, 4);
+  host::ByteReader file(image.data(), image.size());
+  const bool bmp = file.Expect("BM", 2);
+  file.Seek(kFileHeader);
+  const uint32_t header_size = file.U32();
+  file.Skip(10);  // width, height and planes
+  const uint32_t bit_count = file.U16();
+  file.Skip(16);  // compression, image size and resolution
+  const uint32_t colours_used = file.U32();
+  file.Skip(4);  // important colours: the whole 40-byte header must be there
+  if (!file.ok() || !bmp) return {};
   if (header_size < kInfoHeader || header_size > image.size()) return {};
-  const uint32_t bit_count = ReadLe(image, 28, 2), colours_used = ReadLe(image, 46, 4);
   if (bit_count > 8 && colours_used == 0) return {};
   const size_t offset = kFileHeader + header_size;
   if (offset > image.size()) return {};

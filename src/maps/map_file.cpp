@@ -1,9 +1,7 @@
 #include "maps/map_file.h"
 
-#include <cstring>
-
+#include "host/byte_reader.h"
 #include "maps/map_pictures.h"
-#include "media/byte_order.h"
 #include "media/resources.h"
 
 namespace maps {
@@ -13,36 +11,30 @@ constexpr char kMagic[12] = {'M', 'a', 'p', 'D', 'a', 't', 'a', '1', '0', '0', 0
 constexpr size_t kNameField = 16;
 constexpr size_t kAnimEntryBytes = 64;
 
-std::string NameField(const uint8_t* field) {
-  const void* end = std::memchr(field, 0, kNameField);
-  const size_t length = end ? static_cast<size_t>(static_cast<const uint8_t*>(end) - field) : kNameField;
-  return std::string(reinterpret_cast<const char*>(field), length);
+void ReadWords(host::ByteReader words, std::vector<uint32_t>& out) {
+  out.resize(words.size() / 4);
+  for (uint32_t& word : out) word = words.U32();
 }
 
-int32_t Int32At(const uint8_t* p) { return static_cast<int32_t>(media::ReadLe32(p)); }
-int16_t Int16At(const uint8_t* p) { return static_cast<int16_t>(media::ReadLe16(p)); }
-
-void ReadWords(const uint8_t* p, size_t count, std::vector<uint32_t>& out) {
-  out.resize(count);
-  for (size_t i = 0; i < count; ++i) out[i] = media::ReadLe32(p + 4 * i);
-}
-
-std::string ParseHeader(const uint8_t* h, MapFile& out) {
-  if (std::memcmp(h, kMagic, sizeof kMagic) != 0) return "not a map file";
-  for (size_t offset : {16, 20, 24, 28})
-    if (Int32At(h + offset) == 0) return "a size field is zero";
-  out.anim_count = Int32At(h + 12);
-  out.width = Int32At(h + 24);
-  out.height = Int32At(h + 28);
+std::string ParseHeader(host::ByteReader h, MapFile& out) {
+  if (!h.Expect(kMagic, sizeof kMagic)) return "not a map file";
+  const int32_t anim_count = h.I32();
+  int32_t sizes[4];  // two unused size fields, then the width and height in cells
+  for (int32_t& size : sizes) size = h.I32();
+  for (int32_t size : sizes)
+    if (size == 0) return "a size field is zero";
+  out.anim_count = anim_count;
+  out.width = sizes[2];
+  out.height = sizes[3];
   if (out.width < 0 || out.height < 0 || out.width > kMaxMapSide || out.height > kMaxMapSide)
     return "the map size is out of range";
   if (out.anim_count < 0) out.anim_count = 0;
   if (out.anim_count > kMaxAnimEntries) return "more than 1024 animation entries";
-  out.base_sheet = NameField(h + 32);
-  out.masked_sheet = NameField(h + 48);
-  out.backdrop = NameField(h + 64);
+  out.base_sheet = h.Name(kNameField);
+  out.masked_sheet = h.Name(kNameField);
+  out.backdrop = h.Name(kNameField);
   BackdropParams& b = out.backdrop_params;
-  b = {Int32At(h + 80), Int16At(h + 84), Int16At(h + 86), Int32At(h + 88), Int16At(h + 92), Int16At(h + 94)};
+  b = {h.I32(), h.I16(), h.I16(), h.I32(), h.I16(), h.I16()};
   if (!out.backdrop.empty() && (b.denominator_x == 0 || b.denominator_y == 0))
     return "a backdrop scale has a zero denominator";
   return {};
@@ -59,14 +51,17 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 std::string ParseMapFile(const uint8_t* data, size_t size, MapFile& out) {
-  if (size < kMapHeaderSize) return "the header is truncated";
-  if (std::string why = ParseHeader(data, out); !why.empty()) return why;
+  host::ByteReader file(data, size);
+  const host::ByteReader header = file.Sub(kMapHeaderSize);
+  if (!file.ok()) return "the header is truncated";
+  if (std::string why = ParseHeader(header, out); !why.empty()) return why;
   const size_t cell_count = static_cast<size_t>(out.width) * static_cast<size_t>(out.height);
-  const size_t anim_bytes = static_cast<size_t>(out.anim_count) * kAnimEntryBytes;
-  if (size - kMapHeaderSize < cell_count * 4) return "the cells are truncated";
-  if (size - kMapHeaderSize - cell_count * 4 < anim_bytes) return "the animation table is truncated";
-  ReadWords(data + kMapHeaderSize, cell_count, out.cells);
-  ReadWords(data + kMapHeaderSize + cell_count * 4, anim_bytes / 4, out.anim_table);
+  const host::ByteReader cells = file.Sub(cell_count * 4);
+  if (!file.ok()) return "the cells are truncated";
+  const host::ByteReader anim_table = file.Sub(static_cast<size_t>(out.anim_count) * kAnimEntryBytes);
+  if (!file.ok()) return "the animation table is truncated";
+  ReadWords(cells, out.cells);
+  ReadWords(anim_table, out.anim_table);
   return {};
 }
 

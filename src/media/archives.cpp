@@ -4,11 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
 #include <new>
 
+#include "host/byte_reader.h"
 #include "host/message_boxes.h"
-#include "media/byte_order.h"
 #include "media/file_stamp.h"
 #include "media/resource_names.h"
 #include "media/resources.h"
@@ -18,12 +17,6 @@ namespace media {
 const char kArchiveMagic[12] = "Pandora.box";
 
 namespace {
-
-std::string StoredName(const uint8_t* field) {
-  size_t length = 0;
-  while (length < kArchiveNameSize && field[length] != 0) ++length;
-  return std::string(reinterpret_cast<const char*>(field), length);
-}
 
 std::string LookupKey(std::string_view name) {
   name = name.substr(0, std::min(name.find('\0'), kArchiveNameSize));
@@ -67,23 +60,30 @@ bool ReadFully(int fd, uint8_t* buffer, size_t length, off_t offset) {
 
 }  // namespace
 
+namespace {
+// The header's data start, or 0 for a header that is not an archive's.
+uint32_t ReadArchiveHeader(host::ByteReader& file) {
+  const bool magic = file.Expect(kArchiveMagic, sizeof kArchiveMagic);
+  const uint32_t data_start = file.U32();
+  return file.ok() && magic && data_start >= kArchiveHeaderSize ? data_start : 0;
+}
+}  // namespace
+
 bool ParseArchiveDirectory(const uint8_t* bytes, size_t length, uint64_t file_size,
                            ArchiveDirectory& directory) {
   directory = ArchiveDirectory{};
-  if (length < kArchiveHeaderSize || std::memcmp(bytes, kArchiveMagic, sizeof kArchiveMagic) != 0)
-    return false;
-  uint32_t data_start = ReadLe32(bytes + 12);
-  if (data_start < kArchiveHeaderSize || data_start > file_size || data_start > length) return false;
+  host::ByteReader file(bytes, length);
+  const uint32_t data_start = ReadArchiveHeader(file);
+  if (data_start == 0 || data_start > file_size || data_start > length) return false;
   directory.data_start = data_start;
   size_t count = (data_start - kArchiveHeaderSize) / kArchiveEntrySize;
   directory.entries.reserve(count);
   directory.first_by_name.reserve(count);
   uint32_t previous_end = data_start, high = 0;
   for (size_t i = 0; i < count; ++i) {
-    const uint8_t* field = bytes + kArchiveHeaderSize + i * kArchiveEntrySize;
-    uint32_t end = ReadLe32(field + kArchiveNameSize);
     ArchiveEntry entry;
-    entry.name = StoredName(field);
+    entry.name = file.Name(kArchiveNameSize);
+    const uint32_t end = file.U32();
     entry.start = static_cast<uint64_t>(high) << 32 | previous_end;
     entry.size = static_cast<int32_t>(end - previous_end);
     directory.first_by_name.try_emplace(LookupKey(entry.name), i);
@@ -99,10 +99,10 @@ bool ReadArchiveDirectory(int fd, ArchiveDirectory& directory) {
   struct stat info {};
   uint8_t header[kArchiveHeaderSize];
   if (fstat(fd, &info) != 0 || !ReadFully(fd, header, sizeof header, 0)) return false;
-  if (std::memcmp(header, kArchiveMagic, sizeof kArchiveMagic) != 0) return false;
-  uint64_t file_size = static_cast<uint64_t>(info.st_size);
-  uint32_t data_start = ReadLe32(header + 12);
-  if (data_start < kArchiveHeaderSize || data_start > file_size) return false;
+  host::ByteReader header_reader(header, sizeof header);
+  const uint64_t file_size = static_cast<uint64_t>(info.st_size);
+  const uint32_t data_start = ReadArchiveHeader(header_reader);
+  if (data_start == 0 || data_start > file_size) return false;
   std::vector<uint8_t> bytes;
   try {
     bytes.resize(data_start);

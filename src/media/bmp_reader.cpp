@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "gfx/bitmap.h"
+#include "host/byte_reader.h"
 #include "media/bmp_rle.h"
-#include "media/byte_order.h"
 #include "media/pictures.h"
 
 namespace media {
@@ -42,11 +42,11 @@ struct Channel {
   }
 };
 
-bool ReadPalette(const uint8_t* data, size_t size, size_t at, size_t count, size_t entry_size,
-                 BmpLayout& layout) {
-  if (at > size || count > (size - at) / entry_size) return false;
+bool ReadPalette(host::ByteReader& file, size_t count, size_t entry_size, BmpLayout& layout) {
+  const uint8_t* table = file.Bytes(count * entry_size);
+  if (!table) return false;
   for (size_t i = 0; i < count; ++i) {
-    const uint8_t* e = data + at + i * entry_size;
+    const uint8_t* e = table + i * entry_size;
     layout.palette.push_back(static_cast<uint32_t>(e[0]) << 16 | e[1] << 8 | e[2]);
   }
   return true;
@@ -72,43 +72,55 @@ void DefaultMasks(BmpLayout& layout) {
   }
 }
 
-// Reads the headers, masks and palette; `pixels_at` is where the pixel data begins.
-bool ReadLayout(const uint8_t* data, size_t size, BmpLayout& layout) {
-  if (size < kFileHeaderSize + kCoreHeaderSize || data[0] != 'B' || data[1] != 'M') return false;
-  const uint8_t* info = data + kFileHeaderSize;
-  uint32_t header_size = ReadLe32(info);
-  size_t entry_size = 4, colours_used = 0;
+// The fields of the core header or of any later header, which `file` is at.
+bool ReadInfoHeader(host::ByteReader& file, uint32_t header_size, BmpLayout& layout,
+                    size_t& entry_size, size_t& colours_used) {
   if (header_size == kCoreHeaderSize) {
-    layout.width = ReadLe16(info + 4);
-    layout.height = ReadLe16(info + 6);
-    layout.bits = ReadLe16(info + 10);
+    layout.width = file.U16();
+    layout.height = file.U16();
+    file.Skip(2);  // planes
+    layout.bits = file.U16();
     entry_size = 3;
   } else {
-    if (header_size < kInfoHeaderSize || header_size > size - kFileHeaderSize) return false;
-    layout.width = static_cast<int32_t>(ReadLe32(info + 4));
-    layout.height = static_cast<int32_t>(ReadLe32(info + 8));
-    layout.bits = ReadLe16(info + 14);
-    layout.compression = ReadLe32(info + 16);
-    colours_used = ReadLe32(info + 32);
+    if (header_size < kInfoHeaderSize || header_size > file.size() - kFileHeaderSize) return false;
+    layout.width = file.I32();
+    layout.height = file.I32();
+    file.Skip(2);  // planes
+    layout.bits = file.U16();
+    layout.compression = file.U32();
+    file.Skip(12);  // image size and resolution
+    colours_used = file.U32();
   }
+  return file.ok();
+}
+
+// Reads the headers, masks and palette; `pixels_at` is where the pixel data begins.
+bool ReadLayout(host::ByteReader& file, BmpLayout& layout) {
+  const size_t size = file.size();
+  if (size < kFileHeaderSize + kCoreHeaderSize || !file.Expect("BM", 2)) return false;
+  file.Skip(8);  // file size and reserved words
+  const uint32_t pixels_offset = file.U32();
+  const uint32_t header_size = file.U32();
+  size_t entry_size = 4, colours_used = 0;
+  if (!ReadInfoHeader(file, header_size, layout, entry_size, colours_used)) return false;
   layout.top_down = layout.height < 0;
   if (layout.top_down) layout.height = -layout.height;
   if (!FormSupported(layout) || !PictureSizeAllowed(layout.width, layout.height)) return false;
   size_t at = kFileHeaderSize + header_size;
   if (layout.compression == kBitFields) {
     // The masks follow a 40-byte header; later headers hold them inside.
-    size_t masks_at = header_size == kInfoHeaderSize ? at : kFileHeaderSize + kInfoHeaderSize;
-    if (masks_at + 12 > size) return false;
-    for (int i = 0; i < 3; ++i) layout.masks[i] = ReadLe32(data + masks_at + 4 * i);
+    file.Seek(header_size == kInfoHeaderSize ? at : kFileHeaderSize + kInfoHeaderSize);
+    for (uint32_t& mask : layout.masks) mask = file.U32();
+    if (!file.ok()) return false;
     if (header_size == kInfoHeaderSize) at += 12;
   }
   DefaultMasks(layout);
   size_t palette_size = layout.bits <= 8 ? size_t{1} << layout.bits : 0;
   if (colours_used != 0 && colours_used < palette_size) palette_size = colours_used;
-  if (!ReadPalette(data, size, at, palette_size, entry_size, layout)) return false;
+  file.Seek(at);
+  if (!ReadPalette(file, palette_size, entry_size, layout)) return false;
   // A colour table before 16-, 24- and 32-bit pixels is only a hint; it is skipped.
   at += (layout.bits <= 8 ? palette_size : std::min<size_t>(colours_used, size)) * entry_size;
-  uint32_t pixels_offset = ReadLe32(data + 10);
   bool offset_usable = pixels_offset >= kFileHeaderSize + header_size && pixels_offset <= size;
   layout.pixels_at = offset_usable ? pixels_offset : at;
   return layout.pixels_at <= size;
@@ -155,7 +167,8 @@ void ConvertRow(const uint8_t* in, uint8_t* out, const BmpLayout& layout) {
       const int bytes = layout.bits / 8;
       for (int64_t x = 0; x < width; ++x) {
         const uint8_t* p = in + bytes * x;
-        uint32_t value = bytes == 2 ? ReadLe16(p) : ReadLe32(p);
+        host::ByteReader pixel(p, bytes);
+        uint32_t value = bytes == 2 ? pixel.U16() : pixel.U32();
         uint8_t* o = out + 3 * x;
         o[0] = blue.Extract(value), o[1] = green.Extract(value), o[2] = red.Extract(value);
       }
@@ -175,16 +188,16 @@ bool IsRunLength(const BmpLayout& layout) {
   return layout.compression == kRle4 || layout.compression == kRle8;
 }
 
-void ReadUncompressed(const uint8_t* data, const BmpLayout& layout, gfx::Bitmap& bitmap) {
+void ReadUncompressed(const uint8_t* pixels, const BmpLayout& layout, gfx::Bitmap& bitmap) {
   const uint64_t stride = FileRowStride(layout);
   for (int64_t r = 0; r < layout.height; ++r)
-    ConvertRow(data + layout.pixels_at + r * stride, bitmap.row(RowInBitmap(layout, r)), layout);
+    ConvertRow(pixels + r * stride, bitmap.row(RowInBitmap(layout, r)), layout);
 }
 
-bool ReadRunLength(const uint8_t* data, size_t size, const BmpLayout& layout, gfx::Bitmap& bitmap) {
+bool ReadRunLength(host::ByteReader codes, const BmpLayout& layout, gfx::Bitmap& bitmap) {
   std::vector<uint8_t> indexes;
-  if (!DecodeBmpRle(data + layout.pixels_at, size - layout.pixels_at, layout.bits,
-                    static_cast<int>(layout.width), static_cast<int>(layout.height), indexes))
+  if (!DecodeBmpRle(codes, layout.bits, static_cast<int>(layout.width), static_cast<int>(layout.height),
+                    indexes))
     return false;
   for (int64_t r = 0; r < layout.height; ++r) {
     uint8_t* out = bitmap.row(RowInBitmap(layout, r));
@@ -197,24 +210,30 @@ bool ReadRunLength(const uint8_t* data, size_t size, const BmpLayout& layout, gf
 }  // namespace
 
 int64_t BmpBytesNeeded(const uint8_t* head, size_t size) {
+  host::ByteReader file(head, size);
   // Pixels placed beyond the head: the whole file decides where they are.
-  if (size < kFileHeaderSize || ReadLe32(head + 10) > size) return -1;
+  file.Seek(10);
+  const uint32_t pixels_offset = file.U32();
+  if (!file.ok() || pixels_offset > size) return -1;
+  file.Seek(0);
   BmpLayout layout;
-  if (!ReadLayout(head, size, layout) || IsRunLength(layout)) return -1;
+  if (!ReadLayout(file, layout) || IsRunLength(layout)) return -1;
   return static_cast<int64_t>(layout.pixels_at + FileRowStride(layout) * static_cast<uint64_t>(layout.height));
 }
 
 bool DecodeBmp(const uint8_t* data, size_t size, gfx::Bitmap& bitmap) {
+  host::ByteReader file(data, size);
   BmpLayout layout;
-  if (!ReadLayout(data, size, layout)) return false;
+  if (!ReadLayout(file, layout)) return false;
+  file.Seek(layout.pixels_at);
   const bool rle = IsRunLength(layout);
-  if (!rle && FileRowStride(layout) * static_cast<uint64_t>(layout.height) > size - layout.pixels_at)
-    return false;
+  const uint8_t* pixels = rle ? nullptr : file.Bytes(FileRowStride(layout) * static_cast<uint64_t>(layout.height));
+  if (!file.ok()) return false;
   bitmap.Resize(static_cast<int>(layout.width), static_cast<int>(layout.height));
   if (rle) {
-    if (!ReadRunLength(data, size, layout, bitmap)) return false;
+    if (!ReadRunLength(file, layout, bitmap)) return false;
   } else {
-    ReadUncompressed(data, layout, bitmap);
+    ReadUncompressed(pixels, layout, bitmap);
   }
   bitmap.palette() = layout.palette;
   bitmap.SetFormat(FormatOf(layout));

@@ -9,12 +9,10 @@ class RleDecoder {
   RleDecoder(int bits, int width, int height, std::vector<uint8_t>& indexes)
       : bits_(bits), width_(width), height_(height), indexes_(indexes) {}
 
-  bool Decode(const uint8_t* data, size_t size) {
-    size_t at = 0;
-    while (y_ < height_ && at < size) {
-      if (size - at < 2) return false;
-      uint8_t count = data[at], value = data[at + 1];
-      at += 2;
+  bool Decode(host::ByteReader& codes) {
+    while (y_ < height_ && !codes.at_end()) {
+      const uint8_t count = codes.U8(), value = codes.U8();
+      if (!codes.ok()) return false;
       if (count > 0) {
         Run(count, value);
       } else if (value == 0) {
@@ -22,15 +20,14 @@ class RleDecoder {
       } else if (value == 1) {
         return true;
       } else if (value == 2) {
-        if (size - at < 2) return false;
-        x_ += data[at], y_ += data[at + 1];
-        at += 2;
+        x_ += codes.U8(), y_ += codes.U8();
+        if (!codes.ok()) return false;
       } else {
         size_t bytes = bits_ == 8 ? value : (value + 1u) / 2;
         bytes += bytes & 1;  // absolute runs are padded to 16 bits
-        if (size - at < bytes) return false;
-        Absolute(data + at, value);
-        at += bytes;
+        const uint8_t* values = codes.Bytes(bytes);
+        if (!values) return false;
+        Absolute(values, value);
       }
     }
     return true;
@@ -60,10 +57,10 @@ class RleDecoder {
 
 }  // namespace
 
-bool DecodeBmpRle(const uint8_t* data, size_t size, int bits, int width, int height,
+bool DecodeBmpRle(host::ByteReader codes, int bits, int width, int height,
                   std::vector<uint8_t>& indexes) {
   indexes.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
-  return RleDecoder(bits, width, height, indexes).Decode(data, size);
+  return RleDecoder(bits, width, height, indexes).Decode(codes);
 }
 
 }  // namespace media

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <new>
 
-#include "media/byte_order.h"
+#include "host/byte_reader.h"
 #include "media/riff.h"
 
 namespace media {
@@ -24,19 +24,20 @@ struct StreamFormat {
 };
 
 // The "fmt " fields and the "data" chunk after the block count.
-bool ReadStructure(const uint8_t* image, size_t size, StreamFormat& format, RiffChunk& blocks,
+bool ReadStructure(const uint8_t* image, size_t size, StreamFormat& format, host::ByteReader& blocks,
                    uint32_t& block_count) {
   RiffChunk form, fmt, data;
-  size_t after_fmt = 0, after_data = 0;
-  if (!FindRiffForm(image, size, "MIDS", form) || !FindRiffChunk(form, 0, "fmt ", fmt, after_fmt) ||
-      fmt.size < 12 || !FindRiffChunk(form, after_fmt, "data", data, after_data) || data.size < 4)
+  if (!FindRiffForm(image, size, "MIDS", form) || !NextRiffChunk(form.bytes, "fmt ", fmt) ||
+      !NextRiffChunk(form.bytes, "data", data))
     return false;
-  format = {ReadLe32(fmt.data), ReadLe32(fmt.data + 4), ReadLe32(fmt.data + 8)};
-  block_count = ReadLe32(data.data);
-  blocks.data = data.data + 4;
-  blocks.size = data.size - 4;
+  format.time_division = fmt.bytes.U32();
+  format.max_buffer = fmt.bytes.U32();
+  format.flags = fmt.bytes.U32();
+  block_count = data.bytes.U32();
+  if (!fmt.bytes.ok() || !data.bytes.ok()) return false;
+  blocks = data.bytes.SubUpTo(data.bytes.remaining());
   // Every block takes at least its 8-byte header.
-  return format.max_buffer <= kMaxMidiBuffer && block_count <= blocks.size / kBlockHeaderSize &&
+  return format.max_buffer <= kMaxMidiBuffer && block_count <= blocks.size() / kBlockHeaderSize &&
          uint64_t{block_count} * (format.max_buffer + kSlotHeaderSize) <= kMaxBufferSet;
 }
 
@@ -54,24 +55,21 @@ bool FillSlot(uint8_t* events, const StreamFormat& format, const uint8_t* source
   return true;
 }
 
-bool LoadBlocks(const StreamFormat& format, const RiffChunk& blocks) {
-  size_t at = 0;
+bool LoadBlocks(const StreamFormat& format, host::ByteReader& blocks) {
   for (uint32_t k = 0; k < midi_stream.block_count; ++k) {
-    if (blocks.size - at < kBlockHeaderSize) return false;
-    uint32_t length = ReadLe32(blocks.data + at + 4);
-    at += kBlockHeaderSize;
-    if (length > blocks.size - at) return false;
+    blocks.Skip(4);  // the start tick
+    const uint32_t length = blocks.U32();
+    const uint8_t* source = blocks.Bytes(length);
+    if (!blocks.ok()) return false;
     const size_t slot = static_cast<size_t>(k) * midi_stream.slot_stride;
     size_t recorded = 0;
-    if (!FillSlot(midi_stream.memory.data() + slot + kSlotHeaderSize, format, blocks.data + at,
-                  length, recorded))
+    if (!FillSlot(midi_stream.memory.data() + slot + kSlotHeaderSize, format, source, length, recorded))
       return false;
     MidiBlockHeader header;
     header.data_offset = slot + kSlotHeaderSize;
     header.buffer_length = format.max_buffer;
     header.bytes_recorded = static_cast<uint32_t>(recorded);
     std::memcpy(midi_stream.memory.data() + slot, &header, sizeof header);
-    at += length;
   }
   return true;
 }
@@ -80,22 +78,23 @@ bool LoadBlocks(const StreamFormat& format, const RiffChunk& blocks) {
 
 size_t ExpandShortEvents(uint8_t* target, size_t capacity, const uint8_t* source, size_t length) {
   if (length % 4 != 0) return 0;
-  size_t read = 0, written = 0;
-  while (read < length) {
+  host::ByteReader events(source, length);
+  size_t written = 0;
+  while (!events.at_end()) {
     if (capacity - written < 12) return 0;
-    std::memcpy(target + written, source + read, 4);
+    const uint8_t* delta = events.Bytes(4);
+    const uint8_t* word = events.Bytes(4);
+    if (!events.ok()) return 0;
+    std::memcpy(target + written, delta, 4);
     std::memset(target + written + 4, 0, 4);
-    read += 4;
-    if (length - read < 4) return 0;
-    uint32_t event = ReadLe32(source + read);
-    std::memcpy(target + written + 8, source + read, 4);
-    read += 4;
+    std::memcpy(target + written + 8, word, 4);
     written += 12;
+    const uint32_t event = host::ByteReader(word, 4).U32();
     if (event & kLongEvent) {
-      size_t padded = ((event & 0xFFFFFFu) + 3u) & ~size_t{3};
-      if (padded > length - read || padded > capacity - written) return 0;
-      std::memcpy(target + written, source + read, padded);
-      read += padded;
+      const size_t padded = ((event & 0xFFFFFFu) + 3u) & ~size_t{3};
+      const uint8_t* parameters = events.Bytes(padded);
+      if (!parameters || padded > capacity - written) return 0;
+      std::memcpy(target + written, parameters, padded);
       written += padded;
     }
   }
@@ -105,7 +104,7 @@ size_t ExpandShortEvents(uint8_t* target, size_t capacity, const uint8_t* source
 bool LoadMidiStream(const uint8_t* image, size_t size) {
   ClearMidiStream();
   StreamFormat format;
-  RiffChunk blocks;
+  host::ByteReader blocks;
   uint32_t block_count = 0;
   if (!ReadStructure(image, size, format, blocks, block_count)) return false;
   midi_stream.block_count = block_count;

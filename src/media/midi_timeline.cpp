@@ -1,6 +1,6 @@
 #include "media/midi_timeline.h"
 
-#include "media/byte_order.h"
+#include "host/byte_reader.h"
 #include "media/midi_stream_file.h"
 #include "media/pcm_resampler.h"
 
@@ -41,22 +41,21 @@ class TickClock {
 };
 
 // Appends one block's events; false when an event overruns it.
-bool ReadBlock(const uint8_t* events, size_t size, TickClock& clock, MidiTimeline& timeline) {
-  size_t at = 0;
-  while (size - at >= kEventSize) {
-    const uint32_t delta = ReadLe32(events + at);
-    const uint32_t word = ReadLe32(events + at + 8);
-    at += kEventSize;
+bool ReadBlock(host::ByteReader events, TickClock& clock, MidiTimeline& timeline) {
+  while (events.remaining() >= kEventSize) {
+    const uint32_t delta = events.U32();
+    events.Skip(4);  // the stream identifier
+    const uint32_t word = events.U32();
     clock.Advance(delta);
     if (clock.microseconds() > kMaxMicroseconds) return true;
     MidiTimedEvent event{clock.frame(), word & ~kCallbackFlag, 0, 0};
     if (word & kLongFlag) {
       const size_t length = word & 0xFFFFFF, padded = (length + 3) & ~size_t{3};
-      if (padded > size - at) return false;
+      const uint8_t* data = events.Bytes(padded);
+      if (!data) return false;
       event.data_at = static_cast<uint32_t>(timeline.long_data.size());
       event.data_size = static_cast<uint32_t>(length);
-      timeline.long_data.insert(timeline.long_data.end(), events + at, events + at + length);
-      at += padded;
+      timeline.long_data.insert(timeline.long_data.end(), data, data + length);
     } else if ((word >> 24 & 0xBF) == kMidiTempo) {
       clock.SetTempo(word & 0xFFFFFF);
     }
@@ -73,7 +72,8 @@ bool BuildMidiTimeline(const MidiStreamBuffers& buffers, MidiTimeline& timeline)
   for (uint32_t block = 0; block < buffers.block_count; ++block) {
     const MidiBlockHeader header = BlockHeader(buffers, block);
     if (header.bytes_recorded > buffers.max_buffer) return false;
-    if (!ReadBlock(BlockEvents(buffers, block), header.bytes_recorded, clock, timeline)) return false;
+    if (!ReadBlock(host::ByteReader(BlockEvents(buffers, block), header.bytes_recorded), clock, timeline))
+      return false;
     if (clock.microseconds() > kMaxMicroseconds) break;
   }
   timeline.end_frame = clock.frame();

@@ -4,21 +4,21 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "host/byte_reader.h"
+
 namespace media {
 
 struct RiffChunk {
-  const uint8_t* data = nullptr;
-  size_t size = 0;           // bytes present, at most the declared size
+  host::ByteReader bytes;  // the bytes present, at most the declared size
   uint32_t declared_size = 0;
-  bool truncated() const { return size < declared_size; }
+  bool truncated() const { return bytes.size() < declared_size; }
 };
 
 // The contents of the image's RIFF form (after the form type) when its type is `form_type`.
 bool FindRiffForm(const uint8_t* image, size_t size, const char form_type[4], RiffChunk& contents);
 
-// The first chunk called `id` in `area` at or after offset `from`; `after` receives the offset
-// just past it (with its padding).
-bool FindRiffChunk(const RiffChunk& area, size_t from, const char id[4], RiffChunk& chunk,
-                   size_t& after);
+// The next chunk called `id` in `area`, passing over the chunks before it; `area` is left just
+// past the chunk (with its padding).
+bool NextRiffChunk(host::ByteReader& area, const char id[4], RiffChunk& chunk);
 
 }  // namespace media

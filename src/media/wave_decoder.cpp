@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "media/byte_order.h"
+#include "host/byte_reader.h"
 #include "media/pcm_resampler.h"
 #include "media/wave_files.h"
 
@@ -20,7 +20,10 @@ constexpr uint16_t kTagPcm = 1, kTagMsAdpcm = 2, kTagImaAdpcm = 0x11, kTagExtens
 // The extensible form holds PCM when its sub-format's first two bytes are 1.
 bool ExtensibleIsPcm(const WaveImage& wave) {
   constexpr size_t kSubFormatAt = 6;
-  return wave.extra_bytes >= kSubFormatAt + 2 && ReadLe16(wave.extra + kSubFormatAt) == kTagPcm;
+  host::ByteReader extra(wave.extra, wave.extra_bytes);
+  extra.Skip(kSubFormatAt);
+  const uint16_t sub_format = extra.U16();
+  return extra.ok() && sub_format == kTagPcm;
 }
 
 bool DecodePcm(const WaveImage& wave, std::vector<int16_t>& pcm) {

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "gfx/bitmap.h"
-#include "media/byte_order.h"
+#include "host/byte_reader.h"
 #include "media/pictures.h"
 
 namespace media {
@@ -38,27 +38,29 @@ inline void XorBytes(uint8_t* out, const uint8_t* a, const uint8_t* b, size_t co
 // decoded). Every byte range is checked before it is touched.
 class RowDecoder {
  public:
-  RowDecoder(const uint8_t* data, const uint8_t* end) : next_(data), end_(end) {}
+  explicit RowDecoder(host::ByteReader codes) : codes_(codes) {}
 
   bool DecodeRow(uint8_t* row, const uint8_t* below, size_t row_bytes) {
+    // A local copy of the reader stays in registers while the pixel stores go out.
+    host::ByteReader codes = codes_;
     for (size_t done = 0; done < row_bytes;) {
       size_t count = 0;
-      if (!DecodeCode(row + done, below ? below + done : nullptr, row_bytes - done, count))
+      if (!DecodeCode(codes, row + done, below ? below + done : nullptr, row_bytes - done, count))
         return false;
       done += count;
     }
+    codes_ = codes;
     return true;
   }
 
  private:
   // Decodes one code into `out`, which has `left` bytes of the row; `count` receives the bytes
   // the code produced.
-  bool DecodeCode(uint8_t* out, const uint8_t* below, size_t left, size_t& count) {
-    if (next_ == end_) return false;
-    const uint8_t code = *next_++;
+  static bool DecodeCode(host::ByteReader& codes, uint8_t* out, const uint8_t* below, size_t left,
+                         size_t& count) {
+    const uint8_t code = codes.U8();
     if (code == 0) {
-      if (next_ == end_) return false;
-      count = (static_cast<size_t>(*next_++) + 2) * 3;
+      count = (static_cast<size_t>(codes.U8()) + 2) * 3;
     } else if (code == 1) {
       count = 3;
     } else if (code == 128 || code == 255) {
@@ -66,17 +68,17 @@ class RowDecoder {
     } else {
       count = static_cast<size_t>(code < 128 ? code : code - 128) * 3;
     }
-    if (count > left) return false;
+    if (!codes.ok() || count > left) return false;
     if (code <= 1 || code == 128) {
       Unchanged(out, below, count);
       return true;
     }
-    const size_t operand_bytes = code < 128 ? count : 3;
-    if (static_cast<size_t>(end_ - next_) < operand_bytes) return false;
+    const uint8_t* operand = codes.Bytes(code < 128 ? count : 3);
+    if (!operand) return false;
     if (code < 128)
-      Literal(out, below, count);
+      Literal(out, below, operand, count);
     else
-      Repeated(out, below, count);
+      Repeated(out, below, operand, count);
     return true;
   }
 
@@ -87,19 +89,17 @@ class RowDecoder {
       std::memset(out, 0, count);
   }
 
-  void Literal(uint8_t* out, const uint8_t* below, size_t count) {
+  static void Literal(uint8_t* out, const uint8_t* below, const uint8_t* deltas, size_t count) {
     if (below)
-      XorBytes(out, below, next_, count);
+      XorBytes(out, below, deltas, count);
     else
-      std::memcpy(out, next_, count);
-    next_ += count;
+      std::memcpy(out, deltas, count);
   }
 
   // The delta pixel is laid out 16 times over so that long runs go 48 bytes at a time.
-  void Repeated(uint8_t* out, const uint8_t* below, size_t count) {
+  static void Repeated(uint8_t* out, const uint8_t* below, const uint8_t* delta, size_t count) {
     uint8_t pattern[kPatternBytes];
-    for (size_t i = 0; i < kPatternBytes; i += 3) std::memcpy(pattern + i, next_, 3);
-    next_ += 3;
+    for (size_t i = 0; i < kPatternBytes; i += 3) std::memcpy(pattern + i, delta, 3);
     const Bytes16 p0 = Load16(pattern), p1 = Load16(pattern + 16), p2 = Load16(pattern + 32);
     const Bytes16 zero = {};
     size_t done = 0;
@@ -115,24 +115,25 @@ class RowDecoder {
   }
 
   static constexpr size_t kPatternBytes = 48;
-  const uint8_t* next_;
-  const uint8_t* end_;
+  host::ByteReader codes_;
 };
 
 }  // namespace
 
 bool DecodeXL24(const uint8_t* data, size_t size, gfx::Bitmap& bitmap) {
-  if (size < kXl24HeaderSize || std::memcmp(data, kXl24Magic, 4) != 0) return false;
-  int32_t width = static_cast<int32_t>(ReadLe32(data + 8));
-  int32_t height = static_cast<int32_t>(ReadLe32(data + 12));
+  host::ByteReader image(data, size);
+  const bool magic = image.Expect(kXl24Magic, 4);
+  image.Skip(4);  // reserved
+  const int32_t width = image.I32(), height = image.I32();
   // Every row takes at least one code byte.
-  if (!PictureSizeAllowed(width, height) || static_cast<size_t>(height) > size - kXl24HeaderSize)
+  if (!image.ok() || !magic || !PictureSizeAllowed(width, height) ||
+      static_cast<size_t>(height) > image.remaining())
     return false;
   // Every pixel is written, so a bitmap of the right size is reused as it is.
   if (bitmap.width() != width || bitmap.height() != height) bitmap.Resize(width, height);
   bitmap.palette().clear();
   bitmap.SetFormat(gfx::PixelFormat::Rgb24);
-  RowDecoder decoder(data + kXl24HeaderSize, data + size);
+  RowDecoder decoder(image);
   const size_t row_bytes = static_cast<size_t>(width) * 3;
   for (int y = height - 1; y >= 0; --y) {
     const uint8_t* below = y + 1 < height ? bitmap.row(y + 1) : nullptr;

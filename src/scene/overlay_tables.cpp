@@ -75,18 +75,14 @@ bool KeyMatches(std::string_view key, std::string_view text) {
   });
 }
 
+// The file's first bytes, up to the limit; a short read keeps what arrived.
 bool ReadPlaceFile(std::string& bytes) {
   const int fd = media::OpenResource("DATA\\PLACES.TXT");
   if (fd < 0) return false;
-  bytes.assign(static_cast<size_t>(std::clamp<int64_t>(media::resources.ResourceSize, 0, kPlaceFileLimit)), '\0');
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t got = read(fd, bytes.data() + done, bytes.size() - done);
-    if (got <= 0) break;
-    done += static_cast<size_t>(got);
-  }
+  std::vector<uint8_t> contents;
+  media::ReadOpenResource(fd, kPlaceFileLimit, contents);
   close(fd);
-  bytes.resize(done);
+  bytes.assign(contents.begin(), contents.end());
   return true;
 }
 }  // namespace

@@ -10,7 +10,7 @@
 #include "player/settings.h"
 #include "media/sound_file_writer.h"
 #include "palette_picture.h"
-#include "scene/engine_fixture.h"
+#include "support/engine_fixture.h"
 
 namespace gametest {
 

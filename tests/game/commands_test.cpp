@@ -6,7 +6,7 @@
 #include "gfx/fills.h"
 #include "host/shared_state.h"
 #include "host/text_encoding.h"
-#include "scene/engine_fixture.h"
+#include "support/engine_fixture.h"
 
 namespace scenetest {
 namespace {

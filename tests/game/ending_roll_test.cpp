@@ -7,7 +7,7 @@
 #include "bgm_watch.h"
 #include "palette_picture.h"
 #include "scene/buffers.h"
-#include "scene/engine_fixture.h"
+#include "support/engine_fixture.h"
 #include "tip/message_lines.h"
 
 namespace scenetest {

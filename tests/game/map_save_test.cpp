@@ -6,7 +6,7 @@
 
 #include "game/save_load.h"
 #include "maps/character_roster.h"
-#include "maps/map_fixture.h"
+#include "support/map_fixture.h"
 #include "maps/map_save_state.h"
 #include "media/byte_order.h"
 #include "scene/buffers.h"

@@ -9,7 +9,7 @@
 #include "game/music_room.h"
 #include "media/audio_state.h"
 #include "scene/buffers.h"
-#include "scene/engine_fixture.h"
+#include "support/engine_fixture.h"
 
 namespace scenetest {
 namespace {

@@ -9,7 +9,7 @@
 #include "gfx/effects.h"
 #include "palette_picture.h"
 #include "scene/buffers.h"
-#include "scene/engine_fixture.h"
+#include "support/engine_fixture.h"
 
 namespace scenetest {
 namespace {

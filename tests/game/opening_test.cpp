@@ -7,7 +7,7 @@
 #include "game/opening.h"
 #include "gfx/effects.h"
 #include "scene/buffers.h"
-#include "scene/engine_fixture.h"
+#include "support/engine_fixture.h"
 
 namespace scenetest {
 namespace {

@@ -12,7 +12,7 @@
 #include "host/text_encoding.h"
 #include "media/byte_order.h"
 #include "player/settings.h"
-#include "scene/engine_fixture.h"
+#include "support/engine_fixture.h"
 #include "support/run_engine.h"
 #include "scene/sound.h"
 #include "tip/variables.h"

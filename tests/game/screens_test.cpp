@@ -7,7 +7,7 @@
 #include "host/shared_state.h"
 #include "player/settings.h"
 #include "scene/buffers.h"
-#include "scene/engine_fixture.h"
+#include "support/engine_fixture.h"
 #include "support/run_engine.h"
 
 namespace scenetest {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "effect_recorder.h"
+#include "support/effect_recorder.h"
 #include "gfx/effects.h"
 #include "gfx_fixtures.h"
 

@@ -7,7 +7,7 @@
 #include "maps/character_sheets.h"
 #include "maps/chip_characters.h"
 #include "maps/map_file.h"
-#include "map_fixture.h"
+#include "support/map_fixture.h"
 
 namespace mapstest {
 namespace {

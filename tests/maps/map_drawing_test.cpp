@@ -5,7 +5,7 @@
 #include "maps/map_drawing.h"
 #include "maps/map_file.h"
 #include "maps/map_screen.h"
-#include "map_fixture.h"
+#include "support/map_fixture.h"
 
 namespace mapstest {
 namespace {

@@ -1,6 +1,6 @@
 // Reading map files: the header, the cells and the animation table, every way a file can be
 // damaged, and loading with its pictures.
-#include "map_fixture.h"
+#include "support/map_fixture.h"
 #include "maps/map_file.h"
 #include "maps/map_pictures.h"
 

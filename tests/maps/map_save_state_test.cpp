@@ -1,5 +1,5 @@
 // The map state a saved game keeps: captured and restored unchanged, and damaged data refused.
-#include "map_fixture.h"
+#include "support/map_fixture.h"
 #include "maps/chip_characters.h"
 #include "maps/map_save_state.h"
 #include "maps/maps.h"

@@ -3,8 +3,8 @@
 #include "gfx/bmp_writer.h"
 #include "maps/chip_characters.h"
 #include "maps/map_state.h"
-#include "map_fixture.h"
-#include "scene/engine_fixture.h"
+#include "support/map_fixture.h"
+#include "support/engine_fixture.h"
 
 namespace mapstest {
 namespace {

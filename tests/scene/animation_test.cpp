@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "engine_fixture.h"
+#include "support/engine_fixture.h"
 #include "gfx/fills.h"
 #include "host/random.h"
 #include "scene/buffers.h"

@@ -8,7 +8,7 @@
 #include "tip/scene_run.h"
 
 #include "scene/buffers.h"
-#include "scene_fixture.h"
+#include "support/scene_fixture.h"
 
 namespace scenetest {
 namespace {

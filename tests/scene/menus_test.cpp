@@ -2,7 +2,7 @@
 // the hide mode, remembered choices, masks, placeholders, reactions and the statements' errors.
 #include "scene/menus.h"
 
-#include "engine_fixture.h"
+#include "support/engine_fixture.h"
 #include "gfx/copies.h"
 #include "gfx/fills.h"
 #include "player/input.h"

@@ -3,7 +3,7 @@
 // and the text attributes.
 #include "scene/message_window.h"
 
-#include "engine_fixture.h"
+#include "support/engine_fixture.h"
 #include "gfx/fills.h"
 #include "player/input.h"
 #include "scene/buffers.h"

@@ -8,7 +8,7 @@
 #include "scene/overlay.h"
 #include "scene/overlay_state.h"
 #include "scene/overlay_tables.h"
-#include "scene_fixture.h"
+#include "support/scene_fixture.h"
 
 namespace scenetest {
 namespace {

@@ -1,7 +1,7 @@
 // The picture statements: keyed, shadowed and cut parts, faces, backgrounds and cg_change.
 #include "scene/buffers.h"
 #include "scene/pictures.h"
-#include "scene_fixture.h"
+#include "support/scene_fixture.h"
 
 namespace scenetest {
 namespace {

@@ -1,6 +1,6 @@
 // draw_back and draw_shake.
 #include "scene/buffers.h"
-#include "scene_fixture.h"
+#include "support/scene_fixture.h"
 
 namespace scenetest {
 namespace {

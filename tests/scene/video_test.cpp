@@ -3,7 +3,7 @@
 // files that cannot be played.
 #include "scene/video.h"
 
-#include "engine_fixture.h"
+#include "support/engine_fixture.h"
 #include "host/video_panel.h"
 #include "media/video_player.h"
 #include "platform/common/presented_picture.h"

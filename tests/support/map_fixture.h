@@ -6,7 +6,7 @@
 
 #include "maps/map_state.h"
 #include "media/byte_order.h"
-#include "scene/scene_fixture.h"
+#include "support/scene_fixture.h"
 
 namespace mapstest {
 
