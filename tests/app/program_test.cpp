@@ -4,13 +4,15 @@
 #include <filesystem>
 
 #include "support/run_engine.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
 const char* kEndMessage = "[Warning] スクリプト実行が無事終了しました\n";
 
 TEST(ProgramTest, BadCommandLinesExitWithOneAndSayWhy) {
-  std::string game = FreshDirectory("bad-cli");
+  const ScratchDir scratch;
+  std::string game = scratch.Subdir("bad-cli");
   struct Case {
     std::vector<std::string> args;
     const char* says;
@@ -33,7 +35,8 @@ TEST(ProgramTest, BadCommandLinesExitWithOneAndSayWhy) {
 }
 
 TEST(ProgramTest, MissingJapaneseFontEndsTheStartNamingThePackage) {
-  std::string game = FreshDirectory("no-fonts");
+  const ScratchDir scratch;
+  std::string game = scratch.Subdir("no-fonts");
   std::filesystem::create_directories(game + "/fonts");
   WriteTextFile(game + "/fonts.conf", "<?xml version=\"1.0\"?><fontconfig><dir>" + game +
                                           "/fonts</dir><cachedir>" + game + "</cachedir></fontconfig>\n");
@@ -45,7 +48,8 @@ TEST(ProgramTest, MissingJapaneseFontEndsTheStartNamingThePackage) {
 }
 
 TEST(ProgramTest, MalformedInputLineNamesTheLine) {
-  std::string game = FreshDirectory("bad-input");
+  const ScratchDir scratch;
+  std::string game = scratch.Subdir("bad-input");
   WriteTextFile(game + "/input.txt", "100 click 1 2\n200 wiggle\n");
   EngineRun run = RunEngine({"--headless", "--input", game + "/input.txt", game});
   EXPECT_EQ(run.status, 1);
@@ -53,7 +57,8 @@ TEST(ProgramTest, MalformedInputLineNamesTheLine) {
 }
 
 TEST(ProgramTest, GameWithNothingToRunEndsWithTheEndMessageAndWritesTheFlagFile) {
-  std::string game = FreshDirectory("empty-game");
+  const ScratchDir scratch;
+  std::string game = scratch.Subdir("empty-game");
   WriteTextFile(game + "/DATA/MAIN.TIP", "#main\nend\n");
   EngineRun run = RunEngine({"Debug", "--headless", "--trace", game});
   EXPECT_EQ(run.status, 0) << run.errors;
@@ -64,8 +69,9 @@ TEST(ProgramTest, GameWithNothingToRunEndsWithTheEndMessageAndWritesTheFlagFile)
 }
 
 TEST(ProgramTest, SaveDirectoryTakesTheFlagFile) {
-  std::string game = FreshDirectory("save-dir-game");
-  std::string saves = FreshDirectory("save-dir-saves") + "/deeper";
+  const ScratchDir scratch;
+  std::string game = scratch.Subdir("save-dir-game");
+  std::string saves = scratch.Subdir("save-dir-saves") + "/deeper";
   WriteTextFile(game + "/DATA/MAIN.TIP", "#main\nend\n");
   EngineRun run = RunEngine({"--headless", "--save-dir", saves, game});
   EXPECT_EQ(run.status, 0) << run.errors;
@@ -80,7 +86,8 @@ TEST(ProgramTest, SaveDirectoryTakesTheFlagFile) {
 namespace {
 
 TEST(ProgramTest, SecondWindowedCopyEndsSilentlyButHeadlessRunsAreExempt) {
-  std::string game = FreshDirectory("second-copy");
+  const ScratchDir scratch;
+  std::string game = scratch.Subdir("second-copy");
   WriteTextFile(game + "/DATA/MAIN.TIP", "#main\nend\n");
   ASSERT_TRUE(app::AcquireInstanceGuard("Tallowmark_Quornhaven"));
   ::setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -99,12 +106,13 @@ TEST(ProgramTest, SecondWindowedCopyEndsSilentlyButHeadlessRunsAreExempt) {
 namespace {
 
 TEST(ProgramTest, RunsAreRepeatableTraceForTraceAndSnapshotForSnapshot) {
-  std::string game = FreshDirectory("repeatable-game");
+  const ScratchDir scratch;
+  std::string game = scratch.Subdir("repeatable-game");
   WriteTextFile(game + "/DATA/MAIN.TIP", "#main\nprint \"hello\", rnd(1000)\nprint \"again\", rnd(1000)\nend\n");
   WriteTextFile(game + "/input.txt", "0 snapshot first.png\n");
   std::string outputs[2], pictures[2];
   for (int i = 0; i < 2; ++i) {
-    std::string shots = FreshDirectory("repeatable-shots-" + std::to_string(i));
+    std::string shots = scratch.Subdir("repeatable-shots-" + std::to_string(i));
     EngineRun run = RunEngine({"Debug", "--headless", "--trace", "--input", game + "/input.txt",
                                "--snapshot-dir", shots, game});
     EXPECT_EQ(run.status, 0) << run.errors;
@@ -123,10 +131,11 @@ TEST(ProgramTest, RunsAreRepeatableTraceForTraceAndSnapshotForSnapshot) {
 namespace {
 
 TEST(ProgramTest, SnapshotsGoIntoACreatedDirectoryAndAFailedOneEndsWithOne) {
-  std::string game = FreshDirectory("snapshot-dir-game");
+  const ScratchDir scratch;
+  std::string game = scratch.Subdir("snapshot-dir-game");
   WriteTextFile(game + "/DATA/MAIN.TIP", "#main\nend\n");
   WriteTextFile(game + "/good.txt", "0 snapshot first.png\n");
-  std::string shots = FreshDirectory("snapshot-dir-shots") + "/made/here";
+  std::string shots = scratch.Subdir("snapshot-dir-shots") + "/made/here";
   EngineRun run = RunEngine({"--headless", "--input", game + "/good.txt", "--snapshot-dir", shots, game});
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(ReadTextFile(shots + "/first.png").substr(1, 3), "PNG");
@@ -139,7 +148,8 @@ TEST(ProgramTest, SnapshotsGoIntoACreatedDirectoryAndAFailedOneEndsWithOne) {
 }
 
 TEST(ProgramTest, OverlongInputLineIsRefused) {
-  std::string game = FreshDirectory("long-input");
+  const ScratchDir scratch;
+  std::string game = scratch.Subdir("long-input");
   WriteTextFile(game + "/input.txt", "0 close\n" + std::string(100000, ' ') + "\n");
   EngineRun run = RunEngine({"--headless", "--input", game + "/input.txt", game});
   EXPECT_EQ(run.status, 1);
@@ -154,7 +164,8 @@ namespace {
 
 // A script larger than any script can be (sparse here) fails to load as a missing one does.
 TEST(ProgramTest, OversizedResidentScriptFailsToLoad) {
-  std::string game = FreshDirectory("huge-script");
+  const ScratchDir scratch;
+  std::string game = scratch.Subdir("huge-script");
   WriteTextFile(game + "/DATA/MAIN.TIP", "#main\nend\n");
   ASSERT_EQ(::truncate((game + "/DATA/MAIN.TIP").c_str(), (int64_t{16} << 20) + 1), 0);
   EngineRun run = RunEngine({"Debug", "--headless", "--trace", game});
@@ -168,9 +179,10 @@ namespace {
 
 // The game ends as usual, without a box, but standard error names the file and the reason.
 TEST(ProgramTest, UnwritableFlagFileIsReportedOnStandardError) {
-  std::string game = FreshDirectory("flag-unwritable");
+  const ScratchDir scratch;
+  std::string game = scratch.Subdir("flag-unwritable");
   WriteTextFile(game + "/DATA/MAIN.TIP", "#main\nend\n");
-  std::string saves = FreshDirectory("flag-unwritable-saves");
+  std::string saves = scratch.Subdir("flag-unwritable-saves");
   WriteTextFile(saves + "/FLAG0000/in-the-way", "a directory where the file should go");
   EngineRun run = RunEngine({"--headless", "--save-dir", saves, game});
   EXPECT_EQ(run.status, 0) << run.errors;

@@ -21,6 +21,7 @@
 #include "platform/headless/headless_port.h"
 #include "platform/headless/scripted_input.h"
 #include "support/headless_fixture.h"
+#include "support/scratch_dir.h"
 
 namespace shelltest {
 
@@ -29,10 +30,7 @@ class ShellTest : public ::testing::Test {
   void SetUp() override {
     std::string error;
     ASSERT_TRUE(gfx::Startup(error)) << error;
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::path(TIP_TEST_BINARY_DIR) / "scratch" / "shell" /
-           test->test_suite_name() / test->name();
-    std::filesystem::remove_all(dir_);
+    dir_ = scratch_.path();
     std::filesystem::create_directories(dir_ / "DATA");
   }
   void TearDown() override {
@@ -92,6 +90,7 @@ class ShellTest : public ::testing::Test {
   const std::filesystem::path& dir() const { return dir_; }
 
  private:
+  ScratchDir scratch_;
   std::filesystem::path dir_;
   std::unique_ptr<platform::HeadlessPort> port_;
   bool started_ = false;

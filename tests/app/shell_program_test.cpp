@@ -7,11 +7,12 @@
 #include <filesystem>
 
 #include "support/run_engine.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
-std::string MakeGame(const std::string& name) {
-  std::string game = FreshDirectory(name);
+std::string MakeGame(const ScratchDir& scratch, const std::string& name) {
+  std::string game = scratch.Subdir(name);
   WriteTextFile(game + "/DATA/MAIN.TIP",
                 "#main\nprint \"before\"\ncg_frame , , , , 0, 0, 100, 100, 100, 120\n\x82\xB1\x82\xF1\x82\xC9\x82\xBF\x82\xCD\nwrite\nprint \"after\"\nend\n");
   return game;
@@ -26,7 +27,8 @@ EngineRun Play(const std::string& game, const std::string& input, std::vector<st
 }
 
 TEST(ShellProgramTest, MenuCommandsMidWaitOpenWindowsAndReturnToTheTitle) {
-  std::string game = MakeGame("shell-mid-wait");
+  const ScratchDir scratch;
+  std::string game = MakeGame(scratch, "shell-mid-wait");
   EngineRun run = Play(game,
                        "100 menu MHabou\n+50 menu MHabou\n+50 key RETURN\n+50 menu MHinfo\n"
                        "+50 menu MGtitl\n+500 close\n");
@@ -43,7 +45,8 @@ TEST(ShellProgramTest, MenuCommandsMidWaitOpenWindowsAndReturnToTheTitle) {
 // Commands in the middle of a slow effect: the window modes, the date display and the version
 // dialog work, and the effect then ends as drawn.
 TEST(ShellProgramTest, CommandsDuringAnEffectWorkAndTheEffectEnds) {
-  std::string game = FreshDirectory("shell-effect");
+  const ScratchDir scratch;
+  std::string game = scratch.Subdir("shell-effect");
   WriteTextFile(game + "/DATA/MAIN.TIP",
                 "#main\nprint \"before\"\ndraw 3, 2000\nprint \"after\"\nend\n");
   EngineRun run = Play(game,
@@ -60,7 +63,8 @@ TEST(ShellProgramTest, CommandsDuringAnEffectWorkAndTheEffectEnds) {
 }
 
 TEST(ShellProgramTest, ReadmeOpensTheViewerAndCloseShutsItFirst) {
-  std::string game = MakeGame("shell-readme");
+  const ScratchDir scratch;
+  std::string game = MakeGame(scratch, "shell-readme");
   WriteTextFile(game + "/README.TXT", "about this game\r\n");
   EngineRun run = Play(game, "100 menu MHinfo\n+50 close\n+50 key RETURN\n");
   EXPECT_EQ(run.status, 0) << run.errors;
@@ -70,7 +74,8 @@ TEST(ShellProgramTest, ReadmeOpensTheViewerAndCloseShutsItFirst) {
 }
 
 TEST(ShellProgramTest, SmallDesktopKeepsFullScreenAndTheRecordSaysWindowed) {
-  std::string game = MakeGame("shell-desktop");
+  const ScratchDir scratch;
+  std::string game = MakeGame(scratch, "shell-desktop");
   EngineRun run = Play(game, "100 menu MSMful\n+10 close\n", {"--desktop", "640x480"});
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(static_cast<unsigned char>(ReadTextFile(game + "/FLAG0000").at(1)), 0);  // disabled
@@ -94,14 +99,15 @@ namespace {
 // cmake --install puts the programs, the demo, the desktop entry, the icon and the manual pages
 // under the prefix, and the installed engine plays the installed demo without being told where.
 TEST(ShellProgramTest, InstalledEngineFindsItsDemo) {
-  std::string prefix = FreshDirectory("install-prefix");
+  const ScratchDir scratch;
+  std::string prefix = scratch.Subdir("install-prefix");
   std::string command = "cmake --install \"" TIP_BUILD_DIR "\" --prefix \"" + prefix + "\" > /dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
   for (const char* file : {"/bin/tipengine", "/bin/tiptool", "/share/applications/tipengine.desktop",
                            "/share/icons/hicolor/64x64/apps/tipengine.png", "/share/man/man6/tipengine.6",
                            "/share/man/man1/tiptool.1", "/share/tipengine/demo/DATA/MAIN.TIP"})
     EXPECT_TRUE(std::filesystem::exists(prefix + file)) << file;
-  std::string saves = FreshDirectory("install-saves");
+  std::string saves = scratch.Subdir("install-saves");
   // Long enough for the demo's opening logo (7160 ms) before the resident script loads.
   std::string run = "\"" + prefix + "/bin/tipengine\" Debug --headless --trace --max-ms 8000 --save-dir \"" +
                     saves + "\" > \"" + saves + "/out.txt\"";

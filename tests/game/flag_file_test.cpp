@@ -10,6 +10,7 @@
 #include "player/settings.h"
 #include "support/file_size_limit.h"
 #include "support/run_engine.h"
+#include "support/scratch_dir.h"
 #include "tip/variables.h"
 
 namespace {
@@ -19,10 +20,11 @@ class FlagFileTest : public ::testing::Test {
   void SetUp() override {
     host::ResetSharedState();
     host::ResetJoystickButtonMasks();
-    dir_ = FreshDirectory(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "/";
+    dir_ = scratch_.Subdir("game") + "/";
     host::lib.ProgramDir = host::lib.SaveDir = dir_;
     game::Startup();
   }
+  ScratchDir scratch_;
   std::string dir_;
 };
 
@@ -102,7 +104,7 @@ TEST_F(FlagFileTest, FailedWriteLeavesTheOldFileWhole) {
 }
 
 TEST_F(FlagFileTest, ReadsFromTheGameDirectoryWhenTheSaveDirectoryHasNone) {
-  std::string saves = FreshDirectory("flag-saves") + "/";
+  std::string saves = scratch_.Subdir("flag-saves") + "/";
   host::lib.SaveDir = saves;
   std::string record(64, '\0');
   record[0] = static_cast<char>(218);
@@ -115,7 +117,7 @@ TEST_F(FlagFileTest, ReadsFromTheGameDirectoryWhenTheSaveDirectoryHasNone) {
 }
 
 TEST_F(FlagFileTest, AGivenSaveDirectoryIsTheOnlyPlaceRead) {
-  host::lib.SaveDir = FreshDirectory("flag-given-saves") + "/";
+  host::lib.SaveDir = scratch_.Subdir("flag-given-saves") + "/";
   host::lib.SaveDirGiven = true;
   std::string record(64, '\0');
   record[0] = static_cast<char>(218);

@@ -6,6 +6,7 @@
 
 #include "host/text_encoding.h"
 #include "support/run_engine.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ constexpr const char* kChooseRow3 = "100 click 100 180\n";
 void PutSjis(const std::string& path, const std::string& utf8) { WriteTextFile(path, host::Utf8ToSjis(utf8)); }
 
 TEST(SaveResumeTest, SceneSaveBytesThenLoadContinuesTheScene) {
-  const std::string game = FreshDirectory("save-resume-game");
+  const ScratchDir scratch;
+  const std::string game = scratch.Subdir("save-resume-game");
   PutSjis(game + "/DATA/MAIN.TIP",
           "hist runs, 0, 0, 255\n"
           "int a, 0, 0, 255\n"
@@ -58,7 +60,8 @@ TEST(SaveResumeTest, SceneSaveBytesThenLoadContinuesTheScene) {
 }
 
 TEST(SaveResumeTest, AMapSaveWhoseMapIsGoneEndsWithTheRestoreError) {
-  const std::string game = FreshDirectory("save-resume-missing-map");
+  const ScratchDir scratch;
+  const std::string game = scratch.Subdir("save-resume-missing-map");
   PutSjis(game + "/DATA/MAIN.TIP", "int a, 0, 0, 255\n#main\nrun main, , 2\n");
   std::string header(128, '\0');
   header[0] = static_cast<char>(250);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/run_engine.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -47,10 +48,11 @@ Picture ReadPng(const std::string& path) {
 }
 
 TEST(DemoStory, PlaysThroughWithMenusAreasSkippingAndAnimations) {
+  const ScratchDir scratch;
   const fs::path source = fs::path(TIP_TEST_SOURCE_DIR) / "games" / "demo_story";
   const fs::path demo = fs::path(TIP_TEST_BINARY_DIR) / ".." / "demo-game";
   ASSERT_TRUE(fs::exists(demo / "DATA" / "STORY.TIP")) << "the demo_game target builds " << demo;
-  const std::string out = FreshDirectory("demo-story");
+  const std::string out = scratch.Subdir("demo-story");
   const EngineRun run = RunEngine({"Debug", "--headless", "--trace", "--input", (source / "input.txt").string(),
                                    "--snapshot-dir", out, "--save-dir", out, "--max-ms", "80000", demo.string()});
   EXPECT_EQ(run.status, 0) << run.errors;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/run_engine.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -33,8 +34,9 @@ std::vector<std::string> GameNames() {
 class GameTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(GameTest, TracesAsExpected) {
+  const ScratchDir scratch;
   const fs::path source = fs::path(TIP_TEST_SOURCE_DIR) / "games" / GetParam();
-  const std::string game = FreshDirectory("game-" + GetParam());
+  const std::string game = scratch.Subdir("game-" + GetParam());
   fs::copy(source / "DATA", fs::path(game) / "DATA", fs::copy_options::recursive);
   const EngineRun run = RunEngine({"Debug", "--headless", "--trace", game});
   EXPECT_EQ(Lines(run.output), Lines(ReadTextFile((source / "expected.txt").string())));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "support/run_engine.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ const char* kScript =
 std::string History(const std::string& game) { return ReadTextFile(game + "/FLAG0000").substr(64); }
 
 TEST(HistoryTest, SurvivesRestartsInTheFlagFile) {
-  const std::string game = FreshDirectory("history-game");
+  const ScratchDir scratch;
+  const std::string game = scratch.Subdir("history-game");
   WriteTextFile(game + "/DATA/MAIN.TIP", kScript);
   const char* end = "[Warning] スクリプト実行が無事終了しました\n";
   const std::string load = "######## load Script = main ########\n";

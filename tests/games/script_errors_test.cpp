@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/run_engine.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -72,9 +73,10 @@ const ErrorGame kGames[] = {
 };
 
 TEST(ScriptErrorsTest, ReportsEndTheProgramWithStatus2) {
+  const ScratchDir scratch;
   for (const ErrorGame& g : kGames) {
     SCOPED_TRACE(g.name);
-    const std::string game = FreshDirectory(std::string("error-") + g.name);
+    const std::string game = scratch.Subdir(std::string("error-") + g.name);
     for (const ScriptFile& file : g.files)
       WriteTextFile(game + "/DATA/" + file.name + ".TIP", file.text);
     const EngineRun run = RunEngine({"Debug", "--headless", "--trace", game});

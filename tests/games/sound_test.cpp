@@ -10,6 +10,7 @@
 
 #include "media/sound_file_writer.h"
 #include "support/run_engine.h"
+#include "support/scratch_dir.h"
 #include "support/sound_samples.h"
 
 namespace {
@@ -43,9 +44,8 @@ struct SoundRun {
 class SoundGame : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    game_ = FreshDirectory("sound-" + name);
-    media_root_ = FreshDirectory("sound-media-" + name);
+    game_ = scratch_.Subdir("game");
+    media_root_ = scratch_.Subdir("media");
     WriteBytes(game_ / "WAVE" / "V01.WAV", ToneWave(22050, 1, 16, 1000));
     WriteBytes(game_ / "WAVS" / "S01.WAV", ToneWave(11025, 1, 8, 300));
     WriteBytes(game_ / "PCMS" / "BGM02.WAV", ToneWave(44100, 2, 16, 500));
@@ -88,6 +88,7 @@ class SoundGame : public ::testing::Test {
     return result;
   }
 
+  ScratchDir scratch_;
   fs::path game_, media_root_;
 };
 

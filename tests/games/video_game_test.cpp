@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/run_engine.h"
+#include "support/scratch_dir.h"
 #include "support/sound_samples.h"
 #include "support/test_videos.h"
 
@@ -34,7 +35,8 @@ int64_t SnapshotPixel(const std::string& path, int x, int y) {
 }
 
 TEST(VideoGame, SnapshotsSoundTraceAndTheWaitsOnAVideo) {
-  const std::string game = FreshDirectory("video-game");
+  const ScratchDir scratch;
+  const std::string game = scratch.Subdir("video-game");
   fs::create_directories(fs::path(game) / "DATA");
   // Ten frames of 160x120 at 10 frames a second with a tone: one second a pass.
   testvideo::Write(game + "/TONE.AVI", 10, 10, 160, 120, 22050);

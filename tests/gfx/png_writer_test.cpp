@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gfx/bitmap.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ TEST(PngWriter, WritesPixelsAsRgbAndReportsFailures) {
   bitmap.set_pixel(0, 0, 0x0000FF);  // red
   bitmap.set_pixel(1, 0, 0x00FF00);  // green
   bitmap.set_pixel(2, 1, 0x123456);
-  const auto path = (std::filesystem::temp_directory_path() / "gfx_png_writer_test.png").string();
+  const ScratchDir scratch;
+  const auto path = (scratch / "written.png").string();
   ASSERT_TRUE(gfx::WritePng(bitmap, path));
   RgbImage image = ReadPng(path);
   ASSERT_EQ(image.width, 3);

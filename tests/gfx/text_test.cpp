@@ -14,6 +14,7 @@
 #include "gfx/region.h"
 #include "gfx/startup.h"
 #include "gfx_fixtures.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -119,7 +120,8 @@ TEST_F(Text, BrushClipAndEdges) {
 }
 
 TEST(TextStartup, AMissingJapaneseFaceNamesThePackage) {
-  const auto dir = std::filesystem::temp_directory_path() / "gfx_text_no_fonts";
+  const ScratchDir scratch;
+  const auto dir = scratch.path();
   std::filesystem::create_directories(dir / "fonts");
   const auto config = dir / "fonts.conf";
   std::ofstream(config) << "<?xml version=\"1.0\"?><fontconfig><dir>" << (dir / "fonts").string()

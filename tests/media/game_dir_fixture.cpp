@@ -1,6 +1,5 @@
 #include "game_dir_fixture.h"
 
-#include <cstdlib>
 #include <fstream>
 
 #include "host/shared_state.h"
@@ -9,9 +8,7 @@
 namespace media_test {
 
 void GameDirTest::SetUp() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tipmedia.XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  base_ = pattern;
+  base_ = scratch_.path();
   std::filesystem::create_directories(base_ / "game");
   std::filesystem::create_directories(base_ / "cd");
   host::ResetSharedState();
@@ -22,7 +19,6 @@ void GameDirTest::SetUp() {
 void GameDirTest::TearDown() {
   media::ResourcesShutdown();
   host::ResetSharedState();
-  std::filesystem::remove_all(base_);
 }
 
 void GameDirTest::UseMediaRoot(bool use) {

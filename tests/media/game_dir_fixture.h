@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "media/archive_writer.h"
+#include "support/scratch_dir.h"
 
 namespace media_test {
 
@@ -24,6 +25,7 @@ class GameDirTest : public ::testing::Test {
   // Sets the program directory ("game/") and, when asked, the media root ("cd/").
   void UseMediaRoot(bool use);
 
+  ScratchDir scratch_;
   std::filesystem::path base_;
 };
 

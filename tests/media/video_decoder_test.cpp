@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "support/run_engine.h"
+#include "support/scratch_dir.h"
 #include "support/test_videos.h"
 
 extern "C" {
@@ -23,7 +24,7 @@ namespace {
 class VideoDecoderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = FreshDirectory(std::string("video_decoder_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = scratch_.path().string();
   }
   std::string Path(const std::string& name) const { return dir_ + "/" + name; }
 
@@ -39,6 +40,7 @@ class VideoDecoderTest : public ::testing::Test {
     return step;
   }
 
+  ScratchDir scratch_;
   std::string dir_;
 };
 

@@ -1,6 +1,7 @@
 #include "support/run_engine.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,8 +22,8 @@ std::string ReadFd(int fd) {
 }  // namespace
 
 EngineRun RunEngine(const std::vector<std::string>& args) {
-  std::string out_path = std::string(TIP_TEST_BINARY_DIR) + "/engine-out-XXXXXX";
-  std::string err_path = std::string(TIP_TEST_BINARY_DIR) + "/engine-err-XXXXXX";
+  std::string out_path = ::testing::TempDir() + "engine-out-XXXXXX";
+  std::string err_path = ::testing::TempDir() + "engine-err-XXXXXX";
   int out_fd = ::mkstemp(out_path.data());
   int err_fd = ::mkstemp(err_path.data());
   std::vector<std::string> argv_strings = {TIPENGINE_EXE};
@@ -51,13 +52,6 @@ EngineRun RunEngine(const std::vector<std::string>& args) {
   ::unlink(out_path.c_str());
   ::unlink(err_path.c_str());
   return run;
-}
-
-std::string FreshDirectory(const std::string& name) {
-  std::filesystem::path dir = std::filesystem::path(TIP_TEST_BINARY_DIR) / "scratch" / name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir.string();
 }
 
 void WriteTextFile(const std::string& path, const std::string& text) {

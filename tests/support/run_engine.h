@@ -12,7 +12,5 @@ struct EngineRun {
 // Arguments are passed as they are (no shell). The working directory is the test binary dir.
 EngineRun RunEngine(const std::vector<std::string>& args);
 
-// A fresh empty directory under the test binary directory, named after `name`.
-std::string FreshDirectory(const std::string& name);
 void WriteTextFile(const std::string& path, const std::string& text);
 std::string ReadTextFile(const std::string& path);

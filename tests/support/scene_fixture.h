@@ -15,6 +15,7 @@
 #include "gfx/bitmap.h"
 #include "gfx/bmp_writer.h"
 #include "support/effect_recorder.h"
+#include "support/scratch_dir.h"
 #include "gfx/effects.h"
 #include "host/debug_sink.h"
 #include "host/keyboard.h"
@@ -125,13 +126,12 @@ class SceneTest : public ::testing::Test {
 
  private:
   void MakeGameDirectory() {
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    game_dir_ = std::filesystem::path(TIP_TEST_BINARY_DIR) / "scratch" / "scene" / test->test_suite_name() / test->name();
-    std::filesystem::remove_all(game_dir_);
+    game_dir_ = scratch_.path();
     for (const char* sub : {"DATA", "GRPH"}) std::filesystem::create_directories(game_dir_ / sub);
   }
 
   std::unique_ptr<FrameRecorder> port_;
+  ScratchDir scratch_;
   std::filesystem::path game_dir_;
 };
 

@@ -31,6 +31,7 @@
 #include "tip/script_buffers.h"
 #include "tip/tokens.h"
 #include "tip/variables.h"
+#include "support/scratch_dir.h"
 
 namespace tiptest {
 
@@ -141,9 +142,7 @@ class TipTest : public ::testing::Test {
   // Writes the scripts into a fresh game directory (DATA\<name>.TIP) and makes it the program
   // directory, with the debug console in use.
   void UseGame(std::initializer_list<ScriptFile> files) {
-    const std::string test_name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    const std::filesystem::path dir = std::filesystem::path(TIP_TEST_BINARY_DIR) / "scratch" / "tip" / test_name;
-    std::filesystem::remove_all(dir);
+    const std::filesystem::path dir = scratch_.Subdir("game");
     std::filesystem::create_directories(dir / "DATA");
     for (const ScriptFile& file : files) std::ofstream(dir / "DATA" / (file.name + ".TIP"), std::ios::binary) << file.text;
     host::lib.ProgramDir = dir.string() + "/";
@@ -161,6 +160,8 @@ class TipTest : public ::testing::Test {
 
   std::string LastBoxText() const { return port.boxes.empty() ? "" : port.boxes.back().text; }
 
+ private:
+  ScratchDir scratch_;
 };
 
 }  // namespace tiptest

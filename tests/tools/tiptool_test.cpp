@@ -15,6 +15,7 @@
 #include "media/bmp_reader.h"
 #include "media/resources.h"
 #include "media/xl24.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -25,12 +26,7 @@ struct Result {
 
 class TiptoolTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tiptool.XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void SetUp() override { dir_ = scratch_.path(); }
 
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
@@ -55,6 +51,7 @@ class TiptoolTest : public ::testing::Test {
     std::ofstream(Path(name), std::ios::binary) << bytes;
   }
 
+  ScratchDir scratch_;
   std::filesystem::path dir_;
 };
 

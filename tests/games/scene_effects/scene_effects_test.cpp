@@ -12,6 +12,7 @@
 #include "gfx/bmp_writer.h"
 #include "host/text_encoding.h"
 #include "support/run_engine.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -88,9 +89,10 @@ uint32_t HalfWay(uint32_t from, uint32_t to) {
 }
 
 TEST(SceneEffectsGame, FramesAtTheirTimes) {
-  const fs::path game = FreshDirectory("game-scene_effects");
+  const ScratchDir scratch;
+  const fs::path game = scratch.Subdir("game-scene_effects");
   WriteGame(game);
-  const std::string shots = FreshDirectory("shots-scene_effects");
+  const std::string shots = scratch.Subdir("shots-scene_effects");
   const EngineRun run = RunEngine({"Debug", "--headless", "--trace", "--input",
                                    TIP_TEST_SOURCE_DIR "/games/scene_effects/input.txt", "--snapshot-dir", shots,
                                    game.string()});

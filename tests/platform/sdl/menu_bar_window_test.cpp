@@ -1,5 +1,6 @@
 // The menu bar in a real window under an X server (Xvfb): the Settings menu opened from the
-// keyboard, with its sub-menu, read back from the window and kept as a PNG to look at.
+// keyboard, with its sub-menu, read back from the window and written as a PNG to look at
+// (TIP_KEEP_SCRATCH=1 keeps it).
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -23,6 +24,7 @@
 #include "host/window.h"
 #include "platform/sdl/sdl_port.h"
 #include "support/headless_fixture.h"
+#include "support/scratch_dir.h"
 
 // Memory that system libraries keep for the life of the process once SDL's X11 video has loaded
 // them: not the engine's, so the leak checker of sanitizer builds leaves it alone.
@@ -111,6 +113,7 @@ int Count(const gfx::Bitmap& b, uint32_t colour, int x0, int y0, int x1, int y1)
 }
 
 TEST(MenuBarWindowTest, OpenedSettingsMenuShowsChecksGreyedItemsAndSeparators) {
+  const ScratchDir scratch;
   XServer server;
   ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
   const char* old_driver = std::getenv("SDL_VIDEODRIVER");
@@ -136,8 +139,7 @@ TEST(MenuBarWindowTest, OpenedSettingsMenuShowsChecksGreyedItemsAndSeparators) {
     for (int i = 0; i < 5; ++i) host::IdlePump(host::NowMs() + 20);
     gfx::Bitmap shown;
     ASSERT_TRUE(ReadWindow(shown));
-    std::filesystem::create_directories(TIP_TEST_BINARY_DIR "/snapshots");
-    gfx::WritePng(shown, TIP_TEST_BINARY_DIR "/snapshots/settings_menu.png");
+    gfx::WritePng(shown, (scratch / "settings_menu.png").string());
     ASSERT_EQ(shown.width(), 640);
     ASSERT_EQ(shown.height(), 500);
     // The drop-down below " 設定(S) " (the bar's second item, after "ゲーム(G)" at 66 pixels).
