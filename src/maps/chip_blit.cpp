@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "maps/character_sheets.h"
+#include "maps/map_state.h"
+
 namespace maps {
 
 namespace {
@@ -19,57 +22,116 @@ void ClipToSourceBitmap(const gfx::Bitmap& bitmap, int sx, int sy, int tx, int t
   ClipToSource(sy, bitmap.height(), area.top, area.bottom, ty);
 }
 
-// The masked forms work on 16 bytes at a time (the compiler's vector registers), then on eight,
-// then byte by byte.
-using Block = uint64_t __attribute__((vector_size(16)));
-
-template <typename Word, typename Combine>
-size_t CombineWords(uint8_t* t, const uint8_t* p, const uint8_t* m, size_t i, size_t bytes, Combine combine) {
-  for (; i + sizeof(Word) <= bytes; i += sizeof(Word)) {
-    Word tw, pw, mw;
-    std::memcpy(&tw, t + i, sizeof tw);
-    std::memcpy(&pw, p + i, sizeof pw);
-    std::memcpy(&mw, m + i, sizeof mw);
-    tw = combine(tw, pw, mw);
-    std::memcpy(t + i, &tw, sizeof tw);
-  }
-  return i;
+// The target area a draw of `source` at (tx, ty) touches.
+gfx::Rect ClippedArea(const ChipSource& s, bool masked, int w, int h, const gfx::Bitmap& target, int tx, int ty,
+                      const gfx::Rect& clip) {
+  gfx::Rect area = gfx::Intersection(gfx::Intersection(gfx::Rect{tx, ty, tx + w, ty + h}, clip), target.bounds());
+  ClipToSourceBitmap(*s.picture, s.x, s.y, tx, ty, area);
+  if (masked) ClipToSourceBitmap(*s.mask, s.mask_x, s.mask_y, tx, ty, area);
+  return area;
 }
+
+// Every kernel works out a row of target bytes from three source rows (the pixels below, the
+// picture, the mask), 16 bytes at a time (the compiler's vector registers). A row's last block
+// overlaps the one before it; it is worked out before anything is stored, so it reads the rows
+// as they were, as every other block does.
+using Block = uint8_t __attribute__((vector_size(16)));
 
 template <typename Combine>
-void CombineRow(uint8_t* t, const uint8_t* p, const uint8_t* m, size_t bytes, Combine combine) {
-  size_t i = CombineWords<Block>(t, p, m, 0, bytes, combine);
-  i = CombineWords<uint64_t>(t, p, m, i, bytes, combine);
-  for (; i < bytes; ++i) t[i] = static_cast<uint8_t>(combine(t[i], p[i], m[i]));
+[[gnu::always_inline]] inline void CombineRow(uint8_t* t, const uint8_t* u, const uint8_t* p, const uint8_t* m,
+                                              size_t bytes, Combine combine) {
+  auto block = [&](size_t i) {
+    Block uw, pw, mw;
+    std::memcpy(&uw, u + i, sizeof uw);
+    std::memcpy(&pw, p + i, sizeof pw);
+    std::memcpy(&mw, m + i, sizeof mw);
+    return combine(uw, pw, mw);
+  };
+  if (bytes < sizeof(Block)) {
+    for (size_t i = 0; i < bytes; ++i) t[i] = static_cast<uint8_t>(combine(u[i], p[i], m[i]));
+    return;
+  }
+  const size_t last = bytes - sizeof(Block);
+  const Block tail = block(last);
+  for (size_t i = 0; i < last; i += sizeof(Block)) {
+    const Block w = block(i);
+    std::memcpy(t + i, &w, sizeof w);
+  }
+  std::memcpy(t + last, &tail, sizeof tail);
 }
 
-void RowOp(uint8_t* t, const uint8_t* p, const uint8_t* m, size_t bytes, ChipOp op) {
-  switch (op) {
-    case ChipOp::Copy: std::memcpy(t, p, bytes); break;
-    case ChipOp::Masked:
-      CombineRow(t, p, m, bytes, [](auto tw, auto pw, auto mw) { return (tw & mw) | (pw & ~mw); });
-      break;
-    case ChipOp::Sprite:
-      CombineRow(t, p, m, bytes, [](auto tw, auto pw, auto mw) { return (tw & mw) | pw; });
-      break;
+// The rows of a whole cell or character frame are the common case: their width is known at
+// compile time, so their loop unrolls into straight vector moves.
+constexpr size_t kWholeRowBytes = kCellSize * 3;
+static_assert(kFrameWidth == kCellSize);
+
+template <typename Combine>
+void CombineRows(uint8_t* t, size_t t_stride, const uint8_t* u, size_t u_stride, const uint8_t* p, size_t p_stride,
+                 const uint8_t* m, size_t m_stride, int rows, size_t bytes, Combine combine) {
+  for (int y = 0; y < rows; ++y, t += t_stride, u += u_stride, p += p_stride, m += m_stride) {
+    if (bytes == kWholeRowBytes)
+      CombineRow(t, u, p, m, kWholeRowBytes, combine);
+    else
+      CombineRow(t, u, p, m, bytes, combine);
   }
 }
+
+constexpr auto kCopy = [](auto, auto p, auto) { return p; };
+// (under AND mask) OR (picture AND NOT mask), as picture XOR ((under XOR picture) AND mask).
+constexpr auto kMaskedOver = [](auto u, auto p, auto m) { return ((u ^ p) & m) ^ p; };
+constexpr auto kSpriteOver = [](auto u, auto p, auto m) { return (u & m) | p; };
 }  // namespace
+
+ChipRows::ChipRows(const ChipSource& s, int w, int h, gfx::Bitmap& target, int tx, int ty, const gfx::Rect& clip,
+                   ChipOp op) {
+  const bool masked = op != ChipOp::Copy;
+  if (!s.picture || (masked && !s.mask) || op == ChipOp::MaskedOver) return;
+  area_ = ClippedArea(s, masked, w, h, target, tx, ty, clip);
+  if (area_.empty()) return;
+  op_ = op;
+  target_ = &target;
+  picture_ = RowsAt(*s.picture, s.x, s.y, tx, ty);
+  under_ = mask_ = picture_;
+  if (masked) {
+    under_ = RowsAt(target, tx, ty, tx, ty);
+    mask_ = RowsAt(*s.mask, s.mask_x, s.mask_y, tx, ty);
+  }
+}
+
+ChipRows::ChipRows(const ChipSource& under, const ChipSource& chip, int w, int h, gfx::Bitmap& target, int tx, int ty,
+                   const gfx::Rect& clip)
+    : ChipRows(chip, w, h, target, tx, ty, clip, ChipOp::Masked) {
+  if (!ready() || !under.picture || area_ != ClippedArea(under, false, w, h, target, tx, ty, clip)) {
+    target_ = nullptr;
+    return;
+  }
+  op_ = ChipOp::MaskedOver;
+  under_ = RowsAt(*under.picture, under.x, under.y, tx, ty);
+}
+
+ChipRows::Rows ChipRows::RowsAt(const gfx::Bitmap& bitmap, int x, int y, int tx, int ty) const {
+  return {bitmap.row(y + area_.top - ty) + (x + area_.left - tx) * 3, bitmap.stride()};
+}
+
+void ChipRows::Draw() const {
+  if (!ready()) return;
+  uint8_t* t = target_->row(area_.top) + area_.left * 3;
+  const size_t bytes = static_cast<size_t>(area_.width()) * 3;
+  auto draw = [&](auto combine) {
+    CombineRows(t, target_->stride(), under_.first, under_.stride, picture_.first, picture_.stride, mask_.first,
+                mask_.stride, area_.height(), bytes, combine);
+  };
+  switch (op_) {
+    case ChipOp::Copy: draw(kCopy); break;
+    case ChipOp::Masked:
+    case ChipOp::MaskedOver: draw(kMaskedOver); break;
+    case ChipOp::Sprite: draw(kSpriteOver); break;
+  }
+}
 
 void DrawChip(const ChipSource& s, int w, int h, gfx::Bitmap& target, int tx, int ty, const gfx::Rect& clip,
               ChipOp op) {
-  if (!s.picture || (op != ChipOp::Copy && !s.mask)) return;
-  gfx::Rect area = gfx::Intersection(gfx::Intersection(gfx::Rect{tx, ty, tx + w, ty + h}, clip), target.bounds());
-  ClipToSourceBitmap(*s.picture, s.x, s.y, tx, ty, area);
-  if (op != ChipOp::Copy) ClipToSourceBitmap(*s.mask, s.mask_x, s.mask_y, tx, ty, area);
-  if (area.empty()) return;
-  const size_t bytes = static_cast<size_t>(area.width()) * 3;
-  for (int y = area.top; y < area.bottom; ++y) {
-    uint8_t* t = target.row(y) + area.left * 3;
-    const uint8_t* p = s.picture->row(s.y + y - ty) + (s.x + area.left - tx) * 3;
-    const uint8_t* m = op == ChipOp::Copy ? nullptr : s.mask->row(s.mask_y + y - ty) + (s.mask_x + area.left - tx) * 3;
-    RowOp(t, p, m, bytes, op);
-  }
+  ChipRows(s, w, h, target, tx, ty, clip, op).Draw();
 }
 
 }  // namespace maps

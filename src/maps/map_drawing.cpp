@@ -7,6 +7,7 @@
 #include "maps/character_sheets.h"
 #include "maps/chip_blit.h"
 #include "maps/chip_characters.h"
+#include "maps/front_chip_state.h"
 #include "maps/map_pictures.h"
 #include "maps/map_state.h"
 #include "maps/state.h"
@@ -36,63 +37,87 @@ void FillBlack(gfx::Bitmap& target, int sx, int sy) {
   if (!r.empty()) gfx::FillArea(&target.canvas(), 0x000000, r.left, r.top, r.width(), r.height());
 }
 
-void CopyBaseChip(uint32_t word, const View& v, int sx, int sy) {
+// The chip of a cell word as copied opaque: from the masked sheet (its picture half) or the base
+// sheet; false without that sheet.
+bool OpaqueChipSource(uint32_t word, ChipSource& s) {
   const MapPictures& p = state.map_pictures;
   const int chip = static_cast<int>(word & kChipMask);
-  ChipSource s;
   if (word & kMaskedSheetBit) {
     const int per_row = p.MaskedChipsPerRow();
-    if (per_row <= 0) return;
+    if (per_row <= 0) return false;
     s = {&p.MaskedChipSheet.bitmap, chip % per_row * kCellSize, chip / per_row * 2 * kCellSize};
   } else {
     const int per_row = p.BaseChipsPerRow();
-    if (per_row <= 0) return;
+    if (per_row <= 0) return false;
     s = {&p.BaseChipSheet.bitmap, chip % per_row * kCellSize, chip / per_row * kCellSize};
   }
-  DrawChip(s, kCellSize, kCellSize, *v.target, sx, sy, v.clip, ChipOp::Copy);
+  return true;
 }
 
-void DrawMaskedChip(uint32_t word, const View& v, int sx, int sy) {
+// The masked sheet's piece for a cell word, its mask below it; false without a masked sheet.
+bool MaskedChipSource(uint32_t word, ChipSource& s) {
   const MapPictures& p = state.map_pictures;
   const int per_row = p.MaskedChipsPerRow();
-  if (per_row <= 0) return;
+  if (per_row <= 0) return false;
   const int chip = static_cast<int>(word & kChipMask);
   const int x = chip % per_row * kCellSize, y = chip / per_row * 2 * kCellSize;
   const gfx::Bitmap* sheet = &p.MaskedChipSheet.bitmap;
-  DrawChip({sheet, x, y, sheet, x, y + kCellSize}, kCellSize, kCellSize, *v.target, sx, sy, v.clip, ChipOp::Masked);
+  s = {sheet, x, y, sheet, x, y + kCellSize};
+  return true;
+}
+
+ChipRows CellDraw(const ChipSource& s, const View& v, int sx, int sy, ChipOp op) {
+  return ChipRows(s, kCellSize, kCellSize, *v.target, sx, sy, v.clip, op);
 }
 
 // A cell's chip over what is drawn: masked pieces through their mask, base chips opaque.
 void DrawFrontChip(uint32_t word, const View& v, int sx, int sy) {
-  if (word & kMaskedSheetBit)
-    DrawMaskedChip(word, v, sx, sy);
-  else
-    CopyBaseChip(word, v, sx, sy);
+  ChipSource s;
+  if (word & kMaskedSheetBit) {
+    if (MaskedChipSource(word, s)) CellDraw(s, v, sx, sy, ChipOp::Masked).Draw();
+  } else if (OpaqueChipSource(word, s)) {
+    CellDraw(s, v, sx, sy, ChipOp::Copy).Draw();
+  }
 }
 
-void DrawBaseCell(uint32_t word, const View& v, int sx, int sy) {
+// Draws the base layer of a cell. Answers whether the cell then looks as its front
+// chip leaves it (all but a backdrop piece without a masked chip).
+bool DrawBaseCell(uint32_t word, const View& v, int sx, int sy) {
   word = ResolveAnimated(word);
-  if (word == 0) return;
+  if (word == 0) return true;
+  ChipSource chip;
   if ((word & kFlagBackdrop) && !state.map_pictures.BackdropPicture.name.empty()) {
     const int64_t bx = std::clamp<int64_t>(sx + v.backdrop_x, -kFarAway, kFarAway);
     const int64_t by = std::clamp<int64_t>(sy + v.backdrop_y, -kFarAway, kFarAway);
-    DrawChip({&state.map_pictures.BackdropPicture.bitmap, static_cast<int>(bx), static_cast<int>(by)}, kCellSize,
-             kCellSize, *v.target, sx, sy, v.clip, ChipOp::Copy);
-    if (word & kMaskedSheetBit) DrawMaskedChip(word, v, sx, sy);
-    return;
+    const ChipSource backdrop{&state.map_pictures.BackdropPicture.bitmap, static_cast<int>(bx), static_cast<int>(by)};
+    if (!(word & kMaskedSheetBit) || !MaskedChipSource(word, chip)) {
+      CellDraw(backdrop, v, sx, sy, ChipOp::Copy).Draw();
+      return (word & kMaskedSheetBit) != 0;
+    }
+    const ChipRows fused(backdrop, chip, kCellSize, kCellSize, *v.target, sx, sy, v.clip);
+    if (fused.ready()) {
+      fused.Draw();
+    } else {  // the backdrop and the chip cover different pixels: one after the other
+      CellDraw(backdrop, v, sx, sy, ChipOp::Copy).Draw();
+      CellDraw(chip, v, sx, sy, ChipOp::Masked).Draw();
+    }
+    return true;
   }
-  CopyBaseChip(word, v, sx, sy);
+  if (OpaqueChipSource(word, chip)) CellDraw(chip, v, sx, sy, ChipOp::Copy).Draw();
+  return true;
 }
 
-void DrawFrontCell(int cx, int cy, bool feet_row, const View& v) {
+void DrawFrontCell(int cx, int cy, bool feet_row, const View& v, FrontChipState& front) {
   const MapState& m = state.map_state;
-  if (!m.Inside(cx, cy)) return;
+  if (!m.Inside(cx, cy) || front.Shown(cx, cy)) return;
   const uint32_t word = ResolveAnimated(m.Cell(cx, cy));
   const bool in_front = (word & kFlagFront) || (feet_row && (word & kMaskedSheetBit));
-  if (word != 0 && in_front) DrawFrontChip(word, v, v.ScreenX(cx), v.ScreenY(cy));
+  if (word == 0 || !in_front) return;
+  DrawFrontChip(word, v, v.ScreenX(cx), v.ScreenY(cy));
+  front.SetShown(cx, cy, true);
 }
 
-void DrawCharacter(const ChipCharacter& c, const View& v) {
+void DrawCharacter(const ChipCharacter& c, const View& v, FrontChipState& front) {
   const int sprite_x = c.PixelX + c.DrawOffsetX, sprite_y = c.PixelY + c.DrawOffsetY - kSpriteLift;
   if (sprite_x <= v.x - kCellSize || sprite_x >= v.x + kViewWidth) return;
   if (sprite_y <= v.y - kFrameHeight || sprite_y >= v.y + kViewHeight) return;
@@ -100,23 +125,24 @@ void DrawCharacter(const ChipCharacter& c, const View& v) {
     const CharacterSheet& sheet = state.character_sheets.slots[c.SheetSlot];
     DrawChip({&sheet.picture, c.FrameX, c.FrameY, &sheet.mask, c.FrameX, c.FrameY}, kFrameWidth, kFrameHeight,
              *v.target, sprite_x - v.x + kViewLeft, sprite_y - v.y + kViewTop, kViewRect, ChipOp::Sprite);
+    front.Overdraw(sprite_x, sprite_y, kFrameWidth, kFrameHeight);
   }
   const int col = sprite_x / kCellSize, row = sprite_y / kCellSize, foot = (c.PixelY + 39) / kCellSize;
   const int rows = (sprite_y + kFrameHeight - 1) / kCellSize == row + 2 ? 3 : 2;
   for (int dy = 0; dy < rows; ++dy) {
     const bool feet_row = dy > 0 && row + dy == foot;
-    DrawFrontCell(col, row + dy, feet_row, v);
-    DrawFrontCell(col + 1, row + dy, feet_row, v);
+    DrawFrontCell(col, row + dy, feet_row, v, front);
+    DrawFrontCell(col + 1, row + dy, feet_row, v, front);
   }
 }
 
-void DrawCharacterRows(int first_row, const View& v) {
+void DrawCharacterRows(int first_row, const View& v, FrontChipState& front) {
   const CharacterTable& t = state.characters;
   const int count = std::min(t.CharacterCount, kMaxCharacters);
   for (int row = first_row; row < first_row + kCharacterRows; ++row)
     for (int i = count - 1; i >= 0; --i) {
       const ChipCharacter& c = t.records[i];
-      if (c.Id >= 0 && c.State > 0 && c.FrameX >= 0 && c.CellY == row) DrawCharacter(c, v);
+      if (c.Id >= 0 && c.State > 0 && c.FrameX >= 0 && c.CellY == row) DrawCharacter(c, v, front);
     }
 }
 
@@ -176,15 +202,16 @@ void DrawMap(int32_t x, int32_t y, gfx::Bitmap& target) {
     v.backdrop_x = BackdropShift(x, b.numerator_x, b.denominator_x, b.offset_x);
     v.backdrop_y = BackdropShift(y, b.numerator_y, b.denominator_y, b.offset_y);
   }
+  FrontChipState front(first_col, first_row);
   for (int row = first_row; row < first_row + rows; ++row)
     for (int col = first_col; col < first_col + cols; ++col) {
       const int sx = v.ScreenX(col), sy = v.ScreenY(row);
       if (!m.Inside(col, row))
         FillBlack(target, sx, sy);
       else
-        DrawBaseCell(m.Cell(col, row), v, sx, sy);
+        front.SetShown(col, row, DrawBaseCell(m.Cell(col, row), v, sx, sy));
     }
-  DrawCharacterRows(first_row, v);
+  DrawCharacterRows(first_row, v, front);
   target.ConformArea(kViewRect);
   target.MarkChanged();
 }
