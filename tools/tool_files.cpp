@@ -1,22 +1,10 @@
 #include "tool_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 #include "host/file_reader.h"
 
 namespace tiptool {
-
-namespace {
-std::string SystemError(const std::string& what, const std::string& path) {
-  return what + " " + path + ": " + std::strerror(errno);
-}
-}  // namespace
 
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
   host::FileBytes file = host::ReadWholeFile(path, kMaxInputBytes);
@@ -30,49 +18,17 @@ bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes, 
   return file.Open(error) && file.Write(bytes.data(), bytes.size(), error) && file.Commit(error);
 }
 
-PendingFile::PendingFile(std::string path) : path_(std::move(path)) {}
-
-PendingFile::~PendingFile() {
-  if (fd_ >= 0) close(fd_);
-  if (!committed_ && !temporary_.empty()) unlink(temporary_.c_str());
-}
-
-bool PendingFile::Open(std::string& error) {
-  temporary_ = path_ + ".XXXXXX";
-  fd_ = mkstemp(temporary_.data());
-  if (fd_ < 0) {
-    error = SystemError("cannot create", path_);
-    temporary_.clear();
-    return false;
-  }
-  mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fd_, 0666 & ~mask);
-  return true;
-}
+bool PendingFile::Open(std::string& error) { return file_.Open() || Failed("cannot create", error); }
 
 bool PendingFile::Write(const uint8_t* data, size_t length, std::string& error) {
-  while (length > 0) {
-    ssize_t written = write(fd_, data, length);
-    if (written <= 0) {
-      error = SystemError("cannot write", path_);
-      return false;
-    }
-    data += written;
-    length -= static_cast<size_t>(written);
-  }
-  return true;
+  return file_.Write(data, length) || Failed("cannot write", error);
 }
 
-bool PendingFile::Commit(std::string& error) {
-  bool ok = close(fd_) == 0;
-  fd_ = -1;
-  if (!ok || rename(temporary_.c_str(), path_.c_str()) != 0) {
-    error = SystemError("cannot write", path_);
-    return false;
-  }
-  committed_ = true;
-  return true;
+bool PendingFile::Commit(std::string& error) { return file_.Commit() || Failed("cannot write", error); }
+
+bool PendingFile::Failed(const char* what, std::string& error) const {
+  error = std::string(what) + " " + file_.path() + ": " + file_.error();
+  return false;
 }
 
 std::string LowerExtension(const std::string& path) {

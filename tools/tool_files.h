@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "host/file_writer.h"
+
 namespace tiptool {
 
 // No input file tiptool takes comes near this.
@@ -15,22 +17,20 @@ bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, std::st
 // leaves a half-written file behind.
 bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error);
 
-// A file being written: a temporary next to its final path until Commit renames it.
+// A file being written: a temporary next to its final path until Commit renames it. Errors
+// name the step and the file.
 class PendingFile {
  public:
-  explicit PendingFile(std::string path);
-  ~PendingFile();  // removes the temporary unless committed
-  PendingFile(const PendingFile&) = delete;
-  PendingFile& operator=(const PendingFile&) = delete;
+  explicit PendingFile(std::string path) : file_(std::move(path)) {}
 
   bool Open(std::string& error);
   bool Write(const uint8_t* data, size_t length, std::string& error);
   bool Commit(std::string& error);
 
  private:
-  std::string path_, temporary_;
-  int fd_ = -1;
-  bool committed_ = false;
+  bool Failed(const char* what, std::string& error) const;
+
+  host::AtomicFileWriter file_;
 };
 
 std::string LowerExtension(const std::string& path);

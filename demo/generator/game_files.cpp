@@ -1,12 +1,12 @@
 #include "game_files.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <map>
+#include <span>
 
 #include "colour_reduction.h"
 #include "gfx/bmp_writer.h"
-#include "gfx/file_output.h"
+#include "host/file_writer.h"
 #include "media/archive_writer.h"
 #include "media/xl24.h"
 #include "palette_bmp.h"
@@ -18,8 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 bool WriteBytes(const fs::path& path, const void* data, size_t size) {
-  return gfx::ReplaceFile(path.string(),
-                          [&](FILE* file) { return std::fwrite(data, 1, size, file) == size; });
+  std::string error;
+  return host::WriteFileAtomically(path.string(), std::span(static_cast<const uint8_t*>(data), size), error);
 }
 
 // The file image of a picture; a palette picture's pixels become the reduced ones.

@@ -1,17 +1,16 @@
 #include "app/volume_window.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <charconv>
+#include <span>
 #include <sstream>
 
+#include "host/file_reader.h"
+#include "host/file_writer.h"
 #include "host/keyboard.h"
 #include "host/shared_state.h"
 #include "host/shell_windows.h"
 #include "host/text_encoding.h"
-#include "media/data_files.h"
 
 namespace app {
 
@@ -52,13 +51,8 @@ bool VolumeKey(host::ShellWindow& window, int vk) {
 }
 
 std::string ReadSmallFile(const std::string& path) {
-  int fd = media::OpenDataFile(path, true);
-  if (fd < 0) return {};
-  std::string text(kMaxFileSize, '\0');
-  ssize_t length = ::read(fd, text.data(), text.size());
-  ::close(fd);
-  text.resize(length > 0 ? static_cast<size_t>(length) : 0);
-  return text;
+  const host::FileBytes file = host::ReadFileStart(path, kMaxFileSize);
+  return std::string(file.bytes.begin(), file.bytes.end());
 }
 }  // namespace
 
@@ -108,7 +102,9 @@ void ShowVolumeWindow() {
   host::RunModalWindow(host::ShellWindowKind::Volume, VolumeKey);
   if (std::equal(std::begin(before.level), std::end(before.level), std::begin(current.level))) return;
   std::string text = FormatVolumes(current);
-  media::WriteWholeFile(FilePath(), reinterpret_cast<const uint8_t*>(text.data()), text.size());
+  std::string error;
+  host::WriteFileAtomically(FilePath(), std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
+                            error, host::FileMode::KeepExisting());
 }
 
 }  // namespace app

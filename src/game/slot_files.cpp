@@ -1,15 +1,11 @@
 #include "game/slot_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "host/byte_reader.h"
 #include "host/file_reader.h"
+#include "host/file_writer.h"
 #include "host/shared_state.h"
 #include "player/settings.h"
 #include "tip/variables.h"
@@ -39,16 +35,6 @@ SlotLayout LayoutOf(int slot) {
 }
 
 std::string Directory(const std::string& dir) { return dir.empty() ? std::string("./") : dir; }
-
-bool WriteAll(int fd, const uint8_t* data, size_t size) {
-  while (size > 0) {
-    ssize_t n = ::write(fd, data, size);
-    if (n <= 0) return false;
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
-}
 
 // Saves are read from the save directory. When that directory was chosen because the game
 // directory is read-only, a file it lacks is read from the game directory (the game copy's own
@@ -95,26 +81,11 @@ bool WriteSlot(int slot) {
   if (slot == 0) player::StoreJoystickMasks();
   if (layout.bytes.size() < layout.recorded_size)
     layout.bytes.resize(layout.recorded_size, 0);
-  std::string dir = Directory(host::lib.SaveDir);
-  std::string final_path = dir + SlotFileName(slot);
-  std::string temp_path = final_path + ".XXXXXX";
-  int fd = ::mkstemp(temp_path.data());
-  if (fd < 0) {
-    LastSlotWriteError = std::strerror(errno);
-    return Fail(layout);
-  }
-  ::fchmod(fd, 0644);
-  bool ok = WriteAll(fd, layout.header, layout.header_size) &&
-            WriteAll(fd, layout.bytes.data(), layout.recorded_size) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && std::rename(temp_path.c_str(), final_path.c_str()) == 0;
-  if (!ok) {
-    LastSlotWriteError = std::strerror(errno);
-    ::unlink(temp_path.c_str());
-    return Fail(layout);
-  }
-  LastSlotWriteError.clear();
-  return true;
+  host::AtomicFileWriter file(Directory(host::lib.SaveDir) + SlotFileName(slot), host::FileMode::Fixed(0644));
+  const bool written = file.Open() && file.Write(layout.header, layout.header_size) &&
+                       file.Write(layout.bytes.data(), layout.recorded_size) && file.Commit();
+  LastSlotWriteError = file.error();
+  return written || Fail(layout);
 }
 }  // namespace
 

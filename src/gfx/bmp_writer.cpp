@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "gfx/bitmap.h"
-#include "gfx/file_output.h"
+#include "host/file_writer.h"
 
 namespace gfx {
 
@@ -40,10 +40,8 @@ std::vector<uint8_t> EncodeBmp(const Bitmap& bitmap) {
 }
 
 bool WriteBmp(const Bitmap& bitmap, const std::string& path) {
-  const std::vector<uint8_t> image = EncodeBmp(bitmap);
-  return ReplaceFile(path, [&image](FILE* file) {
-    return std::fwrite(image.data(), 1, image.size(), file) == image.size();
-  });
+  std::string error;
+  return host::WriteFileAtomically(path, EncodeBmp(bitmap), error);
 }
 
 }  // namespace gfx

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "game/game.h"
@@ -10,6 +8,7 @@
 #include "host/joystick.h"
 #include "host/shared_state.h"
 #include "player/settings.h"
+#include "support/file_size_limit.h"
 #include "support/run_engine.h"
 #include "support/scratch_dir.h"
 #include "tip/variables.h"
@@ -96,15 +95,7 @@ TEST_F(FlagFileTest, FailedWriteLeavesTheOldFileWhole) {
   WriteTextFile(dir_ + "FLAG0000", std::string(64, '\xDA') + "old");
   game::ReadFlagFile();
   // The disk "fills up" after 16 bytes of the new file.
-  struct rlimit before {};
-  ::getrlimit(RLIMIT_FSIZE, &before);
-  struct rlimit small = before;
-  small.rlim_cur = 16;
-  auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
-  ::setrlimit(RLIMIT_FSIZE, &small);
-  bool written = game::WriteFlagFile();
-  ::setrlimit(RLIMIT_FSIZE, &before);
-  std::signal(SIGXFSZ, previous_handler);
+  bool written = test_support::WithFileSizeLimit(16, [] { return game::WriteFlagFile(); });
   EXPECT_FALSE(written);
   EXPECT_EQ(ReadTextFile(dir_ + "FLAG0000"), std::string(64, '\xDA') + "old");
   size_t files = 0;

@@ -1,9 +1,7 @@
 // Loading checks a slot file completely before anything changes, and a save that cannot be
 // written leaves the slot's previous file whole; both tell the player with their warning.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <cstring>
 
 #include "game/save_file.h"
@@ -13,6 +11,7 @@
 #include "media/byte_order.h"
 #include "player/settings.h"
 #include "support/engine_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/run_engine.h"
 #include "scene/sound.h"
 #include "tip/variables.h"
@@ -115,15 +114,8 @@ TEST_F(SaveLoadTest, FailedWriteKeepsThePreviousSaveAndWarns) {
   WriteTextFile(SlotPath(5), Header(false) + Variables());
   host::shell.NextScript = "s";
   host::shell.NextLabel = "l";
-  struct rlimit before {};
-  ::getrlimit(RLIMIT_FSIZE, &before);
-  struct rlimit small = before;
-  small.rlim_cur = 100;  // the flag file fits; the save's 137 bytes do not
-  auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
-  ::setrlimit(RLIMIT_FSIZE, &small);
-  const bool saved = game::Save(5, false);
-  ::setrlimit(RLIMIT_FSIZE, &before);
-  std::signal(SIGXFSZ, previous_handler);
+  // The flag file fits; the save's 137 bytes do not.
+  const bool saved = test_support::WithFileSizeLimit(100, [] { return game::Save(5, false); });
   EXPECT_FALSE(saved);
   EXPECT_EQ(port().boxes, std::vector<std::string>{host::Utf8ToSjis("セーブデータの書き込みに失敗しました")});
   EXPECT_EQ(ReadTextFile(SlotPath(5)), Header(false) + Variables());

@@ -1,7 +1,5 @@
 #include "platform/headless/audio_recorder.h"
 
-#include <unistd.h>
-
 #include <cstring>
 #include <limits>
 
@@ -38,27 +36,23 @@ void MakeHeader(uint8_t* header, uint64_t frames) {
 }
 }  // namespace
 
-AudioRecorder::~AudioRecorder() {
-  if (!file_) return;
-  std::fclose(file_);
-  std::remove((path_ + ".part").c_str());
-}
-
 bool AudioRecorder::Open(const std::string& path) {
-  path_ = path;
-  file_ = std::fopen((path + ".part").c_str(), "wb");
-  if (!file_) return false;
+  file_ = std::make_unique<host::AtomicFileWriter>(path);
+  frames_ = 0;
+  if (!file_->Open()) {
+    file_.reset();
+    return false;
+  }
   uint8_t header[kHeaderSize];
   MakeHeader(header, 0);
-  failed_ = std::fwrite(header, 1, kHeaderSize, file_) != kHeaderSize;
+  file_->Write(header, kHeaderSize);
   return true;
 }
 
 void AudioRecorder::Append(const int16_t* frames, int count) {
   if (!file_ || count <= 0 || frames_ + static_cast<uint64_t>(count) > kMaxFrames) return;
   // Samples are stored little-endian, as the host keeps them.
-  const size_t bytes = static_cast<size_t>(count) * kBytesPerFrame;
-  if (std::fwrite(frames, 1, bytes, file_) != bytes) failed_ = true;
+  file_->Write(frames, static_cast<size_t>(count) * kBytesPerFrame);
   frames_ += static_cast<uint64_t>(count);
 }
 
@@ -66,14 +60,8 @@ bool AudioRecorder::Finish() {
   if (!file_) return false;
   uint8_t header[kHeaderSize];
   MakeHeader(header, frames_);
-  bool ok = !failed_ && std::fseek(file_, 0, SEEK_SET) == 0 &&
-            std::fwrite(header, 1, kHeaderSize, file_) == kHeaderSize && std::fflush(file_) == 0 &&
-            ::fsync(fileno(file_)) == 0;
-  ok = std::fclose(file_) == 0 && ok;
-  file_ = nullptr;
-  const std::string part = path_ + ".part";
-  if (ok) ok = std::rename(part.c_str(), path_.c_str()) == 0;
-  if (!ok) std::remove(part.c_str());
+  const bool ok = file_->WriteAt(0, header, kHeaderSize) && file_->Commit();
+  file_.reset();
   return ok;
 }
 

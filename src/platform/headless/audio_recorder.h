@@ -3,15 +3,17 @@
 // file, written as the run goes to a temporary file beside the target and renamed over it when
 // the run ends, so a broken run never leaves a partial file under the final name.
 #include <cstdint>
-#include <cstdio>
+#include <memory>
 #include <string>
+
+#include "host/file_writer.h"
 
 namespace platform {
 
 class AudioRecorder {
  public:
   AudioRecorder() = default;
-  ~AudioRecorder();
+  ~AudioRecorder() = default;  // an unfinished record leaves no file
   AudioRecorder(const AudioRecorder&) = delete;
   AudioRecorder& operator=(const AudioRecorder&) = delete;
 
@@ -22,10 +24,8 @@ class AudioRecorder {
   bool Finish();
 
  private:
-  std::FILE* file_ = nullptr;
-  std::string path_;
+  std::unique_ptr<host::AtomicFileWriter> file_;
   uint64_t frames_ = 0;
-  bool failed_ = false;
 };
 
 }  // namespace platform
