@@ -21,6 +21,7 @@
 #include "platform/headless/headless_port.h"
 #include "platform/headless/scripted_input.h"
 #include "support/headless_fixture.h"
+#include "support/pictures.h"
 #include "support/scratch_dir.h"
 
 namespace shelltest {
@@ -40,12 +41,9 @@ class ShellTest : public ::testing::Test {
 
   // The pad picture: its three faces in three plain colours.
   void PutPadPicture() {
-    gfx::Bitmap sheet(360, 120, gfx::PixelFormat::Rgb24);
-    for (int y = 0; y < 120; ++y)
-      for (int x = 0; x < 360; ++x) {
-        uint8_t* p = sheet.row(y) + 3 * x;
-        p[0] = p[1] = p[2] = static_cast<uint8_t>(x < 120 ? 0x40 : x < 240 ? 0x80 : 0xC0);
-      }
+    const gfx::Bitmap sheet = gfx_test::Painted(
+        360, 120, [](int x, int) { return (x < 120 ? 0x40u : x < 240 ? 0x80u : 0xC0u) * 0x010101u; },
+        gfx::PixelFormat::Rgb24);
     ASSERT_TRUE(gfx::WriteBmp(sheet, (dir_ / "DATA" / "MOVE_SW1.BMP").string()));
   }
   void PutFile(const std::string& name, std::string_view bytes) {

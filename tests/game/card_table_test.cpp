@@ -10,6 +10,7 @@
 #include "host/random.h"
 #include "scene/buffers.h"
 #include "support/engine_fixture.h"
+#include "support/pictures.h"
 
 namespace scenetest {
 namespace {
@@ -22,14 +23,11 @@ uint32_t FaceColour(int number, int suit) { return static_cast<uint32_t>((number
 uint32_t JokerColour(int joker) { return static_cast<uint32_t>(0xE0E000 + joker); }
 
 gfx::Bitmap CardPicture() {
-  gfx::Bitmap picture(980, 440, gfx::PixelFormat::Rgb24);
-  for (int y = 0; y < 440; ++y)
-    for (int x = 0; x < 980; ++x) {
-      const int column = x / 70, row = y / 110;
-      uint32_t colour = column < 13 ? FaceColour(column, row) : row == 0 ? kBack : JokerColour(row);
-      picture.set_pixel(x, y, colour);
-    }
-  return picture;
+  auto colour_of = [](int x, int y) {
+    const int column = x / 70, row = y / 110;
+    return column < 13 ? FaceColour(column, row) : row == 0 ? kBack : JokerColour(row);
+  };
+  return gfx_test::Painted(980, 440, colour_of, gfx::PixelFormat::Rgb24);
 }
 
 class CardTableTest : public EngineTest {
@@ -37,8 +35,7 @@ class CardTableTest : public EngineTest {
   void StartTable(bool with_pictures = true, std::vector<uint32_t> capture_at = {}) {
     if (with_pictures) PutPicture("DATA", "CARDPICT", CardPicture());
     Start({}, std::move(capture_at));
-    for (int y = 0; y < 480; ++y)
-      for (int x = 0; x < 640; ++x) scene::WindowCanvas->set_pixel(x, y, kTable);
+    gfx_test::Paint(*scene::WindowCanvas, [](int, int) { return kTable; });
     host::RandomStates[1] = 12345;
     RunLines("call 201, 0");
   }

@@ -10,6 +10,7 @@
 #include "media/audio_state.h"
 #include "scene/buffers.h"
 #include "support/engine_fixture.h"
+#include "support/pictures.h"
 
 namespace scenetest {
 namespace {
@@ -21,10 +22,7 @@ uint32_t FrameColour(int frame) { return 0x004000u + static_cast<uint32_t>(frame
 uint32_t PageColour(int page) { return 0x400000u + static_cast<uint32_t>(page) * 0x100000; }
 
 gfx::Bitmap Filled(int width, int height, uint32_t (*colour)(int x, int y)) {
-  gfx::Bitmap picture(width, height, gfx::PixelFormat::Rgb24);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) picture.set_pixel(x, y, colour(x, y));
-  return picture;
+  return gfx_test::Painted(width, height, colour, gfx::PixelFormat::Rgb24);
 }
 
 class MusicRoomTest : public EngineTest {

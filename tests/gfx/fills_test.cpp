@@ -8,7 +8,7 @@
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
 #include "gfx/region.h"
-#include "gfx_fixtures.h"
+#include "support/pictures.h"
 
 namespace {
 

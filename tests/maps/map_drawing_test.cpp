@@ -76,9 +76,8 @@ TEST_F(MapDrawingTest, TheViewIsClampedToTheMapAndSmallMapsDrawBlackAround) {
 }
 
 TEST_F(MapDrawingTest, BackdropMaskedAndBaseChipsFollowTheCellFlags) {
-  gfx::Bitmap sky(2000, 2000);
-  for (int y = 0; y < 2000; ++y)
-    for (int x = 0; x < 2000; ++x) sky.set_pixel(x, y, static_cast<uint32_t>(x) << 8 | static_cast<uint32_t>(y % 256));
+  const gfx::Bitmap sky = gfx_test::Painted(
+      2000, 2000, [](int x, int y) { return static_cast<uint32_t>(x) << 8 | static_cast<uint32_t>(y % 256); });
   WritePicture("DATA/SKY.BMP", sky);
   image_.backdrop = "SKY";
   image_.backdrop_offset_x = 100;

@@ -15,9 +15,7 @@ class MapWalkTest : public scenetest::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    gfx::Bitmap base(160, 80);
-    for (int y = 0; y < 80; ++y)
-      for (int x = 0; x < 160; ++x) base.set_pixel(x, y, 0x404040);
+    const gfx::Bitmap base = scenetest::Filled(160, 80, 0x404040);
     PutPicture("DATA", "BASE", base);
     PutPicture("DATA", "MASKED", base);
     PutPicture("DATA", "WAKU_1", scenetest::Filled(640, 480, 0x123456));

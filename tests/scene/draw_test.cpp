@@ -17,8 +17,7 @@ constexpr uint32_t kOld = 0x000000;
 
 // SceneView's column x has the colour x + 1, so a frame shows where the picture lies.
 void ColumnsInView() {
-  for (int y = 0; y < 480; ++y)
-    for (int x = 0; x < 640; ++x) scene::SceneView->set_pixel(x, y, static_cast<uint32_t>(x + 1));
+  gfx_test::Paint(*scene::SceneView, [](int x, int) { return x + 1; });
 }
 
 class DrawTest : public SceneTest {

@@ -38,8 +38,7 @@ class ShakeTest : public SceneTest {
  protected:
   int Shake(const std::string& line) {
     FillScene(0, 0);
-    for (int y = 0; y < 480; ++y)
-      for (int x = 0; x < 640; ++x) scene::SceneView->set_pixel(x, y, At(x, y));
+    gfx_test::Paint(*scene::SceneView, At);
     window_ = Filled(640, 480, kWindow);
     start_ = host::NowMs();
     return RunLines(line);
