@@ -10,13 +10,13 @@
 #include <string_view>
 
 #include "app/main_window.h"
+#include "host/state.h"
 #include "player/settings.h"
 #include "gfx/bitmap.h"
 #include "gfx/bmp_writer.h"
 #include "gfx/startup.h"
 #include "host/menu.h"
 #include "host/port.h"
-#include "host/shared_state.h"
 #include "host/text_encoding.h"
 #include "platform/headless/headless_port.h"
 #include "platform/headless/scripted_input.h"
@@ -56,7 +56,7 @@ class ShellTest : public ::testing::Test {
              int full_screen = -1) {
     Stop();
     ResetHostState();
-    host::lib.SaveDir = dir_.string() + "/";
+    host::state.SaveDir = dir_.string() + "/";
     platform::InputParseResult parsed = platform::ParseScriptedInput(input);
     ASSERT_EQ(parsed.error, "");
     platform::HeadlessOptions options;

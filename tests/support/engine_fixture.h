@@ -15,6 +15,7 @@
 
 #include "app/main_loop.h"
 #include "app/main_window.h"
+#include "game/state.h"
 #include "gfx/bitmap.h"
 #include "gfx/bmp_writer.h"
 #include "gfx/startup.h"
@@ -23,7 +24,7 @@
 #include "host/keyboard.h"
 #include "host/message_boxes.h"
 #include "host/port.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "host/text_encoding.h"
 #include "host/timing.h"
 #include "host/window.h"
@@ -104,7 +105,7 @@ class EngineTest : public ::testing::Test {
   void Start(std::string_view input = {}, std::vector<uint32_t> capture_at = {}) {
     Stop();
     ResetHostState();
-    host::lib.SaveDir = dir_.string() + "/";
+    host::state.SaveDir = dir_.string() + "/";
     platform::InputParseResult parsed = platform::ParseScriptedInput(input);
     ASSERT_EQ(parsed.error, "");
     platform::HeadlessOptions options;
@@ -115,7 +116,7 @@ class EngineTest : public ::testing::Test {
     app::FormCreate({dir_.string() + "/", true, "test", -1});
     app::FormShow();
     app::FormPaint();
-    host::shell.BootState = 10;
+    game::state.BootState = 10;
     started_ = true;
   }
 
@@ -132,7 +133,7 @@ class EngineTest : public ::testing::Test {
     tip::MakeScriptBytes("TEST", host::Utf8ToSjis(utf8), bytes);
     tip::ReplaceScript(tip::state.SceneScript, std::move(bytes));
     tip::state.SceneFileName = "TEST";
-    host::shell.InSceneScript = true;
+    tip::state.InSceneScript = true;
     tip::state.TipPhase = tip::kSceneRun;
     tip::state.reader.pos = tip::state.SceneScript.begin();
     while (tip::ExecuteLine(tip::StatementTable()) != tip::kStop) {
