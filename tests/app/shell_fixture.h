@@ -9,7 +9,7 @@
 
 #include "gfx/bitmap.h"
 #include "host/menu.h"
-#include "player/settings.h"
+#include "player/state.h"
 #include "support/engine_fixture.h"
 #include "support/pictures.h"
 
@@ -42,7 +42,7 @@ class ShellTest : public scenetest::EngineTest {
     static host::MenuItem missing;
     return item ? *item : missing;
   }
-  static uint8_t Record(int offset) { return player::SettingsRecord[offset]; }
+  static uint8_t Record(int offset) { return player::state.SettingsRecord[offset]; }
 };
 
 }  // namespace shelltest
