@@ -20,6 +20,7 @@
 #include "host/text_encoding.h"
 #include "platform/headless/headless_port.h"
 #include "platform/headless/scripted_input.h"
+#include "player/state.h"
 #include "support/headless_fixture.h"
 #include "support/pictures.h"
 #include "support/scratch_dir.h"
@@ -82,7 +83,7 @@ class ShellTest : public ::testing::Test {
     static host::MenuItem missing;
     return item ? *item : missing;
   }
-  static uint8_t Record(int offset) { return player::SettingsRecord[offset]; }
+  static uint8_t Record(int offset) { return player::state.SettingsRecord[offset]; }
 
   platform::HeadlessPort& port() { return *port_; }
   const std::filesystem::path& dir() const { return dir_; }

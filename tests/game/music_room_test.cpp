@@ -11,6 +11,7 @@
 #include "scene/buffers.h"
 #include "support/engine_fixture.h"
 #include "support/pictures.h"
+#include "tip/state.h"
 
 namespace scenetest {
 namespace {
@@ -64,7 +65,7 @@ TEST_F(MusicRoomTest, ClicksAndArrowKeysChooseWhatPlays) {
             "+500 click 59 235",      // exit
             {2400, 3500, 3900, 4400, 5600, 6200});
   RunLines("call 160, 0");
-  EXPECT_EQ(tip::TipError, 0);
+  EXPECT_EQ(tip::state.TipError, 0);
   EXPECT_EQ(tracks_, (std::vector<int32_t>{7, 0, 3, 58, 1, 58, 0, 58, 0, 7}));
   EXPECT_FALSE(host::shell.SystemScreenOpen);
   // The earlier BGM plays again, looping.
@@ -119,7 +120,7 @@ TEST_F(MusicRoomTest, AMissingPictureBeepsAndReturns) {
   EXPECT_EQ(Now(), 0u);
   EXPECT_EQ(game::ExtrasBgmTrack(), 7);
   RunLines("call 160");
-  EXPECT_EQ(tip::TipError, 12);
+  EXPECT_EQ(tip::state.TipError, 12);
 }
 
 }  // namespace

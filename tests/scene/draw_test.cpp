@@ -9,6 +9,7 @@
 
 #include "scene/buffers.h"
 #include "support/scene_fixture.h"
+#include "tip/state.h"
 
 namespace scenetest {
 namespace {
@@ -129,7 +130,7 @@ TEST_F(DrawTest, HeldSkipMakesPositiveEffectsInstantButNotNegativeOnes) {
   EXPECT_EQ(frames().size(), 8u);
   // The effect is 0 already, so the centre is not tested.
   EXPECT_EQ(Draw("draw 6, 100, 53, 700"), 0);
-  EXPECT_EQ(tip::TipError, 0);
+  EXPECT_EQ(tip::state.TipError, 0);
 }
 
 TEST_F(DrawTest, ParameterRanges) {
@@ -146,7 +147,7 @@ TEST_F(DrawTest, ParameterRanges) {
   for (const Case& c : cases) {
     Start({});
     Draw(c.line);
-    EXPECT_EQ(tip::TipError, c.error) << c.line;
+    EXPECT_EQ(tip::state.TipError, c.error) << c.line;
   }
 }
 

@@ -1,6 +1,7 @@
 // draw_back and draw_shake.
 #include "scene/buffers.h"
 #include "support/scene_fixture.h"
+#include "tip/state.h"
 
 namespace scenetest {
 namespace {
@@ -27,7 +28,7 @@ TEST_F(DrawBackTest, CopiesBetweenTheWindowAndTheBuffers) {
   for (const char* line : {"draw_back 0", "draw_back 6"}) {
     Start({});
     RunLines(line);
-    EXPECT_EQ(tip::TipError, 23) << line;
+    EXPECT_EQ(tip::state.TipError, 23) << line;
   }
 }
 
@@ -111,7 +112,7 @@ TEST_F(ShakeTest, ParameterRules) {
   for (const Case& c : cases) {
     Start({});
     Shake(c.line);
-    EXPECT_EQ(tip::TipError, c.error) << c.line;
+    EXPECT_EQ(tip::state.TipError, c.error) << c.line;
   }
 }
 

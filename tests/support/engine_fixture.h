@@ -36,6 +36,7 @@
 #include "tip/reader.h"
 #include "tip/run.h"
 #include "tip/script_buffers.h"
+#include "tip/state.h"
 #include "tip/statement_table.h"
 #include "tip/statements.h"
 
@@ -129,11 +130,11 @@ class EngineTest : public ::testing::Test {
   void RunLines(std::string_view utf8) {
     std::vector<uint8_t> bytes;
     tip::MakeScriptBytes("TEST", host::Utf8ToSjis(utf8), bytes);
-    tip::ReplaceScript(tip::SceneScript, std::move(bytes));
-    tip::SceneFileName = "TEST";
+    tip::ReplaceScript(tip::state.SceneScript, std::move(bytes));
+    tip::state.SceneFileName = "TEST";
     host::shell.InSceneScript = true;
-    tip::TipPhase = tip::kSceneRun;
-    tip::reader.pos = tip::SceneScript.begin();
+    tip::state.TipPhase = tip::kSceneRun;
+    tip::state.reader.pos = tip::state.SceneScript.begin();
     while (tip::ExecuteLine(tip::StatementTable()) != tip::kStop) {
     }
   }

@@ -33,6 +33,7 @@
 #include "support/effect_recorder.h"
 #include "support/pictures.h"
 #include "support/scratch_dir.h"
+#include "tip/state.h"
 
 namespace scenetest {
 
@@ -98,7 +99,7 @@ class SceneTest : public ::testing::Test {
     for (char c : script) file += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     WriteFile(file + ".TIP", host::Utf8ToSjis("#start\n" + std::string(lines) + "\nend\n"));
     // The file changed: it is loaded afresh, called from the resident script.
-    tip::SceneFileName.clear();
+    tip::state.SceneFileName.clear();
     host::shell.InSceneScript = false;
     Watch();
     return tip::RunScene(script, "start");
