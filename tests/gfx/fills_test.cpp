@@ -103,3 +103,22 @@ TEST(Fills, PixelReads) {
 }
 
 }  // namespace
+
+// The window presents only what changed: fills report their area, a change without an area
+// (or one too far back to be remembered) stands for the whole picture.
+TEST(Fills, ChangedAreasAddUpUntilTooFarBack) {
+  Bitmap target = Filled(100, 80, 0);
+  const uint64_t start = target.change_count();
+  EXPECT_TRUE(target.ChangedSince(start).empty());
+  gfx::FillArea(&target.canvas(), 0xFFFFFF, 10, 20, 5, 5);
+  gfx::FillArea(&target.canvas(), 0xFFFFFF, 90, 70, 20, 20);  // clipped to the picture
+  EXPECT_EQ(target.ChangedSince(start), (gfx::Rect{10, 20, 100, 80}));
+  const uint64_t later = target.change_count();
+  gfx::FillArea(&target.canvas(), 0, 1, 2, 3, 4);
+  EXPECT_EQ(target.ChangedSince(later), (gfx::Rect{1, 2, 4, 6}));
+  target.MarkChanged();
+  EXPECT_EQ(target.ChangedSince(later), target.bounds());
+  const uint64_t before_many = target.change_count();
+  for (int i = 0; i < 20; ++i) gfx::FillArea(&target.canvas(), 0, 0, 0, 1, 1);
+  EXPECT_EQ(target.ChangedSince(before_many), target.bounds());
+}
