@@ -122,7 +122,7 @@ void DeclareVariable(bool history) {
   CreateVariable(name, area, d);
 }
 
-void DeclareMacro() {
+void StmtMacro() {
   const bool in_scene = host::shell.InSceneScript;
   if (!in_scene && state.TipPhase != kFirstPass) return;
   const int length = ReadIdentifier(kNameLimit);
@@ -158,7 +158,7 @@ using enum Params;
 constexpr StatementRow kDeclarationStatements[] = {
     {"hist", kAfterKeyword, StmtHist},
     {"int", kAfterKeyword, StmtInt},
-    {"macro", kAfterKeyword, DeclareMacro},
+    {"macro", kAfterKeyword, StmtMacro},
 };
 }  // namespace
 
