@@ -1,6 +1,5 @@
 #include "game/slot_files.h"
 
-
 #include <cstdio>
 
 #include "host/byte_reader.h"
