@@ -14,6 +14,7 @@
 #include "tip/run.h"
 #include "tip/scene_run.h"
 #include "tip/script_buffers.h"
+#include "tip/state.h"
 #include "tip/tokens.h"
 
 namespace {
@@ -24,7 +25,7 @@ void Load(tip::ScriptBuffer& buffer, std::string_view text) {
   std::vector<uint8_t> bytes;
   tip::MakeScriptBytes("BENCH", text, bytes);
   tip::ReplaceScript(buffer, std::move(bytes));
-  tip::reader.pos = buffer.begin();
+  tip::state.reader.pos = buffer.begin();
 }
 
 void EvaluateLine(benchmark::State& state, std::string_view line) {
@@ -32,9 +33,9 @@ void EvaluateLine(benchmark::State& state, std::string_view line) {
   host::ResetSharedState();
   engine::Startup({});
   tip::LoadResidentText("int score, 12\nint level, 3\nint flags, 0, 0, 1, 16\nint limit, 40\n");
-  tip::TipPhase = tip::kSceneRun;
+  tip::state.TipPhase = tip::kSceneRun;
   host::shell.InSceneScript = true;
-  Load(tip::SceneScript, line);
+  Load(tip::state.SceneScript, line);
   tip::ReadLogicalLine();
   int32_t sum = 0;
   for (auto _ : state) {
@@ -42,7 +43,7 @@ void EvaluateLine(benchmark::State& state, std::string_view line) {
     sum += tip::EvaluateExpression();
   }
   benchmark::DoNotOptimize(sum);
-  if (tip::TipError) state.SkipWithError("the expression raised a script error");
+  if (tip::state.TipError) state.SkipWithError("the expression raised a script error");
   engine::Shutdown();
 }
 

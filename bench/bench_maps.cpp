@@ -29,6 +29,7 @@
 #include "maps/map_state.h"
 #include "maps/map_walk.h"
 #include "maps/maps.h"
+#include "maps/state.h"
 #include "platform/headless/headless_port.h"
 #include "platform/sdl/sdl_port.h"
 #include "ratio_reporter.h"
@@ -49,7 +50,7 @@ gfx::Bitmap Noise(int w, int h, uint32_t seed) {
 // characters sharing one sheet, walking a square for ever inside the view.
 void BuildMap() {
   maps::Startup();
-  maps::MapState& m = maps::map_state;
+  maps::MapState& m = maps::state.map_state;
   m.MapName = "BENCH";
   m.MapWidth = kWidth;
   m.MapHeight = kHeight;
@@ -67,16 +68,16 @@ void BuildMap() {
     m.AnimTable[e * 16] = 200u << 16 | 1;
     m.AnimTable[e * 16 + 1] = 300u << 16 | 2;
   }
-  maps::map_pictures.BaseChipSheet = {Noise(320, 80, 1), "BASE"};
-  maps::map_pictures.MaskedChipSheet = {Noise(320, 160, 2), "MASKED"};
-  maps::map_pictures.BackdropPicture = {Noise(1600, 1200, 3), "SKY"};
-  maps::CharacterSheet& sheet = maps::character_sheets.slots[0];
+  maps::state.map_pictures.BaseChipSheet = {Noise(320, 80, 1), "BASE"};
+  maps::state.map_pictures.MaskedChipSheet = {Noise(320, 160, 2), "MASKED"};
+  maps::state.map_pictures.BackdropPicture = {Noise(1600, 1200, 3), "SKY"};
+  maps::CharacterSheet& sheet = maps::state.character_sheets.slots[0];
   sheet.UseCount = 32;
   std::strcpy(sheet.Name, "CHR");
   sheet.FramesPerRow = 4;
   sheet.picture = Noise(160, 280, 4);
   sheet.mask = Noise(160, 280, 5);
-  maps::CharacterTable& t = maps::characters;
+  maps::CharacterTable& t = maps::state.characters;
   t.CharacterCount = 32;
   for (int i = 0; i < 32; ++i) {
     maps::ChipCharacter& c = t.records[i];
@@ -186,12 +187,12 @@ int MeasureIdle() {
   scene::SceneView = &view;
   BuildMap();
   for (int i = 1; i < 32; ++i) {  // ten animated characters, the others idle off the map
-    maps::ChipCharacter& c = maps::characters.records[i];
+    maps::ChipCharacter& c = maps::state.characters.records[i];
     c.State = i <= 10 ? maps::kStateAnimating : maps::kStateIdle;
     c.AnimLength = 2;
     c.AnimDuration[0] = c.AnimDuration[1] = 300;
   }
-  maps::characters.records[0].State = maps::kStateStanding;
+  maps::state.characters.records[0].State = maps::kStateStanding;
   host::WaitMs(500);  // the window is mapped and painted before anything is measured
   const double cpu_before = ProcessCpuSeconds();
   const auto wall_before = std::chrono::steady_clock::now();

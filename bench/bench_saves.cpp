@@ -25,12 +25,14 @@
 #include "game/save_load.h"
 #include "game/slot_files.h"
 #include "game/slot_screen.h"
+#include "game/state.h"
 #include "gfx/bitmap.h"
 #include "gfx/startup.h"
 #include "host/port.h"
 #include "host/shared_state.h"
 #include "media/resources.h"
 #include "player/input.h"
+#include "player/state.h"
 #include "scene/buffers.h"
 
 namespace {
@@ -41,7 +43,7 @@ constexpr int kSlot = 7;
 class CancellingPort : public host::Port {
  public:
   uint32_t NowMs() override { return now_; }
-  void DispatchEvents() override { player::Input.WaitCancel = 1; }
+  void DispatchEvents() override { player::state.Input.WaitCancel = 1; }
   void Idle(uint32_t) override { ++now_; }
   void Sleep(uint32_t ms) override { now_ += ms; }
   host::BoxAnswer MessageBox(host::BoxKind, std::string_view, std::string_view) override { return host::BoxAnswer::Ok; }
@@ -75,9 +77,9 @@ game::SaveBodyData LargeMapSave() {
 }
 
 void SaveLargeMap(const game::SaveBodyData& data) {
-  game::BuildSaveHeader({0, "mpyf102a", "", "", ""}, game::SaveHeader);
-  game::SaveBody.bytes = game::BuildSaveBody(data);
-  game::SaveBody.recorded_size = static_cast<uint32_t>(game::SaveBody.bytes.size());
+  game::BuildSaveHeader({0, "mpyf102a", "", "", ""}, game::state.SaveHeader);
+  game::state.SaveBody.bytes = game::BuildSaveBody(data);
+  game::state.SaveBody.recorded_size = static_cast<uint32_t>(game::state.SaveBody.bytes.size());
   if (!game::TransferSlot(0, game::SlotMode::Write) || !game::TransferSlot(kSlot, game::SlotMode::Write))
     std::abort();
 }
@@ -105,16 +107,16 @@ void BM_MapSaveLoad(benchmark::State& state) {
   game::SaveBodyData parsed;
   for (auto _ : state) {
     if (!game::TransferSlot(kSlot, game::SlotMode::Read) ||
-        game::ParseSaveBody(game::SaveBody.bytes.data(), game::SaveBody.bytes.size(), true, 2048, parsed) !=
+        game::ParseSaveBody(game::state.SaveBody.bytes.data(), game::state.SaveBody.bytes.size(), true, 2048, parsed) !=
             game::BodyProblem::Ok)
       std::abort();
   }
 }
 
 void BM_SlotScreenOpen(benchmark::State& state) {
-  game::BuildSaveHeader({0, "", "msadv03b", "next", "place"}, game::SaveHeader);
-  game::SaveBody.bytes = game::BuildSaveBody({std::vector<uint8_t>(64, 1), std::nullopt});
-  game::SaveBody.recorded_size = static_cast<uint32_t>(game::SaveBody.bytes.size());
+  game::BuildSaveHeader({0, "", "msadv03b", "next", "place"}, game::state.SaveHeader);
+  game::state.SaveBody.bytes = game::BuildSaveBody({std::vector<uint8_t>(64, 1), std::nullopt});
+  game::state.SaveBody.recorded_size = static_cast<uint32_t>(game::state.SaveBody.bytes.size());
   for (int slot = 1; slot <= game::kSlotRows; ++slot) game::TransferSlot(slot, game::SlotMode::Write);
   for (auto _ : state) game::SlotScreen(game::SlotScreenMode::Load);
 }

@@ -11,6 +11,7 @@
 #include "tip/errors.h"
 #include "tip/run.h"
 #include "tip/scene_run.h"
+#include "tip/state.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void RunLoop(benchmark::State& state, int filler_lines) {
     state.ResumeTiming();
     tip::LoadResidentText(LoopScript(kPasses, filler_lines));
     tip::RunScene("", "main");
-    if (tip::TipError) state.SkipWithError("the loop raised a script error");
+    if (tip::state.TipError) state.SkipWithError("the loop raised a script error");
     statements += 3 * int64_t{kPasses} + 2;
     state.PauseTiming();
     engine::Shutdown();

@@ -14,6 +14,7 @@
 #include "tip/run.h"
 #include "tip/scene_run.h"
 #include "tip/script_buffers.h"
+#include "tip/state.h"
 #include "tip/tokens.h"
 
 namespace {
@@ -26,20 +27,20 @@ constexpr std::string_view kDeclarations =
 void LoadScene(std::string_view text) {
   std::vector<uint8_t> bytes;
   tip::MakeScriptBytes("FUZZ", text, bytes);
-  tip::ReplaceScript(tip::SceneScript, std::move(bytes));
-  tip::reader.pos = tip::SceneScript.begin();
+  tip::ReplaceScript(tip::state.SceneScript, std::move(bytes));
+  tip::state.reader.pos = tip::state.SceneScript.begin();
 }
 
 // Reads items from the line until its end: expressions, or a string or a name at a mode byte.
 void ReadItems() {
-  while (!tip::TipError && tip::SkipBlanks()) {
-    const uint8_t* before = tip::reader.pos;
+  while (!tip::state.TipError && tip::SkipBlanks()) {
+    const uint8_t* before = tip::state.reader.pos;
     switch (*before) {
       case '$': tip::SkipBlanks(1); tip::ReadStringParam(); break;
       case '#': tip::SkipBlanks(1); tip::ReadIdentifier(tip::kNameLimit); break;
       default: tip::EvaluateExpression(); break;
     }
-    if (tip::reader.pos == before) ++tip::reader.pos;
+    if (tip::state.reader.pos == before) ++tip::state.reader.pos;
   }
 }
 }  // namespace
@@ -50,13 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine::Startup({});
   tip::LoadResidentText(kDeclarations);
   host::shell.InSceneScript = true;
-  tip::TipPhase = tip::kSceneRun;
+  tip::state.TipPhase = tip::kSceneRun;
   LoadScene({reinterpret_cast<const char*>(data), size});
-  while (!tip::TipError && tip::ReadLogicalLine()) {
-    const uint8_t* next = tip::reader.next_line;
+  while (!tip::state.TipError && tip::ReadLogicalLine()) {
+    const uint8_t* next = tip::state.reader.next_line;
     tip::ReadFromLine();
     ReadItems();
-    tip::reader.pos = next;
+    tip::state.reader.pos = next;
   }
   engine::Shutdown();
   return 0;

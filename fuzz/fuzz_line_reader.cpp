@@ -12,6 +12,7 @@
 #include "tip/reader.h"
 #include "tip/run.h"
 #include "tip/script_buffers.h"
+#include "tip/state.h"
 
 namespace {
 platform::HeadlessPort headless_port({});
@@ -19,8 +20,8 @@ platform::HeadlessPort headless_port({});
 void Load(std::string_view text) {
   std::vector<uint8_t> bytes;
   tip::MakeScriptBytes("FUZZ", text, bytes);
-  tip::ReplaceScript(tip::SceneScript, std::move(bytes));
-  tip::reader.pos = tip::SceneScript.begin();
+  tip::ReplaceScript(tip::state.SceneScript, std::move(bytes));
+  tip::state.reader.pos = tip::state.SceneScript.begin();
 }
 }  // namespace
 
@@ -31,16 +32,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine::Startup({});
   host::shell.InSceneScript = true;
   constexpr int kPhases[] = {tip::kFirstPass, tip::kSecondPass, tip::kSceneRun};
-  tip::TipPhase = kPhases[data[0] % 3];
+  tip::state.TipPhase = kPhases[data[0] % 3];
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
 
   Load(text);
   while (tip::ReadLogicalLine()) {
-    const uint8_t* next = tip::reader.next_line;
+    const uint8_t* next = tip::state.reader.next_line;
     tip::ReadFromLine();
     while (tip::SkipBlanks(1)) {
     }
-    tip::reader.pos = next;
+    tip::state.reader.pos = next;
   }
   tip::ClearError();
   Load(text);

@@ -9,21 +9,22 @@
 #include "maps/map_file.h"
 #include "maps/map_pictures.h"
 #include "maps/map_state.h"
+#include "maps/state.h"
 
 namespace {
 gfx::Bitmap view(640, 480);
 
 void UseSmallSheets(const maps::MapFile& file) {
-  maps::map_pictures.BaseChipSheet = {gfx::Bitmap(80, 40), "BASE"};
-  maps::map_pictures.MaskedChipSheet = {gfx::Bitmap(40, 120), "MASKED"};
-  maps::map_pictures.BackdropPicture = {gfx::Bitmap(64, 48), file.backdrop};
+  maps::state.map_pictures.BaseChipSheet = {gfx::Bitmap(80, 40), "BASE"};
+  maps::state.map_pictures.MaskedChipSheet = {gfx::Bitmap(40, 120), "MASKED"};
+  maps::state.map_pictures.BackdropPicture = {gfx::Bitmap(64, 48), file.backdrop};
 }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   maps::MapFile file;
   if (!maps::ParseMapFile(data, size, file).empty()) return 0;
-  maps::MapState& m = maps::map_state;
+  maps::MapState& m = maps::state.map_state;
   m.Reset();
   m.MapName = "FUZZ";
   m.MapWidth = file.width;

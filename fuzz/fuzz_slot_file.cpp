@@ -9,8 +9,10 @@
 #include <string>
 
 #include "game/save_load.h"
+#include "game/state.h"
 #include "host/shared_state.h"
 #include "platform/headless/headless_port.h"
+#include "tip/state.h"
 #include "tip/variables.h"
 
 namespace {
@@ -30,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   host::ResetSharedState();
   host::lib.ProgramDir = host::lib.SaveDir = save_dir;
   host::lib.SaveDirGiven = true;
-  game::save_load.Reset();
-  tip::areas.resident.assign(8, 0);  // the seeds' variable block
+  game::state.save_load.Reset();
+  tip::state.areas.resident.assign(8, 0);  // the seeds' variable block
   std::ofstream(save_dir + "FLAG0001", std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   if (game::Load(1)) game::Restore();

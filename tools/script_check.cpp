@@ -24,6 +24,7 @@
 #include "tip/run.h"
 #include "tip/script_buffers.h"
 #include "tip/script_loader.h"
+#include "tip/state.h"
 #include "tip/statement_table.h"
 
 namespace tiptool {
@@ -96,8 +97,8 @@ class ErrorCatcher {
  public:
   explicit ErrorCatcher(std::vector<Finding>& findings) : findings_(findings) {}
   void Collect(const std::string& file, int line) {
-    if (!tip::TipError) return;
-    findings_.push_back({file, line, Utf8Message(tip::TipError)});
+    if (!tip::state.TipError) return;
+    findings_.push_back({file, line, Utf8Message(tip::state.TipError)});
     Forget();
   }
   static void Forget() {
@@ -157,8 +158,8 @@ class GameChecker {
       if (!tip::LoadScriptFile(name, bytes)) continue;
       LoadedScript& script = scripts_[name];
       script.file = FoundAt(game_dir_);
-      tip::ReplaceScript(tip::SceneScript, std::move(bytes));
-      script.lines = ReadScriptLines(tip::SceneScript);
+      tip::ReplaceScript(tip::state.SceneScript, std::move(bytes));
+      script.lines = ReadScriptLines(tip::state.SceneScript);
       errors_.Collect(script.file, script.lines.error_line);
     }
     return !scripts_.empty();

@@ -7,6 +7,7 @@
 #include "host/text_encoding.h"
 #include "tip/errors.h"
 #include "tip/reader.h"
+#include "tip/state.h"
 #include "tip/tokens.h"
 
 namespace tiptool {
@@ -14,7 +15,7 @@ namespace tiptool {
 namespace {
 
 int LineOf(const tip::ScriptBuffer& buffer, const uint8_t* position) {
-  if (!buffer.Contains(position)) position = tip::reader.line_start;
+  if (!buffer.Contains(position)) position = tip::state.reader.line_start;
   if (!buffer.Contains(position)) return 0;
   return 1 + static_cast<int>(std::count(buffer.begin(), position, '\n'));
 }
@@ -57,28 +58,28 @@ std::vector<std::string> SplitParameters(std::string_view text) {
 }
 
 std::string_view RestOfLine() {
-  const auto* begin = reinterpret_cast<const char*>(tip::reader.pos);
+  const auto* begin = reinterpret_cast<const char*>(tip::state.reader.pos);
   return {begin, std::strlen(begin)};
 }
 
 // The line in the line buffer, read position at its first non-blank character.
 void ReadLine(int line, ScriptLines& lines) {
-  if (*tip::reader.pos == '#') {
+  if (*tip::state.reader.pos == '#') {
     tip::SkipBlanks(1);
     const int length = std::abs(tip::ReadIdentifier(tip::kNameLimit));
-    const bool computed = std::memchr(tip::reader.ident_start, '?',
-                                      static_cast<size_t>(tip::reader.pos - tip::reader.ident_start)) != nullptr;
+    const bool computed = std::memchr(tip::state.reader.ident_start, '?',
+                                      static_cast<size_t>(tip::state.reader.pos - tip::state.reader.ident_start)) != nullptr;
     if (length > 0 && length <= tip::kNameLimit && !computed) lines.labels.push_back({std::string(tip::IdentText()), line});
     return;
   }
-  if (*tip::reader.pos >= 0x80) return;  // message text
+  if (*tip::state.reader.pos >= 0x80) return;  // message text
   const int length = tip::ReadIdentifier(tip::kNameLimit);
-  if (length == 0 || tip::TipError) return;
+  if (length == 0 || tip::state.TipError) return;
   StatementLine statement;
   statement.line = line;
   if (length < 0 || length > tip::kNameLimit) {
-    statement.keyword = std::string(reinterpret_cast<const char*>(tip::reader.ident_start),
-                                    static_cast<size_t>(tip::reader.pos - tip::reader.ident_start));
+    statement.keyword = std::string(reinterpret_cast<const char*>(tip::state.reader.ident_start),
+                                    static_cast<size_t>(tip::state.reader.pos - tip::state.reader.ident_start));
   } else {
     statement.keyword = std::string(tip::IdentText());
     tip::SkipBlanks();
@@ -106,16 +107,16 @@ bool IsPlainName(const std::string& text) {
 
 ScriptLines ReadScriptLines(const tip::ScriptBuffer& buffer) {
   ScriptLines lines;
-  tip::reader.pos = buffer.begin();
-  while (!tip::TipError && tip::ReadLogicalLine()) {
-    const int line = LineOf(buffer, tip::reader.line_start);
-    const uint8_t* next = tip::reader.next_line;
+  tip::state.reader.pos = buffer.begin();
+  while (!tip::state.TipError && tip::ReadLogicalLine()) {
+    const int line = LineOf(buffer, tip::state.reader.line_start);
+    const uint8_t* next = tip::state.reader.next_line;
     tip::ReadFromLine();
     if (tip::SkipBlanks()) ReadLine(line, lines);
-    if (tip::TipError) break;
-    tip::reader.pos = next;
+    if (tip::state.TipError) break;
+    tip::state.reader.pos = next;
   }
-  if (tip::TipError) lines.error_line = LineOf(buffer, tip::reader.token_start);
+  if (tip::state.TipError) lines.error_line = LineOf(buffer, tip::state.reader.token_start);
   return lines;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tip/script_buffers.h"
+#include "tip/state.h"
 
 namespace tiptool {
 
@@ -26,7 +27,7 @@ struct ScriptLines {
 };
 
 // Reads the script in `buffer` line by line; stops at the first error the reader raises
-// (`tip::TipError` is then set). Statements are not run.
+// (`tip::state.TipError` is then set). Statements are not run.
 ScriptLines ReadScriptLines(const tip::ScriptBuffer& buffer);
 
 // Identifier characters and '.' only: a name the engine would take literally.

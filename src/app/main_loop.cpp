@@ -10,6 +10,7 @@
 #include "maps/character_roster.h"
 #include "maps/map_state.h"
 #include "maps/map_walk.h"
+#include "maps/state.h"
 #include "scene/scene_reset.h"
 #include "tip/run.h"
 
@@ -40,7 +41,7 @@ bool Resume() {
     tip::RaiseError(kErrorRestoreFailed);
     return true;
   }
-  if (!maps::map_state.MapName.empty()) {
+  if (!maps::state.map_state.MapName.empty()) {
     host::shell.NextGameMode = 0;
     return Dispatch();
   }

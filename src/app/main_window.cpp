@@ -31,8 +31,10 @@
 #include "host/text_encoding.h"
 #include "host/timing.h"
 #include "maps/map_state.h"
+#include "maps/state.h"
 #include "player/input.h"
 #include "player/settings.h"
+#include "player/state.h"
 #include "scene/buffers.h"
 
 namespace app {
@@ -53,13 +55,13 @@ struct ModeOption {
 void ApplyModeOption(int full_screen) {
   mode_option = {};
   if (full_screen < 0) return;
-  mode_option = {true, player::SettingsRecord[player::kFullScreen], static_cast<uint8_t>(full_screen)};
-  player::SettingsRecord[player::kFullScreen] = mode_option.wanted;
+  mode_option = {true, player::state.SettingsRecord[player::kFullScreen], static_cast<uint8_t>(full_screen)};
+  player::state.SettingsRecord[player::kFullScreen] = mode_option.wanted;
 }
 
 void RestoreRecordedMode() {
-  if (mode_option.given && player::SettingsRecord[player::kFullScreen] == mode_option.wanted)
-    player::SettingsRecord[player::kFullScreen] = mode_option.recorded;
+  if (mode_option.given && player::state.SettingsRecord[player::kFullScreen] == mode_option.wanted)
+    player::state.SettingsRecord[player::kFullScreen] = mode_option.recorded;
   mode_option = {};
 }
 
@@ -90,7 +92,7 @@ void InstallHandlers() {
 
 void ChooseDisplayMode() {
   bool desktop_small = host::SwitchDisplay(0, false);
-  if (!desktop_small && !player::SettingsRecord[player::kFullScreen]) return;
+  if (!desktop_small && !player::state.SettingsRecord[player::kFullScreen]) return;
   if (desktop_small) {
     host::shell.DisplayMode = -1;
     host::lib.DisplaySwitchAllowed = false;
@@ -135,7 +137,7 @@ void FormPaint() {
   if (host::shell.BootState != 0) {
     if (scene::ShownPicture && scene::ShownPicture != window_bitmap.get())
       *window_bitmap = *scene::ShownPicture;
-    if (player::ScriptAreasActive || host::shell.SystemScreenOpen) gfx::DrawArea(gfx::CurrentArea, true);
+    if (player::state.ScriptAreasActive || host::shell.SystemScreenOpen) gfx::DrawArea(gfx::CurrentArea, true);
     return;
   }
   host::shell.BootState = 1;
@@ -221,7 +223,7 @@ void FormKeyUp(int key) {
 // In full screen the pad would stay behind the game window on a map without the focus.
 void FormMouseDown(host::MouseButton, int, int) {
   if (host::shell.BootState <= 8) return;
-  if (PadOn() && host::shell.DisplayMode != 0 && maps::map_state.MapModeActive &&
+  if (PadOn() && host::shell.DisplayMode != 0 && maps::state.map_state.MapModeActive &&
       !host::shell.SystemScreenOpen)
     host::port().FocusPad();
 }

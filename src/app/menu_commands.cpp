@@ -8,6 +8,7 @@
 #include "app/version_dialog.h"
 #include "app/volume_window.h"
 #include "game/commands.h"
+#include "maps/state.h"
 #include "player/settings.h"
 #include "host/debug_sink.h"
 #include "host/display.h"
@@ -19,6 +20,7 @@
 #include "host/text_encoding.h"
 #include "host/window.h"
 #include "maps/map_state.h"
+#include "player/state.h"
 #include "scene/sound.h"
 
 namespace app {
@@ -26,12 +28,11 @@ namespace app {
 SoundSwitches Sound{scene::StopChannelOf, scene::RestartBgm, scene::StopBgm};
 
 namespace {
-using player::SettingsRecord;
 using host::shell;
 
 std::string application_title;
 
-bool MapModeActive() { return maps::map_state.MapModeActive; }
+bool MapModeActive() { return maps::state.map_state.MapModeActive; }
 
 bool Enabled(const char* name) {
   host::MenuItem* item = host::FindMenuItem(name);
@@ -44,17 +45,17 @@ void Check(const char* parent, const char* on, const char* off, bool value) {
 }
 
 void MenuSettClick() {
-  Check("MSmode", "MSMwin", "MSMful", SettingsRecord[player::kFullScreen] == 0);
+  Check("MSmode", "MSMwin", "MSMful", player::state.SettingsRecord[player::kFullScreen] == 0);
   Check("MSmove", "MSConn", "MSCoff", PadOn());
-  Check("MSinfo", "MSIonn", "MSIoff", SettingsRecord[player::kOverlayDisplay] != 0);
-  Check("MSvoic", "MSVonn", "MSVoff", SettingsRecord[player::kVoiceOn] != 0);
-  Check("MSefct", "MSEonn", "MSEoff", SettingsRecord[player::kEffectsOn] != 0);
-  Check("MSmusi", "MSSonn", "MSSoff", SettingsRecord[player::kBgmOn] != 0);
+  Check("MSinfo", "MSIonn", "MSIoff", player::state.SettingsRecord[player::kOverlayDisplay] != 0);
+  Check("MSvoic", "MSVonn", "MSVoff", player::state.SettingsRecord[player::kVoiceOn] != 0);
+  Check("MSefct", "MSEonn", "MSEoff", player::state.SettingsRecord[player::kEffectsOn] != 0);
+  Check("MSmusi", "MSSonn", "MSSoff", player::state.SettingsRecord[player::kBgmOn] != 0);
 }
 
 void PadOnClick() {
   if (!PadOn()) {
-    SettingsRecord[player::kPadOn] = 1;
+    player::state.SettingsRecord[player::kPadOn] = 1;
     PadShow();
     PadSetEnabled(MapModeActive());
   }
@@ -67,26 +68,26 @@ void PadOnClick() {
 
 void PadOffClick() {
   if (!PadOn()) return;
-  SettingsRecord[player::kPadOn] = 0;
+  player::state.SettingsRecord[player::kPadOn] = 0;
   PadHide();
 }
 
-void SetOverlay(bool on) { SettingsRecord[player::kOverlayDisplay] = on ? 3 : 0; }
+void SetOverlay(bool on) { player::state.SettingsRecord[player::kOverlayDisplay] = on ? 3 : 0; }
 
 // Voice and effects: turning one off stops the wave channel when it plays that kind of sound.
 void SetChannelSwitch(int offset, int channel_use, bool on) {
   if (on) {
-    SettingsRecord[offset] = 1;
+    player::state.SettingsRecord[offset] = 1;
     return;
   }
-  if (!SettingsRecord[offset]) return;
-  SettingsRecord[offset] = 0;
+  if (!player::state.SettingsRecord[offset]) return;
+  player::state.SettingsRecord[offset] = 0;
   if (Sound.StopWaveChannelOf) Sound.StopWaveChannelOf(channel_use);
 }
 
 void SetBgm(bool on) {
-  if (on == (SettingsRecord[player::kBgmOn] != 0)) return;
-  SettingsRecord[player::kBgmOn] = on ? 1 : 0;
+  if (on == (player::state.SettingsRecord[player::kBgmOn] != 0)) return;
+  player::state.SettingsRecord[player::kBgmOn] = on ? 1 : 0;
   if (on && Sound.RestartBgm) Sound.RestartBgm();
   if (!on && Sound.StopBgm) Sound.StopBgm();
 }
@@ -193,8 +194,8 @@ void InvokeMenuItem(std::string_view component) {
 }
 
 void SwitchToWindowed() {
-  if (SettingsRecord[player::kFullScreen] == 0) return;
-  SettingsRecord[player::kFullScreen] = 0;
+  if (player::state.SettingsRecord[player::kFullScreen] == 0) return;
+  player::state.SettingsRecord[player::kFullScreen] = 0;
   if (shell.DisplayMode > 0) {
     shell.DisplayMode = 0;
     if (PadOn()) PadHide();
@@ -208,8 +209,8 @@ void SwitchToWindowed() {
 }
 
 void SwitchToFullScreen() {
-  if (SettingsRecord[player::kFullScreen] == 1) return;
-  SettingsRecord[player::kFullScreen] = 1;
+  if (player::state.SettingsRecord[player::kFullScreen] == 1) return;
+  player::state.SettingsRecord[player::kFullScreen] = 1;
   if (shell.DisplayMode != 0) return;
   shell.DisplayMode = 1;
   ConsoleHide();

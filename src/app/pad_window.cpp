@@ -14,6 +14,7 @@
 #include "host/text_encoding.h"
 #include "host/timing.h"
 #include "media/pictures.h"
+#include "player/state.h"
 #include "tip/resource_path.h"
 
 namespace app {
@@ -103,7 +104,7 @@ void PadFree() {
   player::Pad = {};
 }
 
-bool PadOn() { return player::SettingsRecord[player::kPadOn] != 0; }
+bool PadOn() { return player::state.SettingsRecord[player::kPadOn] != 0; }
 
 void PadShow() {
   host::ShellWindow& window = Window();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/card_table.h"
+#include "game/state.h"
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
 #include "gfx/copies.h"
@@ -43,7 +44,7 @@ gfx::Point PlaceFace(const CardPlace& place) {
 }
 
 void CopyFace(gfx::Point face, gfx::Canvas* target, int x, int y) {
-  const gfx::Bitmap* pictures = card_table.pictures.get();
+  const gfx::Bitmap* pictures = state.card_table.pictures.get();
   if (!pictures || pictures->empty()) return;
   gfx::CopyArea(&pictures->canvas(), face.x, face.y, kCardWidth, kCardHeight, target, x, y, gfx::SRCCOPY);
 }
@@ -54,7 +55,7 @@ void FlipFrame(const CardPlace& place, int quarters) {
   gfx::FrameTimer frame(kStepMs);
   gfx::PutBitmap(place.under.get(), Window(), place.x, place.y, gfx::SRCCOPY);
   const int width = quarters * kCardWidth / kFlipFrames;
-  const gfx::Bitmap* pictures = card_table.pictures.get();
+  const gfx::Bitmap* pictures = state.card_table.pictures.get();
   if (width > 0 && pictures && !pictures->empty()) {
     gfx::Bitmap face(kCardWidth, kCardHeight, gfx::PixelFormat::Rgb24);
     CopyFace(PlaceFace(place), &face.canvas(), 0, 0);
@@ -66,7 +67,7 @@ void FlipFrame(const CardPlace& place, int quarters) {
 }  // namespace
 
 void PutCard(int q, int x, int y) {
-  CardPlace& place = card_table.places[q];
+  CardPlace& place = state.card_table.places[q];
   gfx::GrabArea(Window(), x, y, place.under.get());
   CopyFace(PlaceFace(place), Window(), x, y);
   place.x = static_cast<int16_t>(x);
@@ -74,7 +75,7 @@ void PutCard(int q, int x, int y) {
 }
 
 void TakeCardAway(int q) {
-  const CardPlace& place = card_table.places[q];
+  const CardPlace& place = state.card_table.places[q];
   gfx::PutBitmap(place.under.get(), Window(), place.x, place.y, gfx::SRCCOPY);
 }
 
@@ -89,7 +90,7 @@ void FlyCard(int q) {
 }
 
 void FlipCard(int q) {
-  CardPlace& place = card_table.places[q];
+  CardPlace& place = state.card_table.places[q];
   if (place.state < 0) return;
   for (int quarters = kFlipFrames - 1; quarters >= 0 && !host::lib.QuitRequested; --quarters) FlipFrame(place, quarters);
   place.state = place.state == 0 ? 1 : 0;

@@ -4,27 +4,26 @@
 #include <utility>
 
 #include "game/card_drawing.h"
+#include "game/state.h"
 #include "gfx/bitmap.h"
 #include "host/random.h"
 #include "media/pictures.h"
 
 namespace game {
 
-CardTable card_table;
-
 namespace {
 constexpr int32_t kFullDeck = 52;
 constexpr int kShufflePasses = 3;
 constexpr int kCardRandom = 1;  // the generator instance the card table draws from
 
-bool PlaceExists(int64_t q) { return q >= 0 && q < card_table.TablePlaceCount && q < kTablePlaces; }
+bool PlaceExists(int64_t q) { return q >= 0 && q < state.card_table.TablePlaceCount && q < kTablePlaces; }
 
 int CardNumber(uint8_t code) { return code < kFullDeck ? code % 13 : 13; }
 int CardSuit(uint8_t code) { return code < kFullDeck ? code / 13 : code - 51; }
 
 // For i = DeckPos .. DeckSize - 2, swaps card i with a later (or the same) card.
 void ShufflePass() {
-  CardTable& t = card_table;
+  CardTable& t = state.card_table;
   for (int32_t i = t.DeckPos; i < t.DeckSize - 1; ++i)
     std::swap(t.Deck[i], t.Deck[i + host::NextRandom(t.DeckSize - i, host::RandomStates[kCardRandom])]);
 }
@@ -33,7 +32,7 @@ void ShufflePass() {
 void CardTable::Reset() { *this = CardTable{}; }
 
 void ShuffleDeck() {
-  CardTable& t = card_table;
+  CardTable& t = state.card_table;
   int passes = 1;
   if (t.DeckPos >= kNoDeck) {
     for (int32_t i = 0; i < t.DeckSize; ++i) t.Deck[i] = static_cast<uint8_t>(i);
@@ -53,7 +52,7 @@ void ShuffleDeck() {
 }
 
 bool TakeNextCard(int q) {
-  CardTable& t = card_table;
+  CardTable& t = state.card_table;
   if (!t.on || !PlaceExists(q)) return false;
   if (t.DeckPos >= t.DeckSize) ShuffleDeck();
   if (t.DeckPos < 0 || t.DeckPos >= t.DeckSize) return false;
@@ -67,7 +66,7 @@ bool TakeNextCard(int q) {
 
 void CardTableOn() {
   CardTableOff();
-  CardTable& t = card_table;
+  CardTable& t = state.card_table;
   t.DeckSize = kFullDeck;
   t.TablePlaceCount = kTablePlaces;
   t.on = true;
@@ -83,7 +82,7 @@ void CardTableOn() {
 }
 
 void CardTableOff() {
-  CardTable& t = card_table;
+  CardTable& t = state.card_table;
   if (!t.on) return;
   for (CardPlace& place : t.places) place.under.reset();
   t.pictures.reset();
@@ -91,7 +90,7 @@ void CardTableOff() {
 }
 
 void ClearCardTable() {
-  CardTable& t = card_table;
+  CardTable& t = state.card_table;
   if (!t.on) return;
   for (int q = 0; q < t.TablePlaceCount && q < kTablePlaces; ++q) {
     CardPlace& place = t.places[q];
@@ -112,7 +111,7 @@ int32_t CardHandPoints(int32_t hand) {
   int32_t total = 0;
   for (int64_t q = int64_t{hand} * 3; q < int64_t{hand} * 3 + 3; ++q) {
     if (!PlaceExists(q)) continue;
-    CardPlace& place = card_table.places[q];
+    CardPlace& place = state.card_table.places[q];
     if (place.state < 0) continue;
     if (place.state == 0) FlipCard(static_cast<int>(q));
     if (place.number < 9) total = (total + place.number + 1) % 10;
@@ -121,7 +120,7 @@ int32_t CardHandPoints(int32_t hand) {
 }
 
 int32_t CardDrawAdvice(int32_t total) {
-  const CardTable& t = card_table;
+  const CardTable& t = state.card_table;
   int count = 0;
   for (int32_t i = std::max(t.DeckPos, 0); i < t.DeckSize && i < kDeckCapacity; ++i) {
     const int number = CardNumber(t.Deck[i]);

@@ -41,8 +41,6 @@ struct CardTable {
   void Reset();
 };
 
-extern CardTable card_table;
-
 // `call` 201, 0: a fresh 52-card deck, six empty places, shuffled.
 void CardTableOn();
 // `call` 200, 0 and the window's destruction: frees the places and the card picture.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/screen_support.h"
+#include "game/state.h"
 #include "gfx/areas.h"
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
@@ -11,6 +12,7 @@
 #include "host/port.h"
 #include "player/input.h"
 #include "player/settings.h"
+#include "player/state.h"
 #include "scene/buffers.h"
 #include "scene/named_pictures.h"
 #include "tip/resource_path.h"
@@ -41,7 +43,7 @@ constexpr SettingChoice kChoices[] = {
 
 void SetRecordOnly(std::string_view component) {
   for (const SettingChoice& choice : kChoices)
-    if (component == choice.component) player::SettingsRecord[choice.offset] = choice.value;
+    if (component == choice.component) player::state.SettingsRecord[choice.offset] = choice.value;
 }
 
 using OptionList = std::array<gfx::SelectableArea, 2 * kRows + 1>;
@@ -67,12 +69,12 @@ OptionList Options(gfx::Bitmap* screen) {
 // The code of the option in force in each row: the left one when the setting says so.
 bool LeftInForce(int row) {
   switch (row) {
-    case 0: return player::SettingsRecord[player::kFullScreen] == 0;
-    case 1: return player::SettingsRecord[player::kPadOn] != 0;
-    case 2: return player::SettingsRecord[player::kOverlayDisplay] != 0;
-    case 3: return player::SettingsRecord[player::kVoiceOn] != 0;
-    case 4: return player::SettingsRecord[player::kBgmOn] != 0;
-    default: return player::SettingsRecord[player::kEffectsOn] != 0;
+    case 0: return player::state.SettingsRecord[player::kFullScreen] == 0;
+    case 1: return player::state.SettingsRecord[player::kPadOn] != 0;
+    case 2: return player::state.SettingsRecord[player::kOverlayDisplay] != 0;
+    case 3: return player::state.SettingsRecord[player::kVoiceOn] != 0;
+    case 4: return player::state.SettingsRecord[player::kBgmOn] != 0;
+    default: return player::state.SettingsRecord[player::kEffectsOn] != 0;
   }
 }
 
@@ -135,11 +137,11 @@ void ConfigScreen() {
   const KeptAreaState kept = KeepAreaState();
   for (;;) {
     MarkRows(options, pictures);
-    const int choice = WaitForChoice(options.data(), system_screens.LastConfigChoice);
+    const int choice = WaitForChoice(options.data(), state.system_screens.LastConfigChoice);
     if (choice == 0) break;
     Act(choice);
     // The chosen option has just become unselectable: its partner is highlighted next.
-    system_screens.LastConfigChoice = choice % 2 == 1 ? choice + 1 : choice - 1;
+    state.system_screens.LastConfigChoice = choice % 2 == 1 ? choice + 1 : choice - 1;
   }
   gfx::BeginAreas(nullptr, 0);
   LeaveScreen();

@@ -7,6 +7,7 @@
 
 #include "game/extras_music.h"
 #include "game/extras_screen.h"
+#include "game/state.h"
 #include "game/timed_waits.h"
 #include "gfx/bitmap.h"
 #include "gfx/bitmap_creation.h"
@@ -21,6 +22,7 @@
 #include "media/pictures.h"
 #include "media/resources.h"
 #include "tip/message_lines.h"
+#include "tip/state.h"
 
 namespace game {
 
@@ -48,7 +50,7 @@ bool ReadImages(int32_t set, RollImages& images) {
 }
 
 std::unique_ptr<gfx::Bitmap> MakeRoll() {
-  const std::vector<tip::MessageLine>& lines = tip::MessageLines;
+  const std::vector<tip::MessageLine>& lines = tip::state.MessageLines;
   auto roll = gfx::NewTwoColourBitmap(kRollWidth, kLineHeight * static_cast<int>(lines.size()) + 720, 0x000000, 0xFFFFFF);
   gfx::Canvas* canvas = &roll->canvas();
   gfx::SetTextFont(canvas, kLineHeight, 0xFFFFFF);
@@ -112,12 +114,12 @@ void RunEndingRoll(int32_t set) {
   if (set < 0 || set > 4 || !ReadImages(set, *images)) {
     StopExtrasBgm();
     host::port().Beep();
-    tip::MessageLines.clear();
+    tip::state.MessageLines.clear();
     return;
   }
-  const int32_t lines = static_cast<int32_t>(tip::MessageLines.size());
+  const int32_t lines = static_cast<int32_t>(tip::state.MessageLines.size());
   std::unique_ptr<gfx::Bitmap> roll = MakeRoll();
-  tip::MessageLines.clear();
+  tip::state.MessageLines.clear();
   if (WindowDrawing() && RepaintPicture()) Roll(*roll, *images, lines);
 }
 

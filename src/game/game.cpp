@@ -5,20 +5,19 @@
 #include "game/card_table.h"
 #include "game/save_load.h"
 #include "game/slot_files.h"
+#include "game/state.h"
 #include "game/system_screens.h"
 #include "host/shared_state.h"
 #include "player/settings.h"
+#include "tip/state.h"
 #include "tip/variables.h"
 
 namespace game {
 
 void Startup() {
-  tip::HistoryBody = {};
-  SaveBody = {};
-  save_load.Reset();
-  system_screens.Reset();
+  state.Reset();
+  tip::state.HistoryBody = {};  // the flag file's part kept by the interpreter
   ResetSettingCommand();
-  card_table.Reset();
 }
 
 void Shutdown() { CardTableOff(); }
@@ -31,7 +30,7 @@ void ReadFlagFile() { player::AcceptOrResetSettings(TransferSlot(0, SlotMode::Re
 bool WriteFlagFile() {
   if (TransferSlot(0, SlotMode::Write)) return true;
   std::fprintf(stderr, "tipengine: the flag file %s%s could not be written (%s): progress and settings were not kept\n",
-               host::lib.SaveDir.c_str(), SlotFileName(0).c_str(), LastSlotWriteError.c_str());
+               host::lib.SaveDir.c_str(), SlotFileName(0).c_str(), state.LastSlotWriteError.c_str());
   return false;
 }
 

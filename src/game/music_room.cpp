@@ -4,6 +4,7 @@
 
 #include "game/extras_music.h"
 #include "game/extras_screen.h"
+#include "game/state.h"
 #include "game/timed_waits.h"
 #include "gfx/canvas.h"
 #include "gfx/copies.h"
@@ -14,6 +15,7 @@
 #include "host/timing.h"
 #include "media/pictures.h"
 #include "player/input.h"
+#include "player/state.h"
 
 namespace game {
 
@@ -26,15 +28,15 @@ struct SavedAreas {
   gfx::SelectableArea* current = gfx::CurrentArea;
   gfx::SelectableArea* first = gfx::FirstArea;
   gfx::SelectableArea* last = gfx::LastArea;
-  gfx::SelectableArea* list = player::SystemScreenAreas;
-  bool keyboard = player::SystemScreenKeyboard;
+  gfx::SelectableArea* list = player::state.SystemScreenAreas;
+  bool keyboard = player::state.SystemScreenKeyboard;
 
   void Restore() const {
     gfx::CurrentArea = current;
     gfx::FirstArea = first;
     gfx::LastArea = last;
-    player::SystemScreenAreas = list;
-    player::SystemScreenKeyboard = keyboard;
+    player::state.SystemScreenAreas = list;
+    player::state.SystemScreenKeyboard = keyboard;
   }
 };
 
@@ -52,15 +54,15 @@ bool LoadPictures(MusicRoom& room, bool second_frames) {
 }
 
 bool AnyChoice() {
-  return player::Input.WaitDecide || player::Input.WaitCancel || player::LastKeyDirection || player::SystemScreenChoice || Closing();
+  return player::state.Input.WaitDecide || player::state.Input.WaitCancel || player::state.LastKeyDirection || player::state.SystemScreenChoice || Closing();
 }
 
 // Waits for a choice in periods of 400 ms, turning the turntable at the start of each while
 // a track plays.
 void WaitForChoice(MusicRoom& room) {
-  player::Input.WaitDecide = 0;
-  player::LastKeyDirection = 0;
-  player::SystemScreenChoice = 0;
+  player::state.Input.WaitDecide = 0;
+  player::state.LastKeyDirection = 0;
+  player::state.SystemScreenChoice = 0;
   for (;;) {
     if (room.playing) FlipTurntable(room);
     const uint32_t period_end = host::NowMs() + kTurnPeriodMs;
@@ -178,23 +180,23 @@ void Open(MusicRoom& room) {
 void Run(MusicRoom& room) {
   for (;;) {
     WaitForChoice(room);
-    if (player::Input.WaitCancel || Closing()) return;
-    const int32_t choice = player::SystemScreenChoice;
+    if (player::state.Input.WaitCancel || Closing()) return;
+    const int32_t choice = player::state.SystemScreenChoice;
     if (choice >= 1 && choice <= kTracksPerPage) {
       ChooseTrack(room, choice);
     } else if (choice >= kFirstPageTab && choice < kFirstPageTab + kMusicPages) {
       ChoosePage(room, choice - kFirstPageTab);
     } else {
-      const int32_t code = choice != 0 ? choice : ControlOfDirection(player::LastKeyDirection);
+      const int32_t code = choice != 0 ? choice : ControlOfDirection(player::state.LastKeyDirection);
       if (!Control(room, code, choice != 0)) return;
     }
   }
 }
 
 void Leave(MusicRoom& room, const SavedAreas& saved) {
-  player::SystemScreenKeyboard = false;
+  player::state.SystemScreenKeyboard = false;
   host::shell.SystemScreenOpen = false;
-  player::Input.WaitCancel = player::Input.WaitDecide = player::Input.WaitAnyInput = 0;
+  player::state.Input.WaitCancel = player::state.Input.WaitDecide = player::state.Input.WaitAnyInput = 0;
   saved.Restore();
   StopExtrasBgm();
   room.playing = false;
@@ -212,12 +214,12 @@ void RunMusicRoom(int32_t second_frames) {
     return;
   }
   Open(*room);
-  player::Input.WaitCancel = 0;
+  player::state.Input.WaitCancel = 0;
   host::shell.SystemScreenOpen = true;
   const SavedAreas saved;
   gfx::CurrentArea = gfx::FirstArea = gfx::LastArea = nullptr;
-  player::SystemScreenAreas = room->areas.data();
-  player::SystemScreenKeyboard = false;
+  player::state.SystemScreenAreas = room->areas.data();
+  player::state.SystemScreenKeyboard = false;
   Run(*room);
   Leave(*room, saved);
   room.reset();

@@ -6,27 +6,28 @@
 #include "game/modal_frame.h"
 #include "game/sjis_text.h"
 #include "game/slot_files.h"
+#include "game/state.h"
 #include "host/shared_state.h"
 #include "maps/character_roster.h"
 #include "maps/map_save_state.h"
 #include "maps/map_state.h"
+#include "maps/state.h"
 #include "scene/buffers.h"
 #include "scene/sound.h"
 #include "tip/scene_run.h"
+#include "tip/state.h"
 #include "tip/variables.h"
 
 namespace game {
 
-SaveLoadState save_load;
-
 void SaveLoadState::Reset() { *this = SaveLoadState{}; }
 
 namespace {
-std::vector<uint8_t>& VariableBlock() { return tip::areas.resident; }
+std::vector<uint8_t>& VariableBlock() { return tip::state.areas.resident; }
 
 void EmptySaveBuffer() {
-  SaveBody.bytes.clear();
-  SaveBody.recorded_size = 0;
+  state.SaveBody.bytes.clear();
+  state.SaveBody.recorded_size = 0;
 }
 
 SaveHeaderFields HeaderFields(const SaveBodyData& data) {
@@ -39,8 +40,8 @@ SaveHeaderFields HeaderFields(const SaveBodyData& data) {
   }
   fields.bgm = static_cast<int8_t>(scene::sound.CurrentBgmTrack);
   // The place text that `run` left for the next save is used once.
-  fields.place_text = tip::SaveDescription;
-  tip::SaveDescription.clear();
+  fields.place_text = tip::state.SaveDescription;
+  tip::state.SaveDescription.clear();
   return fields;
 }
 
@@ -51,9 +52,9 @@ bool WriteSave(int slot, bool map_save) {
     data.map = maps::CaptureMapSave();
     if (data.map->MapName.empty()) return false;  // no map is loaded
   }
-  BuildSaveHeader(HeaderFields(data), SaveHeader);
-  SaveBody.bytes = BuildSaveBody(data);
-  SaveBody.recorded_size = static_cast<uint32_t>(SaveBody.bytes.size());
+  BuildSaveHeader(HeaderFields(data), state.SaveHeader);
+  state.SaveBody.bytes = BuildSaveBody(data);
+  state.SaveBody.recorded_size = static_cast<uint32_t>(state.SaveBody.bytes.size());
   const bool flag_written = WriteFlagFile();
   const bool slot_written = TransferSlot(slot, SlotMode::Write);
   EmptySaveBuffer();
@@ -62,14 +63,14 @@ bool WriteSave(int slot, bool map_save) {
 
 // Reads the slot and takes it apart; false when it is not a game this script can resume.
 bool ReadSave(int slot) {
-  save_load.loaded = false;
-  if (!TransferSlot(slot, SlotMode::Read) || SaveHeader[kHeaderMarker] != kSaveMarker) return false;
-  std::memcpy(save_load.header, SaveHeader, sizeof save_load.header);
+  state.save_load.loaded = false;
+  if (!TransferSlot(slot, SlotMode::Read) || state.SaveHeader[kHeaderMarker] != kSaveMarker) return false;
+  std::memcpy(state.save_load.header, state.SaveHeader, sizeof state.save_load.header);
   const BodyProblem problem =
-      ParseSaveBody(SaveBody.bytes.data(), SaveBody.bytes.size(), IsMapSave(save_load.header),
-                    static_cast<uint32_t>(VariableBlock().size()), save_load.body);
-  save_load.loaded = problem == BodyProblem::Ok;
-  return save_load.loaded;
+      ParseSaveBody(state.SaveBody.bytes.data(), state.SaveBody.bytes.size(), IsMapSave(state.save_load.header),
+                    static_cast<uint32_t>(VariableBlock().size()), state.save_load.body);
+  state.save_load.loaded = problem == BodyProblem::Ok;
+  return state.save_load.loaded;
 }
 }  // namespace
 
@@ -93,7 +94,7 @@ bool Load(int slot) {
   const bool accepted = ReadSave(slot);
   EmptySaveBuffer();
   if (!accepted) {
-    save_load.body = {};
+    state.save_load.body = {};
     ModalWarning(ReadFailureText());
     return false;
   }
@@ -103,25 +104,25 @@ bool Load(int slot) {
 }
 
 bool Restore() {
-  if (!save_load.loaded) return false;
-  save_load.loaded = false;
-  SaveBodyData body = std::move(save_load.body);
-  save_load.body = {};
+  if (!state.save_load.loaded) return false;
+  state.save_load.loaded = false;
+  SaveBodyData body = std::move(state.save_load.body);
+  state.save_load.body = {};
   std::vector<uint8_t>& variables = VariableBlock();
   if (body.variables.size() != variables.size()) return false;
   scene::ScreenKind = scene::LastDrawnKind = 0;
   maps::RemoveAllCharacters();
   scene::PlayBgm(0, true);
   scene::PlayChannelWave({}, false);
-  maps::map_state.MapName.clear();
-  host::shell.NextScript = HeaderText(save_load.header, kHeaderScript, kScriptSize);
-  host::shell.NextLabel = HeaderText(save_load.header, kHeaderLabel, kLabelSize);
+  maps::state.map_state.MapName.clear();
+  host::shell.NextScript = HeaderText(state.save_load.header, kHeaderScript, kScriptSize);
+  host::shell.NextLabel = HeaderText(state.save_load.header, kHeaderLabel, kLabelSize);
   std::memcpy(variables.data(), body.variables.data(), variables.size());
   if (body.map) {
-    body.map->MapName = HeaderText(save_load.header, kHeaderMapName, kMapNameSize);
+    body.map->MapName = HeaderText(state.save_load.header, kHeaderMapName, kMapNameSize);
     if (!maps::RestoreMapSave(*body.map)) return false;
   }
-  scene::PlayBgm(static_cast<int8_t>(save_load.header[kHeaderBgm]), true);
+  scene::PlayBgm(static_cast<int8_t>(state.save_load.header[kHeaderBgm]), true);
   return true;
 }
 

@@ -16,7 +16,6 @@ struct SaveLoadState {
   SaveBodyData body;
   void Reset();
 };
-extern SaveLoadState save_load;
 
 // Writes the flag file and then the slot; false (after the warning) when either write failed
 // or a map save was asked for without a map. Slot 0 or below does nothing.

@@ -1,5 +1,6 @@
 #include "game/screen_support.h"
 
+#include "game/state.h"
 #include "gfx/areas.h"
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
@@ -7,19 +8,20 @@
 #include "host/shared_state.h"
 #include "host/timing.h"
 #include "player/input.h"
+#include "player/state.h"
 #include "scene/buffers.h"
 
 namespace game {
 
 KeptAreaState KeepAreaState() {
-  return {gfx::CurrentArea, gfx::FirstArea, gfx::LastArea, player::SystemScreenAreas};
+  return {gfx::CurrentArea, gfx::FirstArea, gfx::LastArea, player::state.SystemScreenAreas};
 }
 
 void PutBackAreaState(const KeptAreaState& kept) {
   gfx::CurrentArea = kept.current;
   gfx::FirstArea = kept.first;
   gfx::LastArea = kept.last;
-  player::SystemScreenAreas = kept.system_areas;
+  player::state.SystemScreenAreas = kept.system_areas;
 }
 
 gfx::Bitmap* Window() { return scene::WindowCanvas; }
@@ -30,27 +32,27 @@ void ShowPicture(gfx::Bitmap* picture) {
 }
 
 int32_t WaitForChoice(gfx::SelectableArea* areas, int position) {
-  player::SystemScreenAreas = areas;
-  player::Input.WaitCancel = 0;
-  player::SystemScreenChoice = 0;
+  player::state.SystemScreenAreas = areas;
+  player::state.Input.WaitCancel = 0;
+  player::state.SystemScreenChoice = 0;
   gfx::BeginAreas(areas, position);
   for (;;) {
     host::IdlePump();
     player::InputPump(0);
-    if (host::lib.QuitRequested || host::shell.SceneAbort || player::Input.WaitCancel) return 0;
-    if (player::SystemScreenChoice != 0) return player::SystemScreenChoice;
+    if (host::lib.QuitRequested || host::shell.SceneAbort || player::state.Input.WaitCancel) return 0;
+    if (player::state.SystemScreenChoice != 0) return player::state.SystemScreenChoice;
   }
 }
 
 void EnterScreen() {
   host::shell.SystemScreenOpen = true;
-  player::SystemScreenKeyboard = true;
+  player::state.SystemScreenKeyboard = true;
 }
 
 void LeaveScreen() {
   host::shell.SystemScreenOpen = false;
-  player::SystemScreenKeyboard = false;
-  player::Input.WaitCancel = player::Input.WaitDecide = player::Input.WaitAnyInput = 0;
+  player::state.SystemScreenKeyboard = false;
+  player::state.Input.WaitCancel = player::state.Input.WaitDecide = player::state.Input.WaitAnyInput = 0;
 }
 
 namespace {
@@ -90,7 +92,7 @@ void ScreenPatch::Remove() {
 }
 
 void RehighlightScriptArea() {
-  if (player::ScriptAreasActive) gfx::DrawArea(gfx::CurrentArea, true);
+  if (player::state.ScriptAreasActive) gfx::DrawArea(gfx::CurrentArea, true);
 }
 
 }  // namespace game

@@ -2,18 +2,17 @@
 
 #include <cstdio>
 
+#include "game/state.h"
 #include "host/byte_reader.h"
 #include "host/file_reader.h"
 #include "host/file_writer.h"
 #include "host/shared_state.h"
 #include "player/settings.h"
+#include "player/state.h"
+#include "tip/state.h"
 #include "tip/variables.h"
 
 namespace game {
-
-SlotBody SaveBody;
-uint8_t SaveHeader[kSaveHeaderSize];
-std::time_t LastSlotWriteTime = 0;
 
 namespace {
 // No body the engine writes comes near this; a larger file is damaged or foreign.
@@ -29,8 +28,8 @@ struct SlotLayout {
 
 SlotLayout LayoutOf(int slot) {
   if (slot == 0)
-    return {player::SettingsRecord, player::kSettingsSize, tip::HistoryBody.bytes, tip::HistoryBody.recorded_size};
-  return {SaveHeader, kSaveHeaderSize, SaveBody.bytes, SaveBody.recorded_size};
+    return {player::state.SettingsRecord, player::kSettingsSize, tip::state.HistoryBody.bytes, tip::state.HistoryBody.recorded_size};
+  return {state.SaveHeader, kSaveHeaderSize, state.SaveBody.bytes, state.SaveBody.recorded_size};
 }
 
 std::string Directory(const std::string& dir) { return dir.empty() ? std::string("./") : dir; }
@@ -67,7 +66,7 @@ bool ReadSlot(int slot, bool header_only) {
   if (header_only) {
     // Only the body's size is learnt: nothing is allocated.
     layout.recorded_size = static_cast<uint32_t>(file.file_size - layout.header_size);
-    LastSlotWriteTime = file.modified;
+    state.LastSlotWriteTime = file.modified;
     return true;
   }
   layout.recorded_size = static_cast<uint32_t>(bytes.remaining());
@@ -83,12 +82,10 @@ bool WriteSlot(int slot) {
   host::AtomicFileWriter file(Directory(host::lib.SaveDir) + SlotFileName(slot), host::FileMode::Fixed(0644));
   const bool written = file.Open() && file.Write(layout.header, layout.header_size) &&
                        file.Write(layout.bytes.data(), layout.recorded_size) && file.Commit();
-  LastSlotWriteError = file.error();
+  state.LastSlotWriteError = file.error();
   return written || Fail(layout);
 }
 }  // namespace
-
-std::string LastSlotWriteError;
 
 std::string SlotFileName(int slot) {
   char name[16];

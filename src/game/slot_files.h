@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+
 namespace game {
 
 enum class SlotMode { Write, Read, ReadHeader };
@@ -18,15 +19,10 @@ struct SlotBody {
   uint32_t recorded_size = 0;
 };
 
-extern SlotBody SaveBody;     // other slots: the save body (SaveBodySize)
-extern uint8_t SaveHeader[kSaveHeaderSize];
-extern std::time_t LastSlotWriteTime;  // of the last header-only read
-
 std::string SlotFileName(int slot);
 // Reads or writes one slot file. Writes go to a temporary file renamed over the old one, so a
 // failed write never damages the file that was there.
 bool TransferSlot(int slot, SlotMode mode);
-// Why the last slot write failed (the system's text), empty after a write that succeeded.
-extern std::string LastSlotWriteError;
+// A failed write leaves the system's text in state.LastSlotWriteError (game/state.h).
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/screen_support.h"
 #include "game/sjis_text.h"
 #include "game/slot_files.h"
+#include "game/state.h"
 #include "gfx/areas.h"
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
@@ -109,10 +110,10 @@ std::array<gfx::SelectableArea, kSlotRows + 1> BuildRows(SlotScreenMode mode, Sl
   gfx::SetTextFont(canvas, 16, 0xFFFFFF);
   for (int i = 1; i <= kSlotRows; ++i) {
     const int y = kFirstRowTop + kRowStep * i;
-    const bool used = TransferSlot(i, SlotMode::ReadHeader) && SaveHeader[kHeaderMarker] == kSaveMarker;
+    const bool used = TransferSlot(i, SlotMode::ReadHeader) && state.SaveHeader[kHeaderMarker] == kSaveMarker;
     if (used && pictures.own) gfx::PutBitmap(pictures.plate.get(), canvas, place.x, y, gfx::SRCCOPY);
     gfx::DrawText(canvas, place.x + 1, y + 1,
-                  SlotRowText(i, mode, pictures.own, used ? SaveHeader : nullptr, LastSlotWriteTime));
+                  SlotRowText(i, mode, pictures.own, used ? state.SaveHeader : nullptr, state.LastSlotWriteTime));
     gfx::SelectableArea& row = rows[static_cast<size_t>(i - 1)];
     row.normal_source = pictures.screen.get();
     row.normal_x = place.x;
@@ -147,12 +148,12 @@ int SlotScreen(SlotScreenMode mode) {
   ShowPicture(pictures.screen.get());
   const KeptAreaState kept = KeepAreaState();
   EnterScreen();
-  const int position = save_load.LastSlotChosen == 0 ? 1 : save_load.LastSlotChosen;
+  const int position = state.save_load.LastSlotChosen == 0 ? 1 : state.save_load.LastSlotChosen;
   const int choice = WaitForChoice(rows.data(), position);
   LeaveScreen();
   if (choice != 0) {
     gfx::FlashArea(kChosenBlinks);
-    save_load.LastSlotChosen = choice;
+    state.save_load.LastSlotChosen = choice;
   }
   gfx::BeginAreas(nullptr, 0);
   PutBackAreaState(kept);

@@ -6,6 +6,7 @@
 #include "game/save_load.h"
 #include "game/screen_support.h"
 #include "game/slot_screen.h"
+#include "game/state.h"
 #include "game/yes_no.h"
 #include "gfx/areas.h"
 #include "gfx/bitmap.h"
@@ -16,13 +17,12 @@
 #include "host/timing.h"
 #include "host/window.h"
 #include "player/input.h"
+#include "player/state.h"
 #include "scene/buffers.h"
 #include "scene/named_pictures.h"
 #include "tip/resource_path.h"
 
 namespace game {
-
-SystemScreenState system_screens;
 
 void SystemScreenState::Reset() { *this = SystemScreenState{}; }
 
@@ -91,27 +91,27 @@ void SystemScreen() {
     return;
   }
   ScreenPatch panel(faces, kPanelWidth, kPanelHeight, kPanelX, kPanelY);
-  const bool script_areas = player::ScriptAreasActive;
-  player::ScriptAreasActive = false;
+  const bool script_areas = player::state.ScriptAreasActive;
+  player::state.ScriptAreasActive = false;
   int choice = 0;
   do {
     ButtonList buttons = SystemButtons(&faces);
     panel.Draw();
     EnterScreen();
     const KeptAreaState kept = KeepAreaState();
-    choice = WaitForChoice(buttons.data(), system_screens.LastSystemChoice);
+    choice = WaitForChoice(buttons.data(), state.system_screens.LastSystemChoice);
     gfx::BeginAreas(nullptr, 0);
     PutBackAreaState(kept);
     if (choice != 0) {
       DrawPressed(&faces, choice);
       host::WaitMs(kPressedMs);
-      system_screens.LastSystemChoice = choice;
+      state.system_screens.LastSystemChoice = choice;
       Act(choice, &question);
     }
   } while (!Leaving() && choice != 0);
   LeaveScreen();
   panel.Remove();
-  player::ScriptAreasActive = script_areas;
+  player::state.ScriptAreasActive = script_areas;
   RehighlightScriptArea();
 }
 

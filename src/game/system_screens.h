@@ -11,7 +11,6 @@ struct SystemScreenState {
   int32_t LastConfigChoice = 0;
   void Reset();
 };
-extern SystemScreenState system_screens;
 
 void SystemScreen();
 void ConfigScreen();

@@ -3,10 +3,12 @@
 #include <array>
 
 #include "game/screen_support.h"
+#include "game/state.h"
 #include "gfx/areas.h"
 #include "gfx/bitmap.h"
 #include "host/port.h"
 #include "player/input.h"
+#include "player/state.h"
 
 namespace game {
 
@@ -41,7 +43,7 @@ bool YesNoQuestion(gfx::Bitmap* panel, int x, int y) {
   const int answer = WaitForChoice(answers.data(), kYes);
   if (answer != 0) gfx::FlashArea(kChosenBlinks);
   gfx::BeginAreas(nullptr, 0);
-  player::Input.WaitCancel = 0;
+  player::state.Input.WaitCancel = 0;
   PutBackAreaState(kept);
   patch.Remove();
   return answer == kYes;

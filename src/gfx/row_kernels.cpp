@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -87,18 +88,24 @@ class Shader {
 
   void operator()(uint8_t* bytes, size_t count) const {
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), flip = _mm_set1_epi8(static_cast<char>(flip_));
-    const __m128i factor = _mm_set1_epi16(static_cast<short>(factor_));
     for (; count >= 16; count -= 16, bytes += 16) {
       auto* at = reinterpret_cast<__m128i*>(bytes);
-      const __m128i c = _mm_xor_si128(_mm_loadu_si128(at), flip);
-      const __m128i low = _mm_mulhi_epu16(_mm_slli_epi16(_mm_unpacklo_epi8(c, zero), 6), factor);
-      const __m128i high = _mm_mulhi_epu16(_mm_slli_epi16(_mm_unpackhi_epi8(c, zero), 6), factor);
-      _mm_storeu_si128(at, _mm_xor_si128(_mm_packus_epi16(low, high), flip));
+      _mm_storeu_si128(at, Shade(_mm_loadu_si128(at)));
     }
 #endif
     for (size_t i = 0; i < count; ++i) bytes[i] = ScaleByte(bytes[i] ^ flip_, factor_) ^ flip_;
   }
+
+#if defined(__SSE2__)
+  __m128i Shade(__m128i bytes) const {
+    const __m128i zero = _mm_setzero_si128(), flip = _mm_set1_epi8(static_cast<char>(flip_));
+    const __m128i factor = _mm_set1_epi16(static_cast<short>(factor_));
+    const __m128i c = _mm_xor_si128(bytes, flip);
+    const __m128i low = _mm_mulhi_epu16(_mm_slli_epi16(_mm_unpacklo_epi8(c, zero), 6), factor);
+    const __m128i high = _mm_mulhi_epu16(_mm_slli_epi16(_mm_unpackhi_epi8(c, zero), 6), factor);
+    return _mm_xor_si128(_mm_packus_epi16(low, high), flip);
+  }
+#endif
 
  private:
   uint16_t factor_;
@@ -117,6 +124,16 @@ class GroupMatcher {
     compared2_ = Load(key.compared + 32);
 #endif
   }
+
+#if defined(__SSE2__)
+  // 0xFF for each byte of the 16 at `part` (0-2) of a group that equals the key's byte.
+  template <int part>
+  __m128i EqualBytes(__m128i bytes, std::integral_constant<int, part>) const {
+    const __m128i& compared = part == 0 ? compared0_ : part == 1 ? compared1_ : compared2_;
+    const __m128i& value = part == 0 ? value0_ : part == 1 ? value1_ : value2_;
+    return _mm_cmpeq_epi8(_mm_and_si128(bytes, compared), value);
+  }
+#endif
 
   // Bit 3i set for each of the first `count` pixels that matches.
   uint64_t Matches(const uint8_t* source, size_t count) const {
@@ -247,13 +264,98 @@ void FadeRun(uint8_t* __restrict out, const uint8_t* __restrict a, const uint8_t
   for (size_t i = 0; i < count; ++i) out[i] = static_cast<uint8_t>(a[i] - (((a[i] - b[i]) * n) >> shift));
 }
 
+namespace {
+#if defined(__SSE2__)
+// 0xFF for each byte i of 16 whose bit i is set.
+__m128i BytesOfBits(uint32_t bits) {
+  constexpr uint64_t kSpread = 0x0101010101010101, kBitOfByte = 0x8040201008040201;
+  const __m128i spread = _mm_set_epi64x(static_cast<int64_t>((bits >> 8 & 0xFF) * kSpread),
+                                        static_cast<int64_t>((bits & 0xFF) * kSpread));
+  const __m128i bit = _mm_set1_epi64x(static_cast<int64_t>(kBitOfByte));
+  return _mm_cmpeq_epi8(_mm_and_si128(spread, bit), bit);
+}
+
+// Bit 3i of a group's pixel bits set over all three bytes of pixel i.
+uint64_t PixelBytes(uint64_t pixels) { return pixels | pixels << 1 | pixels << 2; }
+
+__m128i Select(__m128i mask, __m128i if_set, __m128i if_clear) {
+  return _mm_or_si128(_mm_and_si128(mask, if_set), _mm_andnot_si128(mask, if_clear));
+}
+
+// Bit j for each byte j of a group's 48 whose register byte is 0xFF.
+uint64_t BitsOfBytes(const __m128i bytes[3]) {
+  return static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(bytes[0]))) |
+         static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(bytes[1]))) << 16 |
+         static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(bytes[2]))) << 32;
+}
+
+// The whole groups of a keyed blit with shadow, without a branch per pixel: the pixels' key
+// and shadow matches become byte masks that select between source, target and shaded target.
+// Groups wholly of the key, or with no byte of either colour, take a short way. Answers the
+// pixels done.
+size_t KeyShadeGroups(uint8_t* __restrict target, const uint8_t* __restrict source, size_t pixels,
+                      const GroupMatcher* key, const GroupMatcher* shadow, bool shades, const Shader& shade) {
+  // Calls f with each of the group's three registers' numbers, known at compile time.
+  auto each_part = [](auto f) {
+    f(std::integral_constant<int, 0>{});
+    f(std::integral_constant<int, 1>{});
+    f(std::integral_constant<int, 2>{});
+  };
+  const __m128i none = _mm_setzero_si128();
+  size_t done = 0;
+  for (; done + kGroupPixels <= pixels; done += kGroupPixels) {
+    const uint8_t* from = source + done * 3;
+    uint8_t* to = target + done * 3;
+    __m128i s[3], keyed[3], shadowed[3], any = none, all_key = _mm_set1_epi8(-1), all_shadow = all_key;
+    each_part([&](auto r) {
+      s[r] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16 * r));
+      keyed[r] = key ? key->EqualBytes(s[r], r) : none;
+      shadowed[r] = shadow ? shadow->EqualBytes(s[r], r) : none;
+      any = _mm_or_si128(any, _mm_or_si128(keyed[r], shadowed[r]));
+      all_key = _mm_and_si128(all_key, keyed[r]);
+      all_shadow = _mm_and_si128(all_shadow, shadowed[r]);
+    });
+    if (_mm_movemask_epi8(any) == 0) {
+      std::memcpy(to, from, kGroupPixels * 3);
+      continue;
+    }
+    if (_mm_movemask_epi8(all_key) == 0xFFFF) continue;
+    if (shades && _mm_movemask_epi8(all_shadow) == 0xFFFF) {
+      shade(to, kGroupPixels * 3);
+      continue;
+    }
+    const uint64_t key_bytes = BitsOfBytes(keyed);
+    const uint64_t key_pixels = key_bytes & key_bytes >> 1 & key_bytes >> 2 & kPixelFirstBits;
+    const uint64_t shadow_bytes = BitsOfBytes(shadowed);
+    const uint64_t shadow_pixels = shadow_bytes & shadow_bytes >> 1 & shadow_bytes >> 2 & kPixelFirstBits & ~key_pixels;
+    // Shadow pixels under percent 100 leave the target as key pixels do.
+    const uint64_t left_alone = PixelBytes(shades ? key_pixels : key_pixels | shadow_pixels);
+    const uint64_t shaded = shades ? PixelBytes(shadow_pixels) : 0;
+    each_part([&](auto r) {
+      auto* at = reinterpret_cast<__m128i*>(to + 16 * r);
+      const __m128i t = _mm_loadu_si128(at);
+      __m128i out = Select(BytesOfBits(static_cast<uint32_t>(left_alone >> 16 * r)), t, s[r]);
+      if (shaded) out = Select(BytesOfBits(static_cast<uint32_t>(shaded >> 16 * r)), shade.Shade(t), out);
+      _mm_storeu_si128(at, out);
+    });
+  }
+  return done;
+}
+#endif
+}  // namespace
+
 void KeyShadeRun(uint8_t* __restrict target, const uint8_t* __restrict source, size_t pixels,
                  const ColourKey* key, const ColourKey* shadow, ShadeFactors factors) {
   const ColourKey none;
   const GroupMatcher key_matcher(key ? *key : none), shadow_matcher(shadow ? *shadow : none);
   const bool shades = shadow && factors.darken != 1024;
   const Shader shade(factors);
-  for (size_t done = 0; done < pixels; done += kGroupPixels) {
+  size_t start = 0;
+#if defined(__SSE2__)
+  start = KeyShadeGroups(target, source, pixels, key ? &key_matcher : nullptr, shadow ? &shadow_matcher : nullptr,
+                         shades, shade);
+#endif
+  for (size_t done = start; done < pixels; done += kGroupPixels) {
     const size_t count = std::min(kGroupPixels, pixels - done);
     const uint8_t* from = source + done * 3;
     uint8_t* to = target + done * 3;

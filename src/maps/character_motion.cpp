@@ -7,6 +7,7 @@
 #include "maps/character_roster.h"
 #include "maps/map_drawing.h"
 #include "maps/map_state.h"
+#include "maps/state.h"
 
 namespace maps {
 
@@ -44,9 +45,9 @@ bool Animate(ChipCharacter& c, int elapsed) {
 }
 
 bool FollowsTheWalk(const ChipCharacter& c) {
-  const CharacterTable& t = characters;
+  const CharacterTable& t = state.characters;
   const int index = t.IndexOf(&c);
-  return map_state.MapModeActive && (index == t.StepLeader || t.InGroup(index, t.GroupCount));
+  return state.map_state.MapModeActive && (index == t.StepLeader || t.InGroup(index, t.GroupCount));
 }
 
 // The next action code from the move list, or -1 when the character stops here.
@@ -178,7 +179,7 @@ bool CharacterTick(ChipCharacter& c, int elapsed_ms) {
 }
 
 void StartPass() {
-  CharacterTable& t = characters;
+  CharacterTable& t = state.characters;
   if (!t.PendingStart) return;
   t.PendingStart = false;
   for (int i = 0; i < std::min(t.CharacterCount, kMaxCharacters); ++i) {
@@ -195,7 +196,7 @@ void StartPass() {
 }
 
 int TimeStep(bool forced) {
-  CharacterTable& t = characters;
+  CharacterTable& t = state.characters;
   const uint32_t now = host::NowMs();
   if (!forced && (now == t.LastTickMs || now - t.LastTickMs < t.TickInterval)) return 0;
   t.LastTickMs = now;
@@ -206,10 +207,10 @@ int TimeStep(bool forced) {
 }
 
 BlockResult TestBlocking(const ChipCharacter& c, int key, const Area& area, int group_count) {
-  const CharacterTable& t = characters;
+  const CharacterTable& t = state.characters;
   const CellStep step = KeyStep(key);
   const int x = c.CellX + step.dx, y = c.CellY + step.dy;
-  map_state.BumpEventNumber = 0;
+  state.map_state.BumpEventNumber = 0;
   const int exempt = std::min(group_count, kMaxGroup);
   for (int i = 0; i < std::min(t.CharacterCount, kMaxCharacters); ++i) {
     const ChipCharacter& other = t.records[i];
@@ -217,11 +218,11 @@ BlockResult TestBlocking(const ChipCharacter& c, int key, const Area& area, int 
     if (t.InGroup(i, exempt)) continue;
     return {BlockResult::ByCharacter, i};
   }
-  if (x < area.left || x > area.right || y < area.top || y > area.bottom || !map_state.Inside(x, y))
+  if (x < area.left || x > area.right || y < area.top || y > area.bottom || !state.map_state.Inside(x, y))
     return {BlockResult::ByMap};
-  const uint32_t word = map_state.Cell(x, y);
+  const uint32_t word = state.map_state.Cell(x, y);
   if (!(word & kFlagPassable)) {
-    map_state.BumpEventNumber = EventOfCell(word);
+    state.map_state.BumpEventNumber = EventOfCell(word);
     return {BlockResult::ByMap};
   }
   return {};

@@ -5,6 +5,7 @@
 
 #include "maps/character_sheets.h"
 #include "maps/map_state.h"
+#include "maps/state.h"
 #include "tip/errors.h"
 
 namespace maps {
@@ -15,11 +16,11 @@ constexpr int16_t kDefaultWalkFrames[4][5] = {{0, 4, 5, 6, 7}, {2, 12, 13, 14, 1
 
 int AcquireSheet(std::string_view name) {
   if (int slot = FindSheet(name); slot >= 0) {
-    ++character_sheets.slots[slot].UseCount;
+    ++state.character_sheets.slots[slot].UseCount;
     return slot;
   }
   for (int i = 0; i < kSheetSlots; ++i) {
-    CharacterSheet& slot = character_sheets.slots[i];
+    CharacterSheet& slot = state.character_sheets.slots[i];
     if (slot.UseCount != 0) continue;
     if (!LoadCharacterSheet(slot, name)) {
       FreeCharacterSheet(slot);
@@ -35,13 +36,13 @@ int AcquireSheet(std::string_view name) {
 
 void ReleaseSheet(int slot) {
   if (slot < 0 || slot >= kSheetSlots) return;
-  CharacterSheet& sheet = character_sheets.slots[slot];
+  CharacterSheet& sheet = state.character_sheets.slots[slot];
   if (sheet.UseCount > 0 && --sheet.UseCount == 0) FreeCharacterSheet(sheet);
 }
 
 // The record a new non-player character takes: a free one from 1 upward, else a new one.
 ChipCharacter* RecordForOtherId() {
-  CharacterTable& t = characters;
+  CharacterTable& t = state.characters;
   t.CharacterCount = std::max(t.CharacterCount, 1);
   for (int i = 1; i < t.CharacterCount; ++i)
     if (t.records[i].State == kStateFree) return &t.records[i];
@@ -53,7 +54,7 @@ ChipCharacter* RecordForOtherId() {
 }
 
 void DropFromGroup(int index) {
-  CharacterTable& t = characters;
+  CharacterTable& t = state.characters;
   int kept = 0;
   for (int i = 0; i < t.GroupCount; ++i)
     if (t.Group[i] != index) t.Group[kept++] = t.Group[i];
@@ -61,18 +62,18 @@ void DropFromGroup(int index) {
 }
 
 bool AnySheetInUse() {
-  return std::any_of(std::begin(character_sheets.slots), std::end(character_sheets.slots),
+  return std::any_of(std::begin(state.character_sheets.slots), std::end(state.character_sheets.slots),
                      [](const CharacterSheet& s) { return s.UseCount > 0; });
 }
 
-bool PlayerDefined() { return characters.CharacterCount > 0 && characters.records[0].Id == 0; }
+bool PlayerDefined() { return state.characters.CharacterCount > 0 && state.characters.records[0].Id == 0; }
 }  // namespace
 
 void SetFrame(const ChipCharacter& c, int number, int16_t& x, int16_t& y) {
   x = -1;
   y = 0;
   if (c.SheetSlot < 0 || c.SheetSlot >= kSheetSlots) return;
-  FramePosition(character_sheets.slots[c.SheetSlot], number, x, y);
+  FramePosition(state.character_sheets.slots[c.SheetSlot], number, x, y);
 }
 
 ChipCharacter* DefineCharacter(std::string_view sheet, int id) {
@@ -85,8 +86,8 @@ ChipCharacter* DefineCharacter(std::string_view sheet, int id) {
   while (FindCharacter(id)) RemoveCharacter(id, true);
   ChipCharacter* c = nullptr;
   if (id == 0) {
-    c = &characters.records[0];
-    characters.CharacterCount = std::max(characters.CharacterCount, 1);
+    c = &state.characters.records[0];
+    state.characters.CharacterCount = std::max(state.characters.CharacterCount, 1);
   } else {
     c = RecordForOtherId();
   }
@@ -105,11 +106,11 @@ ChipCharacter* DefineCharacter(std::string_view sheet, int id) {
 }
 
 void PlaceCharacter(ChipCharacter& c, int column, int row) {
-  if (map_state.Inside(column, row)) {
+  if (state.map_state.Inside(column, row)) {
     c.CellX = c.PrevCellX = static_cast<int16_t>(column);
     c.CellY = c.PrevCellY = static_cast<int16_t>(row);
   }
-  if (map_state.Inside(c.CellX, c.CellY)) {
+  if (state.map_state.Inside(c.CellX, c.CellY)) {
     c.PixelX = static_cast<int16_t>(c.CellX * kCellSize);
     c.PixelY = static_cast<int16_t>(c.CellY * kCellSize);
   } else {
@@ -123,7 +124,7 @@ bool RemoveCharacter(int id, bool release) {
     tip::Raise(kErrorBadCharacterId);
     return false;
   }
-  const int index = characters.IndexOf(c);
+  const int index = state.characters.IndexOf(c);
   DropFromGroup(index);
   c->CellX = -1;
   c->PixelX = -kCellSize;
@@ -134,16 +135,16 @@ bool RemoveCharacter(int id, bool release) {
     c->State = kStateFree;
     ReleaseSheet(c->SheetSlot);
   }
-  if (!AnySheetInUse() && !(PlayerDefined() && characters.records[0].State > 0)) ResetCharacters();
+  if (!AnySheetInUse() && !(PlayerDefined() && state.characters.records[0].State > 0)) ResetCharacters();
   return true;
 }
 
 void ResetCharacters() {
-  CharacterTable& t = characters;
+  CharacterTable& t = state.characters;
   const bool player = PlayerDefined();
   const int player_slot = player ? t.records[0].SheetSlot : -1;
   for (int i = 0; i < kSheetSlots; ++i) {
-    CharacterSheet& sheet = character_sheets.slots[i];
+    CharacterSheet& sheet = state.character_sheets.slots[i];
     if (i == player_slot)
       sheet.UseCount = 1;
     else if (sheet.UseCount > 0)

@@ -7,11 +7,10 @@
 #include "gfx/copies.h"
 #include "gfx/fills.h"
 #include "maps/map_file.h"
+#include "maps/state.h"
 #include "media/pictures.h"
 
 namespace maps {
-
-CharacterSheets character_sheets;
 
 void CharacterSheets::Reset() {
   for (CharacterSheet& slot : slots) FreeCharacterSheet(slot);
@@ -46,7 +45,7 @@ void FreeCharacterSheet(CharacterSheet& slot) {
 
 int FindSheet(std::string_view name) {
   for (int i = 0; i < kSheetSlots; ++i) {
-    const CharacterSheet& slot = character_sheets.slots[i];
+    const CharacterSheet& slot = state.character_sheets.slots[i];
     if (slot.UseCount > 0 && SameNameIgnoringCase(std::string_view(slot.Name, strnlen(slot.Name, sizeof slot.Name)), name))
       return i;
   }

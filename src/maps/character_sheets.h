@@ -25,8 +25,6 @@ struct CharacterSheets {
   void Reset();
 };
 
-extern CharacterSheets character_sheets;
-
 // Loads DATA\name into the slot's picture and mask. False when the picture cannot be read.
 bool LoadCharacterSheet(CharacterSheet& slot, std::string_view name);
 void FreeCharacterSheet(CharacterSheet& slot);

@@ -7,11 +7,13 @@
 #include "maps/character_motion.h"
 #include "maps/character_roster.h"
 #include "maps/map_state.h"
+#include "maps/state.h"
 #include "maps/statements.h"
 #include "scene/statement_params.h"
 #include "tip/errors.h"
 #include "tip/parameters.h"
 #include "tip/reader.h"
+#include "tip/state.h"
 
 namespace maps {
 
@@ -40,24 +42,24 @@ bool ReadCell(const ChipCharacter& c, int32_t& column, int32_t& row) {
   if (tip::OptionalNumber(column) == tip::kParamError || tip::OptionalNumber(row) == tip::kParamError) return false;
   column = column == kAbsent ? c.CellX : column == -1 ? c.PrevCellX : column;
   row = row == kAbsent ? c.CellY : row == -1 ? c.PrevCellY : row;
-  return map_state.Inside(column, row) ? true : Fail(kErrorOutOfRange);
+  return state.map_state.Inside(column, row) ? true : Fail(kErrorOutOfRange);
 }
 
 void Queue(ChipCharacter& c, int start_state) {
   c.StartState = static_cast<int16_t>(start_state);
   c.State = kStatePending;
-  characters.PendingStart = true;
+  state.characters.PendingStart = true;
 }
 
 void StmtChrParts() {
   std::string sheet, label;
   int32_t id = 0, offset_x = 0, offset_y = 0, column = -1, row = -1, frame = -1;
-  const MapState& m = map_state;
+  const MapState& m = state.map_state;
   if (!tip::RequiredName(sheet, '.') || !scene::ReadNumberIn(id, 0, kMaxCharacterId) ||
       tip::OptionalName(label, '#') == tip::kParamError || !scene::ReadOptionalIn(offset_x, -32768, 32767) ||
       !scene::ReadOptionalIn(offset_y, -32768, 32767) || !scene::ReadOptionalIn(column, -1, m.MapWidth - 1) ||
       !scene::ReadOptionalIn(row, -1, m.MapHeight - 1) || !scene::ReadOptionalIn(frame, -1, kLargestFrame - 1) ||
-      tip::TipError)
+      tip::state.TipError)
     return;
   const bool placed = column >= 0 && row >= 0 && frame >= 0;
   if (!placed && (column >= 0 || row >= 0 || frame >= 0)) {
@@ -84,9 +86,9 @@ void StmtChrStand() {
   ChipCharacter* c = nullptr;
   if (!ReadCharacter(c)) return;
   int32_t column = -2, row = -2, facing = c->Facing % 10;
-  if (!scene::ReadOptionalIn(column, -2, map_state.MapWidth - 1) ||
-      !scene::ReadOptionalIn(row, -2, map_state.MapHeight - 1) || tip::OptionalNumber(facing) == tip::kParamError ||
-      !tip::InRange(facing, 1, 9) || tip::TipError)
+  if (!scene::ReadOptionalIn(column, -2, state.map_state.MapWidth - 1) ||
+      !scene::ReadOptionalIn(row, -2, state.map_state.MapHeight - 1) || tip::OptionalNumber(facing) == tip::kParamError ||
+      !tip::InRange(facing, 1, 9) || tip::state.TipError)
     return;
   if (column == -1) column = c->PrevCellX;
   if (row == -1) row = c->PrevCellY;
@@ -113,7 +115,7 @@ void StmtChrAnime() {
       Fail(kErrorBadParameter);
       return;
     }
-    if (!scene::ReadOptionalIn(time, 100, 9999) || tip::TipError) return;
+    if (!scene::ReadOptionalIn(time, 100, 9999) || tip::state.TipError) return;
     frames[count] = frame;
     times[count++] = time;
   }
@@ -166,10 +168,10 @@ void StmtChrMove() {
     Fail(kErrorBadParameter);
     return;
   }
-  if (c == &characters.records[0]) mode = 1;
+  if (c == &state.characters.records[0]) mode = 1;
   int8_t codes[64] = {};
   const int count = ReadMoveCodes(codes);
-  if (count < 0 || tip::TipError) return;
+  if (count < 0 || tip::state.TipError) return;
   const bool loops = count > 0 && codes[count - 1] < 0;
   if (count > 0 && ((loops && mode == 1) || !MoveListYieldsSteps(codes, count))) {
     Fail(kErrorBadCombination);
@@ -185,7 +187,7 @@ void StmtChrMove() {
 void StmtChrWander() {
   ChipCharacter* c = nullptr;
   int32_t column = 0, row = 0, left = 0, top = 0, right = 0, bottom = 0;
-  const int32_t last_x = map_state.MapWidth - 1, last_y = map_state.MapHeight - 1;
+  const int32_t last_x = state.map_state.MapWidth - 1, last_y = state.map_state.MapHeight - 1;
   if (!ReadCharacter(c) || !scene::ReadNumberIn(column, 0, last_x) || !scene::ReadNumberIn(row, 0, last_y) ||
       !scene::ReadNumberIn(left, 0, last_x) || !scene::ReadNumberIn(top, 0, last_y) ||
       !scene::ReadNumberIn(right, 0, last_x) || !scene::ReadNumberIn(bottom, 0, last_y))
@@ -204,7 +206,7 @@ void StmtChrWander() {
 }
 
 void StmtChrGroup() {
-  CharacterTable& t = characters;
+  CharacterTable& t = state.characters;
   t.GroupCount = 0;
   int32_t members[kMaxGroup] = {};
   int count = 0;
@@ -226,10 +228,10 @@ void StmtChrGroup() {
 }
 
 void StmtChrDelete() {
-  characters.PendingStart = true;
+  state.characters.PendingStart = true;
   if (tip::AtLineEnd()) {
     ResetCharacters();
-    characters.PendingStart = true;
+    state.characters.PendingStart = true;
     return;
   }
   while (!tip::AtLineEnd()) {

@@ -1,8 +1,8 @@
 #include "maps/chip_characters.h"
 
-namespace maps {
+#include "maps/state.h"
 
-CharacterTable characters;
+namespace maps {
 
 bool CharacterTable::InGroup(int index, int count) const {
   for (int i = 0; i < count && i < GroupCount && i < kMaxGroup; ++i)
@@ -12,8 +12,8 @@ bool CharacterTable::InGroup(int index, int count) const {
 
 ChipCharacter* FindCharacter(int id) {
   if (id < 0 || id > kMaxCharacterId) return nullptr;
-  for (int i = 0; i < characters.CharacterCount && i < kMaxCharacters; ++i)
-    if (characters.records[i].Id == id) return &characters.records[i];
+  for (int i = 0; i < state.characters.CharacterCount && i < kMaxCharacters; ++i)
+    if (state.characters.records[i].Id == id) return &state.characters.records[i];
   return nullptr;
 }
 

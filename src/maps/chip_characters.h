@@ -65,8 +65,6 @@ struct CharacterTable {
   bool InGroup(int index, int count) const;
 };
 
-extern CharacterTable characters;
-
 // The first record in use with this id, or null.
 ChipCharacter* FindCharacter(int id);
 

@@ -1,5 +1,6 @@
 #include "maps/map_drawing.h"
 #include "maps/map_state.h"
+#include "maps/state.h"
 
 namespace maps {
 
@@ -33,7 +34,7 @@ bool AdvanceEntry(const uint32_t* frames, uint32_t& state, uint32_t elapsed) {
 }  // namespace
 
 int AnimationTick(uint32_t elapsed_ms) {
-  MapState& m = map_state;
+  MapState& m = state.map_state;
   int changed = 0;
   for (int32_t i = 0; i < m.AnimCount && static_cast<size_t>(i) < m.AnimState.size(); ++i)
     if (AdvanceEntry(&m.AnimTable[static_cast<size_t>(i) * kAnimFrames], m.AnimState[i], elapsed_ms)) ++changed;
@@ -42,7 +43,7 @@ int AnimationTick(uint32_t elapsed_ms) {
 
 uint32_t ResolveAnimated(uint32_t word) {
   if (!(word & kAnimatedBit)) return word;
-  const MapState& m = map_state;
+  const MapState& m = state.map_state;
   const uint32_t index = word & 0x3FF;
   if (index >= static_cast<uint32_t>(m.AnimCount) || index >= m.AnimState.size()) return 0;
   const uint32_t frame = m.AnimState[index] & kFrameBits;
@@ -50,7 +51,7 @@ uint32_t ResolveAnimated(uint32_t word) {
 }
 
 CellValue ReadCell(int x, int y) {
-  const MapState& m = map_state;
+  const MapState& m = state.map_state;
   if (!m.Loaded() || !m.Inside(x, y)) return {};
   const uint32_t word = m.Cell(x, y);
   return {static_cast<int32_t>((word & 0xFFFF) + ((word & kAnimatedBit) ? 65536 : 0)), EventOfCell(word),
@@ -58,7 +59,7 @@ CellValue ReadCell(int x, int y) {
 }
 
 void WriteCell(int x, int y, const CellValue& v) {
-  MapState& m = map_state;
+  MapState& m = state.map_state;
   if (!m.Loaded() || !m.Inside(x, y)) return;
   m.Cell(x, y) = (static_cast<uint32_t>(v.chip) & 0xFFFF) | (static_cast<uint32_t>(v.event) & 0x3FF) << 16 |
                  (v.chip > 0xFFFF ? kAnimatedBit : 0) | (static_cast<uint32_t>(v.flags) & 0xF) << 28;

@@ -10,6 +10,7 @@
 #include "maps/front_chip_state.h"
 #include "maps/map_pictures.h"
 #include "maps/map_state.h"
+#include "maps/state.h"
 
 namespace maps {
 
@@ -39,7 +40,7 @@ void FillBlack(gfx::Bitmap& target, int sx, int sy) {
 // The chip of a cell word as copied opaque: from the masked sheet (its picture half) or the base
 // sheet; false without that sheet.
 bool OpaqueChipSource(uint32_t word, ChipSource& s) {
-  const MapPictures& p = map_pictures;
+  const MapPictures& p = state.map_pictures;
   const int chip = static_cast<int>(word & kChipMask);
   if (word & kMaskedSheetBit) {
     const int per_row = p.MaskedChipsPerRow();
@@ -55,7 +56,7 @@ bool OpaqueChipSource(uint32_t word, ChipSource& s) {
 
 // The masked sheet's piece for a cell word, its mask below it; false without a masked sheet.
 bool MaskedChipSource(uint32_t word, ChipSource& s) {
-  const MapPictures& p = map_pictures;
+  const MapPictures& p = state.map_pictures;
   const int per_row = p.MaskedChipsPerRow();
   if (per_row <= 0) return false;
   const int chip = static_cast<int>(word & kChipMask);
@@ -85,10 +86,10 @@ bool DrawBaseCell(uint32_t word, const View& v, int sx, int sy) {
   word = ResolveAnimated(word);
   if (word == 0) return true;
   ChipSource chip;
-  if ((word & kFlagBackdrop) && !map_pictures.BackdropPicture.name.empty()) {
+  if ((word & kFlagBackdrop) && !state.map_pictures.BackdropPicture.name.empty()) {
     const int64_t bx = std::clamp<int64_t>(sx + v.backdrop_x, -kFarAway, kFarAway);
     const int64_t by = std::clamp<int64_t>(sy + v.backdrop_y, -kFarAway, kFarAway);
-    const ChipSource backdrop{&map_pictures.BackdropPicture.bitmap, static_cast<int>(bx), static_cast<int>(by)};
+    const ChipSource backdrop{&state.map_pictures.BackdropPicture.bitmap, static_cast<int>(bx), static_cast<int>(by)};
     if (!(word & kMaskedSheetBit) || !MaskedChipSource(word, chip)) {
       CellDraw(backdrop, v, sx, sy, ChipOp::Copy).Draw();
       return (word & kMaskedSheetBit) != 0;
@@ -107,7 +108,7 @@ bool DrawBaseCell(uint32_t word, const View& v, int sx, int sy) {
 }
 
 void DrawFrontCell(int cx, int cy, bool feet_row, const View& v, FrontChipState& front) {
-  const MapState& m = map_state;
+  const MapState& m = state.map_state;
   if (!m.Inside(cx, cy) || front.Shown(cx, cy)) return;
   const uint32_t word = ResolveAnimated(m.Cell(cx, cy));
   const bool in_front = (word & kFlagFront) || (feet_row && (word & kMaskedSheetBit));
@@ -121,7 +122,7 @@ void DrawCharacter(const ChipCharacter& c, const View& v, FrontChipState& front)
   if (sprite_x <= v.x - kCellSize || sprite_x >= v.x + kViewWidth) return;
   if (sprite_y <= v.y - kFrameHeight || sprite_y >= v.y + kViewHeight) return;
   if (c.SheetSlot >= 0 && c.SheetSlot < kSheetSlots) {
-    const CharacterSheet& sheet = character_sheets.slots[c.SheetSlot];
+    const CharacterSheet& sheet = state.character_sheets.slots[c.SheetSlot];
     DrawChip({&sheet.picture, c.FrameX, c.FrameY, &sheet.mask, c.FrameX, c.FrameY}, kFrameWidth, kFrameHeight,
              *v.target, sprite_x - v.x + kViewLeft, sprite_y - v.y + kViewTop, kViewRect, ChipOp::Sprite);
     front.Overdraw(sprite_x, sprite_y, kFrameWidth, kFrameHeight);
@@ -136,7 +137,7 @@ void DrawCharacter(const ChipCharacter& c, const View& v, FrontChipState& front)
 }
 
 void DrawCharacterRows(int first_row, const View& v, FrontChipState& front) {
-  const CharacterTable& t = characters;
+  const CharacterTable& t = state.characters;
   const int count = std::min(t.CharacterCount, kMaxCharacters);
   for (int row = first_row; row < first_row + kCharacterRows; ++row)
     for (int i = count - 1; i >= 0; --i) {
@@ -146,7 +147,7 @@ void DrawCharacterRows(int first_row, const View& v, FrontChipState& front) {
 }
 
 void FollowCharacter(int32_t& x, int32_t& y) {
-  const ChipCharacter* c = FindCharacter(map_state.FollowId);
+  const ChipCharacter* c = FindCharacter(state.map_state.FollowId);
   if (!c || c->State <= 0) return;
   constexpr int32_t kFarX = kViewWidth - kFollowMargin - kCellSize, kFarY = kViewHeight - kFollowMargin - kCellSize;
   if (x + kFollowMargin > c->PixelX)
@@ -171,11 +172,11 @@ int64_t BackdropShift(int32_t origin, int16_t numerator, int16_t denominator, in
 }  // namespace
 
 bool DrawWholeMap(gfx::Bitmap& target) {
-  const MapState& m = map_state;
+  const MapState& m = state.map_state;
   target.Resize(m.MapWidth * kCellSize, m.MapHeight * kCellSize);
   if (target.empty()) return false;
   View v{0, 0, 0, 0, &target, target.bounds(), 0, 0};
-  if (!map_pictures.BackdropPicture.name.empty()) {
+  if (!state.map_pictures.BackdropPicture.name.empty()) {
     v.backdrop_x = BackdropShift(0, m.Backdrop.numerator_x, m.Backdrop.denominator_x, m.Backdrop.offset_x) + kViewLeft;
     v.backdrop_y = BackdropShift(0, m.Backdrop.numerator_y, m.Backdrop.denominator_y, m.Backdrop.offset_y) + kViewTop;
   }
@@ -185,7 +186,7 @@ bool DrawWholeMap(gfx::Bitmap& target) {
 }
 
 void DrawMap(int32_t x, int32_t y, gfx::Bitmap& target) {
-  MapState& m = map_state;
+  MapState& m = state.map_state;
   FollowCharacter(x, y);
   x = Clamped(x, m.MapWidth, kViewWidth);
   y = Clamped(y, m.MapHeight, kViewHeight);
@@ -196,7 +197,7 @@ void DrawMap(int32_t x, int32_t y, gfx::Bitmap& target) {
   if (x % kCellSize == 0) m.MapScrollX = first_col;
   if (y % kCellSize == 0) m.MapScrollY = first_row;
   View v{x, y, 0, 0, &target};
-  if (!map_pictures.BackdropPicture.name.empty()) {
+  if (!state.map_pictures.BackdropPicture.name.empty()) {
     const BackdropParams& b = m.Backdrop;
     v.backdrop_x = BackdropShift(x, b.numerator_x, b.denominator_x, b.offset_x);
     v.backdrop_y = BackdropShift(y, b.numerator_y, b.denominator_y, b.offset_y);

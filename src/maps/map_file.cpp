@@ -2,6 +2,7 @@
 
 #include "host/byte_reader.h"
 #include "maps/map_pictures.h"
+#include "maps/state.h"
 #include "media/resources.h"
 
 namespace maps {
@@ -66,7 +67,7 @@ std::string ParseMapFile(const uint8_t* data, size_t size, MapFile& out) {
 }
 
 bool LoadMap(std::string_view name) {
-  MapState& m = map_state;
+  MapState& m = state.map_state;
   if (name.empty()) return false;
   if (SameNameIgnoringCase(name, m.MapName)) return true;
   m.MapName.clear();

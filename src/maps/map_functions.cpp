@@ -5,6 +5,7 @@
 
 #include "maps/chip_characters.h"
 #include "maps/map_state.h"
+#include "maps/state.h"
 #include "scene/buffers.h"
 #include "tip/parameters.h"
 
@@ -13,11 +14,11 @@ namespace maps {
 namespace {
 constexpr int32_t kMapKind = 2;
 
-int32_t MapEventFunction() { return map_state.MapEventNumber; }
+int32_t MapEventFunction() { return state.map_state.MapEventNumber; }
 
-int32_t MapXFunction() { return scene::LastDrawnKind == kMapKind ? map_state.MapScrollX : -1; }
+int32_t MapXFunction() { return scene::LastDrawnKind == kMapKind ? state.map_state.MapScrollX : -1; }
 
-int32_t MapYFunction() { return scene::LastDrawnKind == kMapKind ? map_state.MapScrollY : -1; }
+int32_t MapYFunction() { return scene::LastDrawnKind == kMapKind ? state.map_state.MapScrollY : -1; }
 
 // Reads a character id (0-255); false after an error.
 bool ReadCharacterId(const ChipCharacter*& character) {
@@ -68,8 +69,8 @@ constexpr tip::FunctionRow kFunctions[] = {
 
 std::span<const tip::FunctionRow> MapFunctions() { return kFunctions; }
 
-std::string ShownMapName() { return map_state.MapName; }
+std::string ShownMapName() { return state.map_state.MapName; }
 
-void ForgetShownMap() { map_state.MapName.clear(); }
+void ForgetShownMap() { state.map_state.MapName.clear(); }
 
 }  // namespace maps

@@ -1,11 +1,10 @@
 #include "maps/map_pictures.h"
 
 #include "maps/map_file.h"
+#include "maps/state.h"
 #include "media/pictures.h"
 
 namespace maps {
-
-MapPictures map_pictures;
 
 namespace {
 bool LoadSheet(MapPicture& slot, std::string_view name) {
@@ -22,10 +21,10 @@ bool LoadSheet(MapPicture& slot, std::string_view name) {
 }  // namespace
 
 bool LoadMapPictures(std::string_view base, std::string_view masked, std::string_view backdrop) {
-  return LoadSheet(map_pictures.BaseChipSheet, base) && LoadSheet(map_pictures.MaskedChipSheet, masked) &&
-         LoadSheet(map_pictures.BackdropPicture, backdrop);
+  return LoadSheet(state.map_pictures.BaseChipSheet, base) && LoadSheet(state.map_pictures.MaskedChipSheet, masked) &&
+         LoadSheet(state.map_pictures.BackdropPicture, backdrop);
 }
 
-void FreeMapPictures() { map_pictures = MapPictures{}; }
+void FreeMapPictures() { state.map_pictures = MapPictures{}; }
 
 }  // namespace maps

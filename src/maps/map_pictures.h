@@ -20,8 +20,6 @@ struct MapPictures {
   int MaskedChipsPerRow() const { return MaskedChipSheet.bitmap.width() / 40; }
 };
 
-extern MapPictures map_pictures;
-
 // Loads the three pictures from DATA\ in order; a name equal to the remembered one keeps its
 // picture. False when one cannot be loaded.
 bool LoadMapPictures(std::string_view base, std::string_view masked, std::string_view backdrop);

@@ -7,6 +7,7 @@
 #include "maps/character_roster.h"
 #include "maps/map_file.h"
 #include "maps/map_state.h"
+#include "maps/state.h"
 
 namespace maps {
 
@@ -56,8 +57,8 @@ ChipCharacter DecodeRecord(const std::array<uint8_t, kRecordBytes>& bytes) {
 }
 
 MapSaveState CaptureMapSave() {
-  const MapState& m = map_state;
-  const CharacterTable& t = characters;
+  const MapState& m = state.map_state;
+  const CharacterTable& t = state.characters;
   MapSaveState s;
   s.MapName = m.MapName;
   s.MapScrollX = m.MapScrollX;
@@ -65,8 +66,8 @@ MapSaveState CaptureMapSave() {
   s.FollowId = m.FollowId;
   if (m.MapModified) s.MapCells = m.MapCells;
   for (int i = 0; i < kSheetSlots; ++i) {
-    s.SheetUseCounts[i] = character_sheets.slots[i].UseCount;
-    std::memcpy(s.SheetNames[i].data(), character_sheets.slots[i].Name, kSheetNameBytes);
+    s.SheetUseCounts[i] = state.character_sheets.slots[i].UseCount;
+    std::memcpy(s.SheetNames[i].data(), state.character_sheets.slots[i].Name, kSheetNameBytes);
   }
   for (int i = 0; i < std::min(t.CharacterCount, kMaxCharacters); ++i) s.Records.push_back(EncodeRecord(t.records[i]));
   s.Group.assign(t.Group, t.Group + std::min(t.GroupCount, kMaxGroup));
@@ -75,9 +76,9 @@ MapSaveState CaptureMapSave() {
 
 bool RestoreMapSave(const MapSaveState& saved) {
   RemoveAllCharacters();
-  map_state.MapName.clear();
+  state.map_state.MapName.clear();
   if (!Valid(saved) || !LoadMap(saved.MapName)) return false;
-  MapState& m = map_state;
+  MapState& m = state.map_state;
   const size_t cells = static_cast<size_t>(m.MapWidth) * static_cast<size_t>(m.MapHeight);
   if (!saved.MapCells.empty() && saved.MapCells.size() != cells) return false;
   m.MapScrollX = saved.MapScrollX;
@@ -86,7 +87,7 @@ bool RestoreMapSave(const MapSaveState& saved) {
   m.MapModified = !saved.MapCells.empty();
   if (m.MapModified) m.MapCells = saved.MapCells;
   for (int i = 0; i < kSheetSlots; ++i) {
-    CharacterSheet& slot = character_sheets.slots[i];
+    CharacterSheet& slot = state.character_sheets.slots[i];
     if (saved.SheetUseCounts[i] == 0) continue;
     if (!LoadCharacterSheet(slot, saved.SheetNames[i].data())) {
       RemoveAllCharacters();
@@ -94,7 +95,7 @@ bool RestoreMapSave(const MapSaveState& saved) {
     }
     slot.UseCount = saved.SheetUseCounts[i];
   }
-  CharacterTable& t = characters;
+  CharacterTable& t = state.characters;
   t.CharacterCount = static_cast<int32_t>(saved.Records.size());
   for (size_t i = 0; i < saved.Records.size(); ++i) t.records[i] = DecodeRecord(saved.Records[i]);
   t.GroupCount = static_cast<int32_t>(saved.Group.size());

@@ -6,6 +6,7 @@
 #include "maps/chip_characters.h"
 #include "maps/map_drawing.h"
 #include "maps/map_state.h"
+#include "maps/state.h"
 #include "scene/buffers.h"
 #include "scene/overlay.h"
 #include "scene/pictures.h"
@@ -17,20 +18,20 @@ constexpr std::string_view kFramePicture = "WAKU_1";
 }  // namespace
 
 bool MovingOnce() {
-  const CharacterTable& t = characters;
+  const CharacterTable& t = state.characters;
   for (int i = 0; i < t.CharacterCount && i < kMaxCharacters; ++i)
     if (t.records[i].State == kStateMoving && t.records[i].MoveOnce) return true;
   return false;
 }
 
 void DrawView(gfx::Bitmap* view) {
-  if (view && map_state.Loaded()) DrawMap(map_state.MapViewX, map_state.MapViewY, *view);
+  if (view && state.map_state.Loaded()) DrawMap(state.map_state.MapViewX, state.map_state.MapViewY, *view);
 }
 
 void FullRedraw() {
   if (!scene::SceneBase || !scene::SceneView) return;
-  if (map_state.Loaded())
-    DrawMap(map_state.MapScrollX * kCellSize, map_state.MapScrollY * kCellSize, *scene::SceneBase);
+  if (state.map_state.Loaded())
+    DrawMap(state.map_state.MapScrollX * kCellSize, state.map_state.MapScrollY * kCellSize, *scene::SceneBase);
   scene::OverlayFromMap();
   gfx::CopyBitmap(scene::SceneBase, scene::SceneView);
   scene::PutMapPlates(&scene::SceneView->canvas());

@@ -2,6 +2,4 @@
 
 namespace maps {
 
-MapState map_state;
-
 }  // namespace maps

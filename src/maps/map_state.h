@@ -53,6 +53,4 @@ struct MapState {
   uint32_t Cell(int x, int y) const { return MapCells[static_cast<size_t>(y) * MapWidth + x]; }
 };
 
-extern MapState map_state;
-
 }  // namespace maps

@@ -6,12 +6,14 @@
 #include "maps/map_file.h"
 #include "maps/map_screen.h"
 #include "maps/map_state.h"
+#include "maps/state.h"
 #include "maps/statements.h"
 #include "scene/animation.h"
 #include "scene/buffers.h"
 #include "scene/statement_params.h"
 #include "tip/errors.h"
 #include "tip/parameters.h"
+#include "tip/state.h"
 
 namespace maps {
 
@@ -21,7 +23,7 @@ constexpr int32_t kLargestChipValue = 66559;
 constexpr int kScreenKindBackground = 1;
 
 void StmtMapBack() {
-  MapState& m = map_state;
+  MapState& m = state.map_state;
   std::string name = m.MapName;
   int32_t x = m.MapScrollX, y = m.MapScrollY, follow = 0;
   if (tip::OptionalName(name, '.') == tip::kParamError) return;
@@ -30,7 +32,7 @@ void StmtMapBack() {
     return;
   }
   if (!scene::ReadOptionalIn(x, 0, kLargestCoordinate) || !scene::ReadOptionalIn(y, 0, kLargestCoordinate) ||
-      tip::OptionalNumber(follow) == tip::kParamError || tip::TipError)
+      tip::OptionalNumber(follow) == tip::kParamError || tip::state.TipError)
     return;
   scene::ScreenKind = kScreenKindMap;
   scene::RemoveAnimation(-1, -1);
@@ -51,14 +53,14 @@ void StmtMapParts() {
   const CellValue current = ReadCell(x, y);
   int32_t chip = current.chip, flags = current.flags, event = current.event;
   if (!scene::ReadOptionalIn(chip, 0, kLargestChipValue) || !scene::ReadOptionalIn(flags, 0, 15) ||
-      !scene::ReadOptionalIn(event, 0, 1023) || tip::TipError)
+      !scene::ReadOptionalIn(event, 0, 1023) || tip::state.TipError)
     return;
   if (scene::ScreenKind == kScreenKindBackground) {
     tip::Raise(kErrorWrongScreen);
     return;
   }
-  if (!map_state.Loaded()) return;
-  if (!map_state.Inside(x, y)) {
+  if (!state.map_state.Loaded()) return;
+  if (!state.map_state.Inside(x, y)) {
     tip::Raise(kErrorOutOfRange);
     return;
   }

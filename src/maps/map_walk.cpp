@@ -11,11 +11,13 @@
 #include "maps/character_motion.h"
 #include "maps/map_screen.h"
 #include "maps/map_state.h"
+#include "maps/state.h"
 #include "player/input.h"
 #include "scene/buffers.h"
 #include "scene/overlay.h"
 #include "scene/screen_update.h"
 #include "tip/script_buffers.h"
+#include "tip/state.h"
 
 namespace maps {
 
@@ -23,13 +25,13 @@ namespace {
 constexpr int8_t kDashSpeed = 91, kFollowingSpeed = 92, kStartingSpeed = 94;
 constexpr int kStandCode = 20, kStepInPlace = 10;
 
-ChipCharacter& Player() { return characters.records[0]; }
+ChipCharacter& Player() { return state.characters.records[0]; }
 
 bool WalkAbandoned() { return host::lib.QuitRequested || host::shell.SceneAbort; }
 
 // Sleeps until the next tick is due or input arrives.
 void IdleUntilNextTick() {
-  const CharacterTable& t = characters;
+  const CharacterTable& t = state.characters;
   host::IdlePump(t.LastTickMs + t.TickInterval);
 }
 
@@ -58,7 +60,7 @@ int8_t DirectionToward(const ChipCharacter& c, const ChipCharacter& ahead) {
 void ShowStanding(ChipCharacter& c) { Advance(c, kStandCode + c.Facing % 10); }
 
 void StandStill() {
-  CharacterTable& t = characters;
+  CharacterTable& t = state.characters;
   player::HoldPadDirection(0);
   if (t.StepLeader < 0) {
     scene::PresentMap(TimeStep(false));
@@ -84,15 +86,15 @@ bool Bump(int direction, const BlockResult& block) {
   // The turn shows until the next tick, so that a key held against an event repeats it at the
   // tick rate at most.
   IdleUntilNextTick();
-  if (block.kind == BlockResult::ByCharacter && characters.records[block.blocker].EventLabel[0] != '\0')
-    return EndWithLabel(characters.records[block.blocker].EventLabel);
-  if (map_state.BumpEventNumber != 0) return EndWithLabel(EventLabel(map_state.BumpEventNumber));
+  if (block.kind == BlockResult::ByCharacter && state.characters.records[block.blocker].EventLabel[0] != '\0')
+    return EndWithLabel(state.characters.records[block.blocker].EventLabel);
+  if (state.map_state.BumpEventNumber != 0) return EndWithLabel(EventLabel(state.map_state.BumpEventNumber));
   return false;
 }
 
 // Starts the player's step and the followers' chain behind it.
 void StartStep(int8_t speed, int8_t direction) {
-  CharacterTable& t = characters;
+  CharacterTable& t = state.characters;
   t.StepLeader = 0;
   GiveMoves(Player(), speed, direction);
   const ChipCharacter* ahead = &Player();
@@ -119,11 +121,11 @@ bool FinishStep() {
 }  // namespace
 
 int Walk() {
-  MapState& m = map_state;
+  MapState& m = state.map_state;
   m.MapModeActive = true;
   if (player::PadIsOn() && host::shell.DisplayMode != 0) player::FocusPad();
   int8_t speed = kStartingSpeed;
-  characters.StepLeader = -1;
+  state.characters.StepLeader = -1;
   player::EnablePad(true);
   while (true) {
     host::PumpMessages();
@@ -138,7 +140,7 @@ int Walk() {
     host::shell.SaveAllowed = false;
     player::HoldPadDirection(a);
     const Area whole{0, 0, m.MapWidth - 1, m.MapHeight - 1};
-    const BlockResult block = TestBlocking(Player(), a, whole, characters.GroupCount);
+    const BlockResult block = TestBlocking(Player(), a, whole, state.characters.GroupCount);
     if (block.kind != BlockResult::Free) {
       if (Bump(a, block)) return 1;
       continue;
@@ -156,12 +158,12 @@ int Walk() {
 
 bool RunMapMode() {
   host::ShellState& s = host::shell;
-  if (map_state.Loaded() && scene::ScreenKind != kScreenKindMap) {
+  if (state.map_state.Loaded() && scene::ScreenKind != kScreenKindMap) {
     if (!ShowMap()) return false;
     scene::ScreenKind = kScreenKindMap;
   }
   const ChipCharacter& p = Player();
-  const bool player_on_map = characters.CharacterCount > 0 && p.Id == 0 && map_state.Inside(p.CellX, p.CellY);
+  const bool player_on_map = state.characters.CharacterCount > 0 && p.Id == 0 && state.map_state.Inside(p.CellX, p.CellY);
   if (scene::ScreenKind != kScreenKindMap || !player_on_map) return false;
   if (scene::LastDrawnKind != kScreenKindMap) {
     if (scene::SceneView && scene::WindowCanvas)
@@ -173,15 +175,15 @@ bool RunMapMode() {
   if (Walk() == 1) {
     // The event's scene returns to the scene script it was entered from; before any scene file
     // was loaded there is none, and it returns to the resident script instead.
-    s.InSceneScript = !tip::SceneFileName.empty();
-    s.NextScript = map_state.MapName;
+    s.InSceneScript = !tip::state.SceneFileName.empty();
+    s.NextScript = state.map_state.MapName;
   }
-  map_state.MapModeActive = false;
+  state.map_state.MapModeActive = false;
   s.SaveAllowed = false;
-  characters.TickInterval = kTickMs;
+  state.characters.TickInterval = kTickMs;
   player::EnablePad(false);
   player::HoldPadDirection(0);
-  characters.StepLeader = -1;
+  state.characters.StepLeader = -1;
   FullRedraw();
   return s.SceneAbort;
 }

@@ -5,21 +5,17 @@
 #include "maps/chip_characters.h"
 #include "maps/map_pictures.h"
 #include "maps/map_state.h"
+#include "maps/state.h"
 
 namespace maps {
 
-void Startup() {
-  map_state.Reset();
-  characters.Reset();
-  character_sheets.Reset();
-  FreeMapPictures();
-}
+void Startup() { state.Reset(); }
 
 void Shutdown() {
   RemoveAllCharacters();
-  character_sheets.Reset();
+  state.character_sheets.Reset();
   FreeMapPictures();
-  map_state.Reset();
+  state.map_state.Reset();
 }
 
 }  // namespace maps

@@ -6,19 +6,10 @@
 #include "host/joystick.h"
 #include "host/keyboard.h"
 #include "host/shared_state.h"
+#include "player/state.h"
 
 namespace player {
 
-InputFlags Input;
-int32_t LastKeyDirection = 0;
-gfx::SelectableArea* SystemScreenAreas = nullptr;
-bool SystemScreenKeyboard = false;
-int32_t SystemScreenChoice = 0;
-gfx::SelectableArea* ScriptAreas = nullptr;
-bool ScriptAreasActive = false;
-bool ScriptAreasKeyboard = false;
-int32_t ScriptAreaChoice = 0;
-bool ScriptAreasHoverNeedsNoSkip = false;
 HotKeyCommands HotKeys;
 PadInput Pad;
 
@@ -29,13 +20,13 @@ void EndSkipping() {
   if (host::lib.SkipMode > 0) host::lib.SkipMode = 0;
 }
 
-void Decide() { Input.ScriptAnyInput = Input.ScriptDecide = Input.WaitAnyInput = Input.WaitDecide = 1; }
-void Cancel() { Input.ScriptAnyInput = Input.ScriptCancel = Input.WaitAnyInput = Input.WaitCancel = 1; }
+void Decide() { state.Input.ScriptAnyInput = state.Input.ScriptDecide = state.Input.WaitAnyInput = state.Input.WaitDecide = 1; }
+void Cancel() { state.Input.ScriptAnyInput = state.Input.ScriptCancel = state.Input.WaitAnyInput = state.Input.WaitCancel = 1; }
 
 // Applies a key's flags; answers its direction.
 int ApplyKey(int key) {
   switch (key) {
-    case host::vk::Back: Input.WaitAnyInput = Input.VoiceReplayRequest = 1; return 0;
+    case host::vk::Back: state.Input.WaitAnyInput = state.Input.VoiceReplayRequest = 1; return 0;
     case host::vk::Tab:
       if (host::lib.SkipMode == 0) host::lib.SkipMode = 1;
       return 0;
@@ -54,8 +45,8 @@ int ApplyKey(int key) {
 }
 
 bool KeyboardAreasActive() {
-  return (host::shell.SystemScreenOpen && SystemScreenKeyboard) ||
-         (ScriptAreasActive && ScriptAreasKeyboard);
+  return (host::shell.SystemScreenOpen && state.SystemScreenKeyboard) ||
+         (state.ScriptAreasActive && state.ScriptAreasKeyboard);
 }
 
 void KeyboardAreaStep(int direction) {
@@ -63,13 +54,13 @@ void KeyboardAreaStep(int direction) {
     gfx::MoveHighlight(direction);
     return;
   }
-  if (!Input.WaitDecide) return;
+  if (!state.Input.WaitDecide) return;
   int32_t code = gfx::MoveHighlight(10);
   if (host::shell.SystemScreenOpen)
-    SystemScreenChoice = code;
+    state.SystemScreenChoice = code;
   else
-    ScriptAreaChoice = code;
-  Input.ScriptAnyInput = Input.ScriptDecide = Input.WaitAnyInput = Input.WaitDecide = 0;
+    state.ScriptAreaChoice = code;
+  state.Input.ScriptAnyInput = state.Input.ScriptDecide = state.Input.WaitAnyInput = state.Input.WaitDecide = 0;
 }
 
 int PadCode() {
@@ -98,13 +89,13 @@ int KeyboardDirection(const uint8_t* keys, int pad_code) {
 }  // namespace
 
 int KeyMap(int key) {
-  LastKeyDirection = 0;
+  state.LastKeyDirection = 0;
   if (!InputTaken()) return 0;
   EndSkipping();
   int direction = ApplyKey(key);
   if (direction < 0) return key;
   if (KeyboardAreasActive()) KeyboardAreaStep(direction);
-  LastKeyDirection = direction;
+  state.LastKeyDirection = direction;
   return key;
 }
 
@@ -112,24 +103,24 @@ void MouseRelease(int button, int x, int y, bool hit_test) {
   if (!InputTaken()) return;
   EndSkipping();
   if (button == 0) {
-    Input.ScriptDecide = Input.WaitDecide = 1;
+    state.Input.ScriptDecide = state.Input.WaitDecide = 1;
     if (hit_test && host::shell.SystemScreenOpen)
-      SystemScreenChoice = gfx::HitTestAreas(SystemScreenAreas, x, y, SystemScreenKeyboard);
-    else if (hit_test && ScriptAreasActive)
-      ScriptAreaChoice = gfx::HitTestAreas(ScriptAreas, x, y, ScriptAreasKeyboard);
+      state.SystemScreenChoice = gfx::HitTestAreas(state.SystemScreenAreas, x, y, state.SystemScreenKeyboard);
+    else if (hit_test && state.ScriptAreasActive)
+      state.ScriptAreaChoice = gfx::HitTestAreas(state.ScriptAreas, x, y, state.ScriptAreasKeyboard);
   } else if (button == 1) {
-    Input.ScriptCancel = Input.WaitCancel = 1;
+    state.Input.ScriptCancel = state.Input.WaitCancel = 1;
   }
-  Input.ScriptAnyInput = Input.WaitAnyInput = 1;
+  state.Input.ScriptAnyInput = state.Input.WaitAnyInput = 1;
 }
 
 void MouseMove(int x, int y) {
   if (!InputTaken()) return;
   if (host::shell.SystemScreenOpen) {
-    gfx::HitTestAreas(SystemScreenAreas, x, y, SystemScreenKeyboard);
-  } else if (ScriptAreasActive) {
-    if (ScriptAreasHoverNeedsNoSkip && host::SkipHeld()) return;
-    gfx::HitTestAreas(ScriptAreas, x, y, ScriptAreasKeyboard);
+    gfx::HitTestAreas(state.SystemScreenAreas, x, y, state.SystemScreenKeyboard);
+  } else if (state.ScriptAreasActive) {
+    if (state.ScriptAreasHoverNeedsNoSkip && host::SkipHeld()) return;
+    gfx::HitTestAreas(state.ScriptAreas, x, y, state.ScriptAreasKeyboard);
   }
 }
 
@@ -182,12 +173,7 @@ int DirectionPoll() {
 }
 
 void ResetInput() {
-  Input = {};
-  LastKeyDirection = 0;
-  SystemScreenAreas = ScriptAreas = nullptr;
-  SystemScreenKeyboard = ScriptAreasActive = ScriptAreasKeyboard = false;
-  SystemScreenChoice = ScriptAreaChoice = 0;
-  ScriptAreasHoverNeedsNoSkip = false;
+  state.Reset();
   HotKeys = {};
   Pad = {};
 }

@@ -16,19 +16,8 @@ struct InputFlags {
   uint8_t WaitAnyInput = 0, WaitDecide = 0, WaitCancel = 0;        // the engine's waits
   uint8_t VoiceReplayRequest = 0;
 };
-extern InputFlags Input;
-
-extern int32_t LastKeyDirection;
 
 // The two lists of selectable areas: the system screens' and the script's.
-extern gfx::SelectableArea* SystemScreenAreas;
-extern bool SystemScreenKeyboard;
-extern int32_t SystemScreenChoice;
-extern gfx::SelectableArea* ScriptAreas;
-extern bool ScriptAreasActive;
-extern bool ScriptAreasKeyboard;
-extern int32_t ScriptAreaChoice;
-extern bool ScriptAreasHoverNeedsNoSkip;
 
 // Commands the joystick's hot buttons start; the engine assembly installs the screens'.
 struct HotKeyCommands {

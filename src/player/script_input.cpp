@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "player/input.h"
+#include "player/state.h"
 #include "tip/parameters.h"
 
 namespace player {
@@ -16,7 +17,7 @@ void SetScriptInputFlag() {
   if (!tip::OptionalNumber(which) || !tip::InRange(which, 0, 2) || !tip::OptionalNumber(value) ||
       !tip::InRange(value, 0, 1))
     return;
-  uint8_t* flags[] = {&Input.ScriptAnyInput, &Input.ScriptDecide, &Input.ScriptCancel};
+  uint8_t* flags[] = {&state.Input.ScriptAnyInput, &state.Input.ScriptDecide, &state.Input.ScriptCancel};
   *flags[which] = static_cast<uint8_t>(value);
 }
 
@@ -26,7 +27,7 @@ int32_t ScriptInputFlag() {
   if (!tip::OptionalArgument(which)) return 0;
   InputPump(0);
   if (!tip::InRange(which, 0, 2)) return 0;
-  const uint8_t values[] = {Input.ScriptAnyInput, Input.ScriptDecide, Input.ScriptCancel};
+  const uint8_t values[] = {state.Input.ScriptAnyInput, state.Input.ScriptDecide, state.Input.ScriptCancel};
   return values[which] ? 1 : 0;
 }
 

@@ -13,8 +13,6 @@ enum SettingsOffset {
   kPadOn = 12, kOverlayDisplay = 13, kJoystickMasks = 32
 };
 
-extern uint8_t SettingsRecord[kSettingsSize];
-
 // The record with every field at its default, the joystick masks taken from the live ones.
 void ResetSettingsRecord();
 // Keeps a valid record (giving its joystick masks to the live assignment) or resets it.

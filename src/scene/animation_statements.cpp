@@ -12,6 +12,7 @@
 #include "tip/errors.h"
 #include "tip/parameters.h"
 #include "tip/reader.h"
+#include "tip/state.h"
 #include "tip/statement_table.h"
 
 namespace scene {
@@ -47,7 +48,7 @@ int ReadFrames(AnimationSlot& slot, int32_t key) {
     piece = std::make_unique<gfx::Bitmap>(slot.w, slot.h, gfx::PixelFormat::Rgb24);
   }
   int count = 0;
-  while (count < kMaxAnimationFrames && !tip::TipError && !tip::AtLineEnd()) {
+  while (count < kMaxAnimationFrames && !tip::state.TipError && !tip::AtLineEnd()) {
     int32_t fx = 0, fy = 0, time = 0;
     if (!ReadNumberIn(fx, 0, kMaxCoordinate) || !ReadNumberIn(fy, 0, kMaxCoordinate) ||
         !ReadNumberIn(time, 100, 9999))
@@ -58,7 +59,7 @@ int ReadFrames(AnimationSlot& slot, int32_t key) {
     if (key >= 0) BakeFrame(strip, slot, count, static_cast<uint32_t>(key), *under, *piece);
     ++count;
   }
-  if (tip::TipError) return -1;
+  if (tip::state.TipError) return -1;
   if (count == 0 || !tip::AtLineEnd()) {
     tip::Raise(kErrorBadParameter);
     return -1;

@@ -13,6 +13,7 @@
 #include "host/shared_state.h"
 #include "host/timing.h"
 #include "player/input.h"
+#include "player/state.h"
 #include "scene/animation.h"
 #include "scene/buffers.h"
 #include "scene/hide_mode.h"
@@ -22,6 +23,7 @@
 #include "tip/errors.h"
 #include "tip/message_lines.h"
 #include "tip/parameters.h"
+#include "tip/state.h"
 #include "tip/statement_table.h"
 
 namespace scene {
@@ -54,13 +56,13 @@ struct Deadline {
 };
 
 void StartWaiting(bool keyboard) {
-  player::Input.WaitCancel = player::Input.WaitDecide = 0;
-  player::ScriptAreaChoice = 0;
-  player::ScriptAreasActive = true;
-  player::ScriptAreasKeyboard = keyboard;
+  player::state.Input.WaitCancel = player::state.Input.WaitDecide = 0;
+  player::state.ScriptAreaChoice = 0;
+  player::state.ScriptAreasActive = true;
+  player::state.ScriptAreasKeyboard = keyboard;
 }
 
-void EndWaiting() { player::ScriptAreasKeyboard = player::ScriptAreasActive = false; }
+void EndWaiting() { player::state.ScriptAreasKeyboard = player::state.ScriptAreasActive = false; }
 
 // The outcome of a `select`: an area code, n + 1 for the time-out, n + 2 for cancel, or 0.
 int32_t WaitForSelection(const Deadline& deadline, bool cancelable, int32_t n) {
@@ -68,8 +70,8 @@ int32_t WaitForSelection(const Deadline& deadline, bool cancelable, int32_t n) {
     if (deadline.passed()) return n + 1;
     player::InputPump(kWaitHotKeys);
     if (Leaving()) return 0;
-    if (player::ScriptAreaChoice != 0) return player::ScriptAreaChoice;
-    if (cancelable && player::Input.WaitCancel) return n + 2;
+    if (player::state.ScriptAreaChoice != 0) return player::state.ScriptAreaChoice;
+    if (cancelable && player::state.Input.WaitCancel) return n + 2;
     deadline.Idle();
   }
 }
@@ -104,9 +106,9 @@ void PutMenuItems() {
   gfx::Canvas& canvas = SceneView->canvas();
   canvas.font.colour = 0xFFFFFF;
   gfx::SetBrush(&canvas, nullptr, gfx::kClearBrush, gfx::BrushStyle::Clear);
-  const size_t count = std::min(tip::MessageLines.size(), static_cast<size_t>(message_window.LinePositionCount));
+  const size_t count = std::min(tip::state.MessageLines.size(), static_cast<size_t>(message_window.LinePositionCount));
   for (size_t k = 0; k < count; ++k) {
-    const std::string& text = tip::MessageLines[k].text;
+    const std::string& text = tip::state.MessageLines[k].text;
     const LinePosition& at = message_window.LinePositions[k];
     gfx::SelectableArea& area = menus.areas[k];
     area = gfx::SelectableArea{};
@@ -130,10 +132,10 @@ void PutMenuItems() {
 bool HideMenu() {
   gfx::SelectableArea* kept = gfx::CurrentArea;
   if (!HideWindowUntilInput(false)) return false;
-  player::ScriptAreasActive = true;
+  player::state.ScriptAreasActive = true;
   gfx::CurrentArea = kept;
   gfx::DrawArea(kept, true);
-  player::Input.WaitCancel = player::Input.WaitDecide = 0;
+  player::state.Input.WaitCancel = player::state.Input.WaitDecide = 0;
   return true;
 }
 
@@ -143,10 +145,10 @@ int32_t WaitForMenuChoice(const Deadline& deadline, int32_t m) {
     if (deadline.passed()) return m + 1;
     player::InputPump(kWaitHotKeys);
     if (Leaving()) return 0;
-    if (player::ScriptAreaChoice != 0) return player::ScriptAreaChoice;
-    if (player::Input.WaitDecide) {
-      player::Input.WaitDecide = 0;  // a click that hit no item
-    } else if (!deadline.timed() && player::Input.WaitCancel) {
+    if (player::state.ScriptAreaChoice != 0) return player::state.ScriptAreaChoice;
+    if (player::state.Input.WaitDecide) {
+      player::state.Input.WaitDecide = 0;  // a click that hit no item
+    } else if (!deadline.timed() && player::state.Input.WaitCancel) {
       if (!HideMenu()) return 0;
       continue;
     }
@@ -157,14 +159,14 @@ int32_t WaitForMenuChoice(const Deadline& deadline, int32_t m) {
 void stmt_menu() {
   ClearAreas();
   if (host::lib.SkipMode > 0) host::lib.SkipMode = 0;
-  const int32_t m = static_cast<int32_t>(tip::MessageLines.size());
+  const int32_t m = static_cast<int32_t>(tip::state.MessageLines.size());
   int32_t time = 0;
   if (!ReadOptionalIn(time, -m, INT32_MAX)) return;
   std::vector<std::string> labels(std::min(static_cast<size_t>(m) + 1, kMaxMenuLabels));
   if (!ReadLabels(labels) || !CheckPageLines() || !SceneView) return;
   PutFrame();
   PutMenuItems();
-  tip::MessageLines.clear();
+  tip::state.MessageLines.clear();
   ShowPage();
   const Deadline deadline{host::NowMs(), time};
   StartWaiting(true);

@@ -15,6 +15,7 @@
 #include "tip/errors.h"
 #include "tip/parameters.h"
 #include "tip/reader.h"
+#include "tip/state.h"
 
 namespace scene {
 
@@ -43,7 +44,7 @@ bool ReadDrawParameters(EffectRequest& r) {
   return ReadOptionalIn(r.time, 0, kLongestFrame) && ReadOptionalIn(r.step, 1, kLargestInt) &&
          tip::OptionalNumber(r.x) != tip::kParamError && (!uses_point_range || tip::InRange(r.x, 0, 639)) &&
          tip::OptionalNumber(r.y) != tip::kParamError && (!uses_point_range || tip::InRange(r.y, 0, 479)) &&
-         !tip::TipError;
+         !tip::state.TipError;
 }
 
 void StmtDraw() {
@@ -63,7 +64,7 @@ void StmtDraw() {
 
 void StmtDrawBack() {
   int32_t mode = 3;
-  if (ReadOptionalIn(mode, 1, 5) && !tip::TipError) CopyBack(mode);
+  if (ReadOptionalIn(mode, 1, 5) && !tip::state.TipError) CopyBack(mode);
 }
 
 // The offset triples after fill and mode: at least one, at most kMaxShakeSteps.
@@ -80,7 +81,7 @@ bool ReadShakeSteps(std::vector<ShakeStep>& steps) {
     steps.push_back({static_cast<int16_t>(dx), static_cast<int16_t>(dy), static_cast<int16_t>(ms)});
   }
   if (steps.empty()) tip::Raise(kErrorBadParameter);
-  return !steps.empty() && !tip::TipError;
+  return !steps.empty() && !tip::state.TipError;
 }
 
 void StmtDrawShake() {

@@ -7,6 +7,7 @@
 #include "host/joystick.h"
 #include "host/shared_state.h"
 #include "player/input.h"
+#include "player/state.h"
 #include "scene/animation.h"
 #include "scene/buffers.h"
 #include "scene/talking.h"
@@ -19,8 +20,8 @@ void ShowWholePicture(bool scene_base) {
 }
 
 bool HideWindowUntilInput(bool replay_voice) {
-  player::InputFlags& input = player::Input;
-  player::ScriptAreasActive = false;
+  player::InputFlags& input = player::state.Input;
+  player::state.ScriptAreasActive = false;
   gfx::HitTestAreas(nullptr, 0, 0, false);
   if (replay_voice) input.VoiceReplayRequest = 0;
   input.WaitAnyInput = 0;

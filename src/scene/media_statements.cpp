@@ -10,6 +10,7 @@
 #include "host/timing.h"
 #include "media/music.h"
 #include "media/wave_playback.h"
+#include "player/state.h"
 #include "scene/animation.h"
 #include "scene/hide_mode.h"
 #include "scene/script_errors.h"
@@ -19,6 +20,7 @@
 #include "scene/video.h"
 #include "tip/errors.h"
 #include "tip/parameters.h"
+#include "tip/state.h"
 
 namespace scene {
 
@@ -37,14 +39,14 @@ struct SleepRequest {
 
 // The scene without the message window until the next input.
 void PeekAtScene() {
-  player::Input.WaitAnyInput = 0;
+  player::state.Input.WaitAnyInput = 0;
   ShowWholePicture(true);
-  while (!player::Input.WaitAnyInput) {
+  while (!player::state.Input.WaitAnyInput) {
     player::InputPump(0);
     if (TickAndIdle() || host::shell.SceneAbort) break;
   }
   ShowWholePicture(false);
-  player::Input.WaitCancel = player::Input.WaitDecide = 0;
+  player::state.Input.WaitCancel = player::state.Input.WaitDecide = 0;
 }
 
 bool TimeIsUp(const SleepRequest& r) {
@@ -63,13 +65,13 @@ uint32_t WakeAt(const SleepRequest& r) {
 }
 
 void Sleep(const SleepRequest& r) {
-  player::Input.WaitDecide = player::Input.WaitCancel = 0;
+  player::state.Input.WaitDecide = player::state.Input.WaitCancel = 0;
   for (;;) {
     player::InputPump(kWaitHotKeys);
     if (TickAndIdle(WakeAt(r)) || host::shell.SceneAbort) return;
-    if (r.mode >= 1 && player::Input.WaitDecide) return;
+    if (r.mode >= 1 && player::state.Input.WaitDecide) return;
     if (r.mode == 2 && host::SkipHeld()) return;
-    if (r.time == 0 && r.peek == 0 && player::Input.WaitCancel && !VideoRunning()) PeekAtScene();
+    if (r.time == 0 && r.peek == 0 && player::state.Input.WaitCancel && !VideoRunning()) PeekAtScene();
     if (Leaving()) return;
     if (TimeIsUp(r)) return;
   }
@@ -81,7 +83,7 @@ void stmt_sleep() {
       !ReadOptionalIn(r.peek, 0, 1))
     return;
   if (r.time == 0 && r.mode == 0) tip::Raise(kErrorCombination);
-  if (tip::TipError) return;
+  if (tip::state.TipError) return;
   r.start = host::NowMs();
   Sleep(r);
   if (r.mode == 3) LetVideoPassEnd();
@@ -89,17 +91,17 @@ void stmt_sleep() {
 
 void stmt_music() {
   int32_t track = 0, loop = 1;
-  if (!tip::RequiredNumber(track) || !ReadOptionalIn(loop, 0, 1) || tip::TipError) return;
+  if (!tip::RequiredNumber(track) || !ReadOptionalIn(loop, 0, 1) || tip::state.TipError) return;
   PlayBgm(track, loop != 0);
 }
 
 // Waits while the channel plays, until an input or held skip.
 void WaitForChannel() {
-  player::Input.WaitAnyInput = 0;
+  player::state.Input.WaitAnyInput = 0;
   while (media::WaveBusy()) {
     player::InputPump(kWaitHotKeys);
     if (TickAndIdle(host::NowMs() + kSoundPollMs) || Leaving()) break;
-    if (player::Input.WaitAnyInput || host::SkipHeld()) break;
+    if (player::state.Input.WaitAnyInput || host::SkipHeld()) break;
   }
   PlayChannelWave({}, false);
 }
@@ -110,11 +112,11 @@ bool PlayOnChannel(bool switched_on, std::string& name, int32_t& mode) {
   if (!switched_on || host::shell.SceneAbort || host::SkipHeld()) return false;
   int32_t read_mode = 0;
   if (tip::OptionalName(name) == tip::kParamError || !ReadOptionalIn(read_mode, 0, 2) ||
-      tip::TipError)
+      tip::state.TipError)
     return false;
   mode = read_mode;
   PlayChannelWave(name, mode == 1);
-  if (tip::TipError) return false;
+  if (tip::state.TipError) return false;
   if (mode != 2) return true;
   WaitForChannel();
   return false;
@@ -124,7 +126,7 @@ void stmt_voice() {
   sound.WaveDirectory = 0;
   std::string name;
   int32_t mode = -1;
-  sound.ChannelUse = PlayOnChannel(player::SettingsRecord[player::kVoiceOn] != 0, name, mode) ? 1 : 0;
+  sound.ChannelUse = PlayOnChannel(player::state.SettingsRecord[player::kVoiceOn] != 0, name, mode) ? 1 : 0;
   sound.ReplayVoice = mode == 0 ? name : std::string();
 }
 
@@ -132,7 +134,7 @@ void stmt_sound() {
   sound.WaveDirectory = 1;
   std::string name;
   int32_t mode = -1;
-  sound.ChannelUse = PlayOnChannel(player::SettingsRecord[player::kEffectsOn] != 0, name, mode) ? 2 : 0;
+  sound.ChannelUse = PlayOnChannel(player::state.SettingsRecord[player::kEffectsOn] != 0, name, mode) ? 2 : 0;
   sound.WaveDirectory = 0;
   sound.ReplayVoice.clear();
 }

@@ -2,6 +2,7 @@
 
 #include "gfx/bitmap.h"
 #include "player/input.h"
+#include "player/state.h"
 #include "scene/animation.h"
 #include "scene/named_pictures.h"
 #include "scene/script_errors.h"
@@ -10,6 +11,7 @@
 #include "tip/reader.h"
 #include "tip/resource_path.h"
 #include "tip/script_buffers.h"
+#include "tip/state.h"
 
 namespace scene {
 
@@ -29,23 +31,23 @@ void ForgetKeyboardRange() {
 }  // namespace
 
 void MenusStartup() {
-  player::ScriptAreas = nullptr;
+  player::state.ScriptAreas = nullptr;
   menus.AreaCount = 0;
   for (gfx::SelectableArea& area : menus.areas) area = gfx::SelectableArea{};
   for (ReactionPicture& reaction : menus.reactions) reaction = ReactionPicture{};
   menus.reaction_count = 0;
   ForgetLastChoices();
   menus.MenuLastChoice = menus.SelectLastChoice = 1;
-  player::ScriptAreas = menus.areas;
+  player::state.ScriptAreas = menus.areas;
 }
 
 void MenusShutdown() {
   ClearAreas();
-  player::ScriptAreas = nullptr;
+  player::state.ScriptAreas = nullptr;
 }
 
 void ClearAreas() {
-  player::ScriptAreasActive = false;
+  player::state.ScriptAreasActive = false;
   gfx::HitTestAreas(nullptr, 0, 0, false);
   ForgetKeyboardRange();
   for (int i = 0; i < menus.reaction_count; ++i) menus.reactions[i] = ReactionPicture{};
@@ -92,8 +94,8 @@ void TerminateAreas() { menus.areas[menus.AreaCount] = gfx::SelectableArea{}; }
 ChoiceStatement CurrentChoiceStatement() {
   const tip::ScriptBuffer& script = tip::CurrentScript();
   ChoiceStatement statement{tip::CurrentScriptName(), -1};
-  if (tip::reader.next_line && script.Contains(tip::reader.next_line))
-    statement.offset = tip::reader.next_line - script.begin();
+  if (tip::state.reader.next_line && script.Contains(tip::state.reader.next_line))
+    statement.offset = tip::state.reader.next_line - script.begin();
   return statement;
 }
 

@@ -12,6 +12,7 @@
 #include "gfx/text.h"
 #include "host/timing.h"
 #include "player/input.h"
+#include "player/state.h"
 #include "scene/buffers.h"
 #include "scene/menus.h"
 #include "scene/named_pictures.h"
@@ -25,6 +26,7 @@
 #include "tip/parameters.h"
 #include "tip/reader.h"
 #include "tip/resource_path.h"
+#include "tip/state.h"
 #include "tip/statement_table.h"
 
 namespace scene {
@@ -49,7 +51,7 @@ constexpr int32_t kFarOffWindow = 1 << 20;
 bool ReadLinePositions() {
   MessageWindowState& w = message_window;
   w.LinePositionCount = 0;
-  while (!tip::TipError && !tip::AtLineEnd()) {
+  while (!tip::state.TipError && !tip::AtLineEnd()) {
     if (w.LinePositionCount == kMaxLinePositions) {
       tip::Raise(kErrorBadParameter);
       return false;
@@ -62,7 +64,7 @@ bool ReadLinePositions() {
     position.y = std::clamp(position.y, -kFarOffWindow, kFarOffWindow);
     ++w.LinePositionCount;
   }
-  if (tip::TipError) return false;
+  if (tip::state.TipError) return false;
   if (w.LinePositionCount == 0) {
     tip::Raise(kErrorBadParameter);
     return false;
@@ -117,13 +119,13 @@ void stmt_color() {
   if (!ReadOptionalIn(colour, -1, 0xFFFFFF) || !ReadOptionalIn(shadow, -1, 0xFFFFFF) || !ReadOptionalIn(size, 8, 100))
     return;
   if (colour == gfx::kNoColour) {
-    tip::TextColour = tip::kDefaultTextColour;
-    tip::ShadowColour = tip::kDefaultShadowColour;
+    tip::state.TextColour = tip::kDefaultTextColour;
+    tip::state.ShadowColour = tip::kDefaultShadowColour;
   } else {
-    tip::TextColour = colour;
-    tip::ShadowColour = shadow;
+    tip::state.TextColour = colour;
+    tip::state.ShadowColour = shadow;
   }
-  tip::TextSize = size;
+  tip::state.TextSize = size;
 }
 
 // Draws the collected lines at their positions; answers where the page marker goes (just
@@ -131,9 +133,9 @@ void stmt_color() {
 LinePosition DrawLines() {
   const MessageWindowState& w = message_window;
   gfx::Canvas& canvas = SceneView->canvas();
-  const size_t count = std::min(tip::MessageLines.size(), static_cast<size_t>(w.LinePositionCount));
+  const size_t count = std::min(tip::state.MessageLines.size(), static_cast<size_t>(w.LinePositionCount));
   for (size_t k = 0; k < count; ++k) {
-    const tip::MessageLine& line = tip::MessageLines[k];
+    const tip::MessageLine& line = tip::state.MessageLines[k];
     const LinePosition& at = w.LinePositions[k];
     canvas.font.height = line.size;
     if (line.shadow >= 0) {
@@ -146,7 +148,7 @@ LinePosition DrawLines() {
   canvas.font.height = kStandardTextHeight;
   if (count == 0) return {};
   const LinePosition& last = w.LinePositions[count - 1];
-  return {last.x + gfx::TextWidth(&canvas, tip::MessageLines[count - 1].text), last.y};
+  return {last.x + gfx::TextWidth(&canvas, tip::state.MessageLines[count - 1].text), last.y};
 }
 
 void TakePageDown(int32_t after) {
@@ -182,14 +184,14 @@ void stmt_write() {
   if (time >= 100) TalkStart = host::NowMs();
   const bool waits = mode == kWaitPlain || mode == kWaitWithMarker;
   if (!waits && TalkTime < 100) TalkTime = 0;
-  tip::MessageLines.clear();
+  tip::state.MessageLines.clear();
   if (mode != kViewOnly) ShowPage();
   if (waits) {
     WaitForReader(mode == kWaitWithMarker, marker.x, marker.y);
     TalkTime = 0;
     EndPageVoice();
   }
-  player::ScriptAreasHoverNeedsNoSkip = player::ScriptAreasActive = false;
+  player::state.ScriptAreasHoverNeedsNoSkip = player::state.ScriptAreasActive = false;
   TakePageDown(after);
 }
 
@@ -214,11 +216,11 @@ void RestoreView() {
 }
 
 bool CheckPageLines() {
-  if (tip::MessageLines.empty())
+  if (tip::state.MessageLines.empty())
     tip::Raise(kErrorNoMessageLines);
-  else if (tip::MessageLines.size() > static_cast<size_t>(message_window.LinePositionCount))
+  else if (tip::state.MessageLines.size() > static_cast<size_t>(message_window.LinePositionCount))
     tip::Raise(kErrorTooManyMessageLines);
-  return tip::TipError == 0;
+  return tip::state.TipError == 0;
 }
 
 void PutFrame() {

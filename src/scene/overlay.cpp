@@ -13,11 +13,13 @@
 #include "gfx/text.h"
 #include "media/pictures.h"
 #include "player/settings.h"
+#include "player/state.h"
 #include "scene/buffers.h"
 #include "scene/map_presentation.h"
 #include "scene/overlay_state.h"
 #include "scene/overlay_tables.h"
 #include "tip/script_buffers.h"
+#include "tip/state.h"
 
 namespace scene {
 
@@ -31,7 +33,7 @@ constexpr int kTextField = 14;     // bytes the plate text is centred in
 constexpr int kPixelsPerByte = 5;  // half of a byte's width at the plate's text height
 constexpr int kPlateTextHeight = 20;
 
-bool SwitchAllows(uint8_t bit) { return (player::SettingsRecord[player::kOverlayDisplay] & bit) != 0; }
+bool SwitchAllows(uint8_t bit) { return (player::state.SettingsRecord[player::kOverlayDisplay] & bit) != 0; }
 
 const OverlayTable& TimeTableFor(std::string_view script) {
   const bool msadv = script.size() >= 5 && strncasecmp(script.data(), "msadv", 5) == 0;
@@ -109,7 +111,7 @@ void ResetOverlay() {
   overlay_state = OverlayState{};
 }
 
-bool OverlayFromBackground(std::string_view background) { return OverlayFromNames(tip::SceneFileName, background); }
+bool OverlayFromBackground(std::string_view background) { return OverlayFromNames(tip::state.SceneFileName, background); }
 
 bool OverlayFromNames(std::string_view script, std::string_view background) {
   const int day = LookupRow(DayTable(), script, kDayOffset);

@@ -8,6 +8,7 @@
 #include "scene/script_errors.h"
 #include "tip/errors.h"
 #include "tip/parameters.h"
+#include "tip/state.h"
 #include "tip/tokens.h"
 
 namespace scene {
@@ -17,7 +18,7 @@ constexpr int32_t kOverlayService = 100;
 
 bool ReadText(std::string& text) {
   text = tip::ReadStringParam();
-  return !tip::TipError;
+  return !tip::state.TipError;
 }
 
 // Reads the sub-service's own parameters and sets the texts; false after an error.

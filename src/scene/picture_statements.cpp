@@ -17,6 +17,7 @@
 #include "scene/statements.h"
 #include "tip/errors.h"
 #include "tip/parameters.h"
+#include "tip/state.h"
 
 namespace scene {
 
@@ -47,13 +48,13 @@ bool ReadLook(PictureLook& look) {
 bool ReadPartsParameters(PartsParameters& p) {
   return tip::RequiredName(p.name) && tip::RequiredNumber(p.x) && tip::RequiredNumber(p.y) && ReadLook(p.look) &&
          ReadOptionalIn(p.part.x, -1, kLargestInt) && ReadOptionalIn(p.part.y, -1, kLargestInt) &&
-         ReadOptionalIn(p.part.w, 0, kLargestInt) && ReadOptionalIn(p.part.h, 0, kLargestInt) && !tip::TipError;
+         ReadOptionalIn(p.part.w, 0, kLargestInt) && ReadOptionalIn(p.part.h, 0, kLargestInt) && !tip::state.TipError;
 }
 
 void StmtCgBack() {
   std::string name;
   int32_t overlay = 1;
-  if (!tip::RequiredName(name) || tip::OptionalNumber(overlay) == tip::kParamError || tip::TipError) return;
+  if (!tip::RequiredName(name) || tip::OptionalNumber(overlay) == tip::kParamError || tip::state.TipError) return;
   ScreenKind = kKindBackground;
   RemoveAnimation(-1, -1);
   DrawPicture(kPictureDirectory, name, 0, 0, PictureLook{}, PicturePart{}, SceneBase, SceneView);
@@ -103,7 +104,7 @@ void StmtCgChange() {
   int32_t x = 0, y = 0, w = kLargestInt, h = kLargestInt;
   for (int32_t* v : {&x, &y, &w, &h})
     if (tip::OptionalNumber(*v) == tip::kParamError) return;
-  if (tip::TipError || !SceneBase || !SceneView) return;
+  if (tip::state.TipError || !SceneBase || !SceneView) return;
   ScreenKind = kKindDrawnOver;
   if (!ClipChange(x, y, w, h)) return;
   for (gfx::Bitmap* buffer : {SceneBase, SceneView}) {

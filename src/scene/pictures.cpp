@@ -11,6 +11,7 @@
 #include "media/pictures.h"
 #include "scene/script_errors.h"
 #include "tip/errors.h"
+#include "tip/state.h"
 
 namespace scene {
 
@@ -49,13 +50,13 @@ bool DrawPicture(std::string_view directory, std::string_view name, int x, int y
   path += name;
   if (!media::LoadPicture(path, *picture)) {
     tip::Raise(kErrorUnreadableData);
-    return tip::TipError != 0;
+    return tip::state.TipError != 0;
   }
   picture->SetFormat(gfx::PixelFormat::Rgb24);
   if (part.used()) CutToPart(*picture, part);
   if (target) DrawOnto(*picture, *target, x, y, look);
   if (target && copy_to) gfx::CopyBitmap(target, copy_to);
-  return tip::TipError != 0;
+  return tip::state.TipError != 0;
 }
 
 }  // namespace scene

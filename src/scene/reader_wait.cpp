@@ -11,6 +11,7 @@
 #include "host/shared_state.h"
 #include "host/timing.h"
 #include "player/input.h"
+#include "player/state.h"
 #include "scene/animation.h"
 #include "scene/buffers.h"
 #include "scene/hide_mode.h"
@@ -44,7 +45,7 @@ void EraseMarker(int x, int y) {
 }
 
 bool InputArrived() {
-  return player::Input.WaitAnyInput || host::SkipHeld() || player::ScriptAreaChoice != 0;
+  return player::state.Input.WaitAnyInput || host::SkipHeld() || player::state.ScriptAreaChoice != 0;
 }
 
 // One blink period: the input pump with animation ticks until 400 ms after `start` or input.
@@ -60,10 +61,10 @@ void OpenSystemScreen() {
 }
 
 PassEnd WaitOnePass(bool marker, int marker_x, int marker_y) {
-  player::InputFlags& input = player::Input;
-  player::ScriptAreaChoice = 0;
+  player::InputFlags& input = player::state.Input;
+  player::state.ScriptAreaChoice = 0;
   input.VoiceReplayRequest = input.WaitCancel = input.WaitDecide = input.WaitAnyInput = 0;
-  player::ScriptAreasHoverNeedsNoSkip = player::ScriptAreasActive = true;
+  player::state.ScriptAreasHoverNeedsNoSkip = player::state.ScriptAreasActive = true;
   int blink = 0;
   while (!InputArrived() && !Leaving()) {
     const uint32_t start = host::NowMs();
@@ -72,7 +73,7 @@ PassEnd WaitOnePass(bool marker, int marker_x, int marker_y) {
   }
   if (marker) EraseMarker(marker_x, marker_y);
 
-  const int32_t choice = player::ScriptAreaChoice;
+  const int32_t choice = player::state.ScriptAreaChoice;
   if (choice == 1) {  // the skip button
     gfx::FlashArea(0);
     if (host::lib.SkipMode == 0) host::lib.SkipMode = 1;

@@ -11,6 +11,7 @@
 #include "host/shared_state.h"
 #include "host/timing.h"
 #include "player/input.h"
+#include "player/state.h"
 #include "scene/animation.h"
 #include "scene/buffers.h"
 
@@ -72,7 +73,7 @@ void FillUncovered(int32_t fill, int dx, int dy) {
 
 void ShakeWindow(int32_t fill, int32_t mode, std::span<const ShakeStep> steps) {
   if (!WindowCanvas || !SceneView) return;
-  player::Input.WaitAnyInput = 0;
+  player::state.Input.WaitAnyInput = 0;
   for (const ShakeStep& step : steps) {
     const uint32_t start = host::NowMs();
     if (mode == kShakeClickOrSkipEnds && host::SkipHeld()) return;
@@ -82,7 +83,7 @@ void ShakeWindow(int32_t fill, int32_t mode, std::span<const ShakeStep> steps) {
     if (Interrupted()) return;
     if (mode == kShakeUninterrupted) continue;
     player::InputPump(0);
-    if (player::Input.WaitAnyInput) return;
+    if (player::state.Input.WaitAnyInput) return;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "host/shared_state.h"
 #include "media/music.h"
 #include "media/wave_playback.h"
+#include "player/state.h"
 #include "scene/script_errors.h"
 #include "tip/errors.h"
 #include "tip/resource_path.h"
@@ -53,7 +54,7 @@ void ReplayRememberedVoice(bool loop) {
 bool ChannelBusy() { return media::WaveBusy(); }
 
 void PlayBgm(int32_t track, bool loop) {
-  const uint8_t form = player::SettingsRecord[player::kBgmSource];
+  const uint8_t form = player::state.SettingsRecord[player::kBgmSource];
   if (track < 0) track = sound.CurrentBgmTrack;
   uint32_t kind = 0;
   std::string name;
@@ -62,7 +63,7 @@ void PlayBgm(int32_t track, bool loop) {
     sound.CurrentBgmTrack = 0;
     return;
   }
-  if (player::SettingsRecord[player::kBgmOn] && !media::PlayMusic(kind, name, loop)) {
+  if (player::state.SettingsRecord[player::kBgmOn] && !media::PlayMusic(kind, name, loop)) {
     if (host::DebugSink())
       tip::Raise(kErrorUnreadableData);
     else

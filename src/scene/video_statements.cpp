@@ -6,6 +6,7 @@
 #include "host/joystick.h"
 #include "host/shared_state.h"
 #include "host/window.h"
+#include "player/state.h"
 #include "scene/animation.h"
 #include "scene/script_errors.h"
 #include "scene/statement_params.h"
@@ -13,6 +14,7 @@
 #include "scene/video.h"
 #include "tip/errors.h"
 #include "tip/parameters.h"
+#include "tip/state.h"
 
 namespace scene {
 
@@ -30,8 +32,8 @@ bool ReadVideoParameters(VideoParameters& p) {
   if (!ReadNumberIn(p.x, -1, host::kWindowWidth - 1) || !ReadNumberIn(p.y, -1, host::kWindowHeight - 1) ||
       !ReadOptionalIn(p.mode, kPlayOnce, kPlayAndWait))
     return false;
-  if (p.mode != kPlayAndWait) return tip::OptionalNumber(p.interrupt) != tip::kParamError && !tip::TipError;
-  return ReadOptionalIn(p.interrupt, kNoInterrupt, kDecideOrSkipEnds) && !tip::TipError;
+  if (p.mode != kPlayAndWait) return tip::OptionalNumber(p.interrupt) != tip::kParamError && !tip::state.TipError;
+  return ReadOptionalIn(p.interrupt, kNoInterrupt, kDecideOrSkipEnds) && !tip::state.TipError;
 }
 
 void PlacePanel(const VideoParameters& p) {
@@ -48,17 +50,17 @@ void PlacePanel(const VideoParameters& p) {
 }
 
 void WaitForVideo(int32_t interrupt) {
-  player::Input.WaitDecide = 0;
+  player::state.Input.WaitDecide = 0;
   while (VideoRunning()) {
     if (TickAndIdle() || host::shell.SceneAbort) return;
-    if (interrupt > kNoInterrupt && player::Input.WaitDecide) return;
+    if (interrupt > kNoInterrupt && player::state.Input.WaitDecide) return;
     if (interrupt == kDecideOrSkipEnds && host::SkipHeld()) return;
   }
 }
 
 void stmt_video() {
   std::string name;
-  if (tip::OptionalName(name, '.') == tip::kParamError || tip::TipError) return;
+  if (tip::OptionalName(name, '.') == tip::kParamError || tip::state.TipError) return;
   if (!name.empty()) {
     VideoParameters p;
     if (!ReadVideoParameters(p)) return;
@@ -68,7 +70,7 @@ void stmt_video() {
     } else {
       tip::Raise(kErrorUnreadableData);
     }
-    if (tip::TipError || p.mode != kPlayAndWait) return;
+    if (tip::state.TipError || p.mode != kPlayAndWait) return;
     WaitForVideo(p.interrupt);
   }
   if (video_statement.VideoStarted) StopVideo();

@@ -6,6 +6,7 @@
 #include "tip/identifier_table.h"
 #include "tip/int_format.h"
 #include "tip/parameters.h"
+#include "tip/state.h"
 #include "tip/tokens.h"
 
 namespace tip {
@@ -28,11 +29,11 @@ bool ExpandNumberForm(LineWriter& out, bool full_width) {
   if (!OptionalNumberInParens(width) || !OptionalNumberInParens(pad) ||
       !OptionalNumberInParens(radix))
     return false;
-  if (*reader.pos != ')') {
+  if (*state.reader.pos != ')') {
     Raise(36);
     return false;
   }
-  ++reader.pos;
+  ++state.reader.pos;
   const std::string text =
       full_width ? FormatIntegerFullWidth(value, width, static_cast<uint16_t>(pad), radix)
                  : FormatInteger(value, width, static_cast<uint8_t>(pad), radix);
@@ -40,34 +41,34 @@ bool ExpandNumberForm(LineWriter& out, bool full_width) {
 }
 
 bool ExpandMacro(LineWriter& out) {
-  const uint8_t* at = reader.pos - 1;
+  const uint8_t* at = state.reader.pos - 1;
   const int length = ReadIdentifier(kNameLimit);
-  if (TipError) return false;
+  if (state.TipError) return false;
   if (length <= 0 || length > kNameLimit) {
     Raise(6);
     return false;
   }
   const IdentRecord* record = LookupName(IdentText());
   if (record && record->kind == kMacroKind) {
-    if (*reader.pos == '@') ++reader.pos;
+    if (*state.reader.pos == '@') ++state.reader.pos;
     return PutText(out, MacroText(record->value));
   }
-  if (TipPhase != kFirstPass) {
+  if (state.TipPhase != kFirstPass) {
     Raise(30);
     return false;
   }
   // Macros may be defined further down: the first pass keeps the form as it stands.
-  if (*reader.pos == '@') ++reader.pos;
-  return out.Put(at, static_cast<int>(reader.pos - at));
+  if (*state.reader.pos == '@') ++state.reader.pos;
+  return out.Put(at, static_cast<int>(state.reader.pos - at));
 }
 }  // namespace
 
 bool ExpandAtForm(LineWriter& out) {
-  const uint8_t next = *reader.pos;
+  const uint8_t next = *state.reader.pos;
   if (next == '(' || next == '[') {
-    if (TipPhase == kSceneRun) return ExpandNumberForm(out, next == '[');
+    if (state.TipPhase == kSceneRun) return ExpandNumberForm(out, next == '[');
     const uint8_t form[2] = {'@', next};
-    ++reader.pos;
+    ++state.reader.pos;
     return out.Put(form, 2);
   }
   return ExpandMacro(out);

@@ -13,6 +13,7 @@
 #include "tip/reader.h"
 #include "tip/script_buffers.h"
 #include "tip/script_loader.h"
+#include "tip/state.h"
 #include "tip/variables.h"
 
 namespace tip {
@@ -25,9 +26,9 @@ int CurrentAnswer() { return host::shell.InSceneScript ? kNowScene : kNowResiden
 // After a failed jump from the scene script its file is read again (the failed load may have
 // replaced the scene buffer), so that the error report can show the failing line.
 void ReloadSceneFile() {
-  if (!host::shell.InSceneScript || SceneFileName.empty()) return;
+  if (!host::shell.InSceneScript || state.SceneFileName.empty()) return;
   std::vector<uint8_t> bytes;
-  if (LoadScriptFile(SceneFileName, bytes)) ReplaceScript(SceneScript, std::move(bytes));
+  if (LoadScriptFile(state.SceneFileName, bytes)) ReplaceScript(state.SceneScript, std::move(bytes));
 }
 
 const uint8_t* At(const ScriptBuffer& buffer, int32_t offset) {
@@ -36,12 +37,12 @@ const uint8_t* At(const ScriptBuffer& buffer, int32_t offset) {
 }
 
 int JumpToNextLabel() {
-  const uint8_t* found = FindNextLabelLine(reader.next_line);
+  const uint8_t* found = FindNextLabelLine(state.reader.next_line);
   if (!found) {
     Raise(2);
     return kFlowFailed;
   }
-  reader.next_line = found;
+  state.reader.next_line = found;
   return CurrentAnswer();
 }
 
@@ -49,7 +50,7 @@ int JumpToNextLabel() {
 // after an error, or -1 when the label is not there and the resident script is to be searched.
 int JumpInSceneFile(const std::string& script, const std::string& label) {
   std::vector<uint8_t> loaded;
-  const bool load = !script.empty() && !SameScriptName(script, SceneFileName);
+  const bool load = !script.empty() && !SameScriptName(script, state.SceneFileName);
   if (load && !LoadScriptFile(script, loaded)) {
     ReloadSceneFile();
     Raise(100);
@@ -57,8 +58,8 @@ int JumpInSceneFile(const std::string& script, const std::string& label) {
   }
   ScriptBuffer candidate;
   if (load) candidate.bytes = std::move(loaded);
-  const uint8_t* found = FindLabel(load ? candidate : SceneScript, label);
-  if (TipError) return kFlowFailed;
+  const uint8_t* found = FindLabel(load ? candidate : state.SceneScript, label);
+  if (state.TipError) return kFlowFailed;
   if (!found) {
     if (script.empty()) return -1;
     ReloadSceneFile();
@@ -67,12 +68,12 @@ int JumpInSceneFile(const std::string& script, const std::string& label) {
   }
   if (load) {
     const size_t offset = static_cast<size_t>(found - candidate.begin());
-    ReplaceScript(SceneScript, std::move(candidate.bytes));
-    found = SceneScript.begin() + offset;
+    ReplaceScript(state.SceneScript, std::move(candidate.bytes));
+    found = state.SceneScript.begin() + offset;
   }
-  if (!script.empty()) SceneFileName = script;
+  if (!script.empty()) state.SceneFileName = script;
   host::shell.InSceneScript = true;
-  reader.next_line = found;
+  state.reader.next_line = found;
   return kNowScene;
 }
 }  // namespace
@@ -82,7 +83,7 @@ bool SameScriptName(std::string_view a, std::string_view b) {
 }
 
 int Jump(std::string_view script_name, std::string_view label_name) {
-  if (TipError) return kFlowFailed;
+  if (state.TipError) return kFlowFailed;
   if (!label_name.empty() && label_name[0] == '#') return JumpToNextLabel();
   if (label_name.empty() || label_name.size() > kNameLimit || script_name.size() > kLongestScriptName) {
     Raise(2);
@@ -94,29 +95,29 @@ int Jump(std::string_view script_name, std::string_view label_name) {
     const int answer = JumpInSceneFile(script, label);
     if (answer >= 0) return answer;
   }
-  if (!ResidentScript.loaded()) {
+  if (!state.ResidentScript.loaded()) {
     Raise(1);
     return kFlowFailed;
   }
-  const uint8_t* found = FindLabel(ResidentScript, label);
-  if (TipError) return kFlowFailed;
+  const uint8_t* found = FindLabel(state.ResidentScript, label);
+  if (state.TipError) return kFlowFailed;
   if (!found) {
     Raise(10);
     return kFlowFailed;
   }
   host::shell.InSceneScript = false;
-  reader.next_line = found;
+  state.reader.next_line = found;
   return kNowResident;
 }
 
 int Call(std::string_view script, std::string_view label, const uint8_t* return_position) {
-  if (TipError || !OpenLevel()) return kFlowFailed;
+  if (state.TipError || !OpenLevel()) return kFlowFailed;
   const ScriptBuffer& current = CurrentScript();
   IdentRecord frame;
   frame.kind = kReturnFrameKind;
   frame.SetName(CurrentScriptName());
   frame.value = current.Contains(return_position) ? static_cast<int32_t>(return_position - current.begin()) : 0;
-  frame.count = static_cast<int32_t>(areas.sizes[kSceneArea]);
+  frame.count = static_cast<int32_t>(state.areas.sizes[kSceneArea]);
   frame.maximum = MacroTextCount();
   if (!AddRecord(frame)) return kFlowFailed;
   return Jump(script, label);
@@ -129,30 +130,30 @@ int Return(bool unwind_all) {
     Raise(1);
     return -2;
   }
-  areas.sizes[kSceneArea] = static_cast<uint32_t>(frame.count);
+  state.areas.sizes[kSceneArea] = static_cast<uint32_t>(frame.count);
   TruncateMacroTexts(frame.maximum);
-  if (Depth() == 0 || TipError) return 0;
+  if (Depth() == 0 || state.TipError) return 0;
   const std::string name(frame.Name());
   if (SameScriptName(name, host::shell.ResidentName)) {
-    if (!ResidentScript.loaded()) {
+    if (!state.ResidentScript.loaded()) {
       Raise(1);
       return -2;
     }
     host::shell.InSceneScript = false;
-    reader.next_line = At(ResidentScript, frame.value);
+    state.reader.next_line = At(state.ResidentScript, frame.value);
     return kNowResident;
   }
-  if (!SameScriptName(name, SceneFileName)) {
+  if (!SameScriptName(name, state.SceneFileName)) {
     std::vector<uint8_t> bytes;
     if (!LoadScriptFile(name, bytes)) {
       Raise(100);
       return -1;
     }
-    ReplaceScript(SceneScript, std::move(bytes));
-    SceneFileName = name;
+    ReplaceScript(state.SceneScript, std::move(bytes));
+    state.SceneFileName = name;
   }
   host::shell.InSceneScript = true;
-  reader.next_line = At(SceneScript, frame.value);
+  state.reader.next_line = At(state.SceneScript, frame.value);
   return kNowScene;
 }
 

@@ -13,6 +13,7 @@
 #include "tip/registry.h"
 #include "tip/scene_run.h"
 #include "tip/script_buffers.h"
+#include "tip/state.h"
 #include "tip/statement_table.h"
 #include "tip/statements.h"
 #include "tip/tokens.h"
@@ -26,18 +27,18 @@ void StmtRem() {}
 
 void StmtData() {
   const std::string_view text = ReadStringParam();
-  if (!TipError) AddMessageLine(text);
+  if (!state.TipError) AddMessageLine(text);
 }
 
 void StmtLet() {
   EvaluateExpression();
-  if (!TipError && !AtLineEnd()) Raise(20);
+  if (!state.TipError && !AtLineEnd()) Raise(20);
 }
 
 void StmtIf() {
   const int32_t condition = EvaluateExpression();
-  if (TipError || condition == 0) return;
-  const uint8_t* rest = reader.pos;
+  if (state.TipError || condition == 0) return;
+  const uint8_t* rest = state.reader.pos;
   const int answer = ClassifyAndExecute(CurrentTable());
   if (answer == kMessageText)
     StmtData();
@@ -50,7 +51,7 @@ void StmtGoto() {
   if (!RequiredName(label, '#') || !OptionalName(script)) return;
   const bool next_label_form = label == "#";
   if ((!next_label_form && label.find('#') != std::string::npos) || (next_label_form && !script.empty())) {
-    RaiseAt(12, reader.ident_start);
+    RaiseAt(12, state.reader.ident_start);
     return;
   }
   Jump(script, label);
@@ -59,17 +60,17 @@ void StmtGoto() {
 void StmtGosub() {
   std::string label, script;
   if (!RequiredName(label) || !OptionalName(script)) return;
-  Call(script, label, reader.next_line);
+  Call(script, label, state.reader.next_line);
 }
 
 void StmtReturn() {
-  if (Return(false) == 0 && !TipError) host::shell.SceneAbort = true;
+  if (Return(false) == 0 && !state.TipError) host::shell.SceneAbort = true;
 }
 
 void StmtEnd() {
-  int32_t value = SceneEndValue;
+  int32_t value = state.SceneEndValue;
   if (!OptionalNumber(value)) return;
-  SceneEndValue = value;
+  state.SceneEndValue = value;
   host::shell.SceneAbort = true;
 }
 
@@ -79,8 +80,8 @@ void StmtRun() {
   if (!RequiredName(label) || !OptionalName(script) || !OptionalNumber(mode) || !InRange(mode, 0, 2)) return;
   if (mode == 1) {
     const std::string_view text = ReadStringParam();
-    if (TipError) return;
-    SaveDescription.assign(text.substr(0, std::min(text.size(), kSaveDescriptionLength)));
+    if (state.TipError) return;
+    state.SaveDescription.assign(text.substr(0, std::min(text.size(), kSaveDescriptionLength)));
   }
   host::ShellState& shell = host::shell;
   constexpr int32_t kNextModes[] = {8, 1, 2};

@@ -12,6 +12,7 @@
 #include "tip/parameters.h"
 #include "tip/reader.h"
 #include "tip/registry.h"
+#include "tip/state.h"
 #include "tip/statement_table.h"
 #include "tip/tokens.h"
 #include "tip/variables.h"
@@ -33,12 +34,12 @@ struct Declaration {
 // «[,] initial, minimum, maximum, count», each optional. False after an error.
 bool ReadDeclarationParameters(Declaration& d) {
   SkipBlanks();
-  if (*reader.pos == ',') SkipBlanks(1);
+  if (*state.reader.pos == ',') SkipBlanks(1);
   if (!OptionalNumber(d.initial) || !OptionalNumber(d.minimum) || !OptionalNumber(d.maximum) ||
       !OptionalNumber(d.count))
     return false;
   if (d.minimum >= d.maximum || d.count < 0 || d.count > kLargestCount) {
-    RaiseAt(12, reader.ident_start);
+    RaiseAt(12, state.reader.ident_start);
     return false;
   }
   const uint32_t range = static_cast<uint32_t>(d.maximum) - static_cast<uint32_t>(d.minimum);
@@ -64,7 +65,7 @@ bool ReadDeclarationParameters(Declaration& d) {
 uint64_t AreaLimit(AreaId area) { return area == kSceneArea ? kSceneAreaSize : kLargestArea; }
 
 void CreateVariable(const std::string& name, AreaId area, const Declaration& d) {
-  const uint64_t offset = areas.sizes[area];
+  const uint64_t offset = state.areas.sizes[area];
   if (offset + d.size > AreaBlock(area).size()) {
     Raise(41);
     return;
@@ -80,8 +81,8 @@ void CreateVariable(const std::string& name, AreaId area, const Declaration& d) 
   record.minimum = d.minimum;
   if (!AddRecord(record)) return;
   const int32_t elements = d.count > 1 ? d.count : 1;
-  for (int32_t i = 0; i < elements && !TipError; ++i) InitialiseVariable(ElementOf(record, i), d.initial);
-  areas.sizes[area] = offset + d.size;
+  for (int32_t i = 0; i < elements && !state.TipError; ++i) InitialiseVariable(ElementOf(record, i), d.initial);
+  state.areas.sizes[area] = offset + d.size;
 }
 }  // namespace
 
@@ -95,27 +96,27 @@ void DeclareVariable(bool history) {
     Raise(45);
     return;
   }
-  if (!in_scene && TipPhase != kFirstPass && TipPhase != kSecondPass) return;
+  if (!in_scene && state.TipPhase != kFirstPass && state.TipPhase != kSecondPass) return;
   const AreaId area = history ? kHistoryArea : in_scene ? kSceneArea : kResidentArea;
   const int length = ReadIdentifier(kNameLimit);
-  if (TipError) return;
+  if (state.TipError) return;
   if (length > kNameLimit) {
-    RaiseAt(6, reader.ident_start);
+    RaiseAt(6, state.reader.ident_start);
     return;
   }
   const std::string name(IdentText());
-  if (TipPhase == kFirstPass ? length <= 0 : length <= 0 || NameTaken(name)) {
-    RaiseAt(TipPhase == kFirstPass ? 12 : 5, reader.ident_start);
+  if (state.TipPhase == kFirstPass ? length <= 0 : length <= 0 || NameTaken(name)) {
+    RaiseAt(state.TipPhase == kFirstPass ? 12 : 5, state.reader.ident_start);
     return;
   }
   Declaration d;
   if (!ReadDeclarationParameters(d)) return;
-  if (TipPhase == kFirstPass) {
-    if (areas.sizes[area] + d.size > AreaLimit(area)) {
+  if (state.TipPhase == kFirstPass) {
+    if (state.areas.sizes[area] + d.size > AreaLimit(area)) {
       Raise(41);
       return;
     }
-    areas.sizes[area] += d.size;
+    state.areas.sizes[area] += d.size;
     return;
   }
   CreateVariable(name, area, d);
@@ -123,27 +124,27 @@ void DeclareVariable(bool history) {
 
 void DeclareMacro() {
   const bool in_scene = host::shell.InSceneScript;
-  if (!in_scene && TipPhase != kFirstPass) return;
+  if (!in_scene && state.TipPhase != kFirstPass) return;
   const int length = ReadIdentifier(kNameLimit);
-  if (TipError) return;
+  if (state.TipError) return;
   if (length > kNameLimit) {
-    RaiseAt(6, reader.ident_start);
+    RaiseAt(6, state.reader.ident_start);
     return;
   }
   if (length <= 0 || NameTaken(IdentText())) {
-    RaiseAt(5, reader.ident_start);
+    RaiseAt(5, state.reader.ident_start);
     return;
   }
   IdentRecord record;
-  record.SetName(reader.ident);
+  record.SetName(state.reader.ident);
   record.kind = kMacroKind;
   SkipBlanks();
-  if (*reader.pos != ',' || !SkipBlanks(1)) {
+  if (*state.reader.pos != ',' || !SkipBlanks(1)) {
     Raise(13);
     return;
   }
   const std::string_view text = ReadStringParam();
-  if (TipError) return;
+  if (state.TipError) return;
   record.value = AddMacroText(text);
   AddRecord(record);
 }
@@ -165,30 +166,30 @@ std::span<const StatementRow> DeclarationStatements() { return kDeclarationState
 
 void BeginResidentDeclarations() {
   ClearIdentifiers();
-  for (uint64_t& size : areas.sizes) size = 0;
+  for (uint64_t& size : state.areas.sizes) size = 0;
 }
 
 bool SizeAreasBetweenPasses() {
   try {
-    HistoryBlock& history = HistoryBody;
-    const uint64_t declared = areas.sizes[kHistoryArea];
+    HistoryBlock& history = state.HistoryBody;
+    const uint64_t declared = state.areas.sizes[kHistoryArea];
     if (declared != history.recorded_size || declared != history.bytes.size()) {
       history.bytes.assign(declared, 0);
-      areas.history_cleared = true;
+      state.areas.history_cleared = true;
     }
     history.recorded_size = static_cast<uint32_t>(declared);
-    areas.resident.assign(areas.sizes[kResidentArea], 0);
+    state.areas.resident.assign(state.areas.sizes[kResidentArea], 0);
   } catch (const std::bad_alloc&) {
     Raise(41);
     return false;
   }
-  areas.sizes[kHistoryArea] = areas.sizes[kResidentArea] = 0;
+  state.areas.sizes[kHistoryArea] = state.areas.sizes[kResidentArea] = 0;
   return true;
 }
 
 void FinishResidentDeclarations() {
-  areas.history_cleared = false;
-  if (areas.sizes[kSceneArea] != 0) Raise(1);
+  state.areas.history_cleared = false;
+  if (state.areas.sizes[kSceneArea] != 0) Raise(1);
 }
 
 }  // namespace tip

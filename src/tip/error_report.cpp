@@ -8,6 +8,7 @@
 #include "host/text_encoding.h"
 #include "tip/reader.h"
 #include "tip/script_buffers.h"
+#include "tip/state.h"
 
 namespace tip {
 
@@ -90,9 +91,9 @@ struct ScriptOfLine {
 
 // The script whose buffer holds the current line start.
 ScriptOfLine FindScriptOfLine() {
-  if (!reader.line_start) return {};
-  if (ResidentScript.Contains(reader.line_start)) return {&ResidentScript, host::shell.ResidentName};
-  if (SceneScript.Contains(reader.line_start)) return {&SceneScript, SceneFileName};
+  if (!state.reader.line_start) return {};
+  if (state.ResidentScript.Contains(state.reader.line_start)) return {&state.ResidentScript, host::shell.ResidentName};
+  if (state.SceneScript.Contains(state.reader.line_start)) return {&state.SceneScript, state.SceneFileName};
   return {};
 }
 
@@ -100,9 +101,9 @@ ScriptOfLine FindScriptOfLine() {
 // comes first.
 int PhysicalLineNumber(const ScriptBuffer& buffer) {
   int number = 1;
-  for (const uint8_t* p = buffer.begin(); p < reader.line_start; ++p) {
+  for (const uint8_t* p = buffer.begin(); p < state.reader.line_start; ++p) {
     if (*p == 0 || *p == kEndByte) return 0;
-    if (*p == '\r' && p + 1 < reader.line_start && p[1] == '\n') ++p;
+    if (*p == '\r' && p + 1 < state.reader.line_start && p[1] == '\n') ++p;
     if (*p == '\r' || *p == '\n') ++number;
   }
   return number;
@@ -116,13 +117,13 @@ void AppendOffendingLine(std::string& report, const uint8_t* position) {
   std::string text;
   std::ptrdiff_t column;
   if (InLineBuffer(position)) {
-    text.assign(reinterpret_cast<const char*>(reader.line));
-    column = Distance(reader.line, position);
+    text.assign(reinterpret_cast<const char*>(state.reader.line));
+    column = Distance(state.reader.line, position);
   } else {
-    const uint8_t* p = reader.line_start;
+    const uint8_t* p = state.reader.line_start;
     while (text.size() < kLineCapacity && *p != '\n' && *p != '\r' && *p != kEndByte && *p != 0)
       text += static_cast<char>(*p++);
-    column = Distance(reader.line_start, position);
+    column = Distance(state.reader.line_start, position);
   }
   if (column >= 1 && column <= kLineCapacity) report += "v\n";
   report += text;

@@ -5,21 +5,20 @@
 #include "host/message_boxes.h"
 #include "tip/error_report.h"
 #include "tip/reader.h"
+#include "tip/state.h"
 
 namespace tip {
 
-uint8_t TipError = 0;
-
-void Raise(int code) { RaiseAt(code, reader.token_start); }
+void Raise(int code) { RaiseAt(code, state.reader.token_start); }
 
 void RaiseAt(int code, const uint8_t* position) {
   const auto byte = static_cast<uint8_t>(code);
-  if (byte == 0 || TipError != 0) return;
-  TipError = byte;
+  if (byte == 0 || state.TipError != 0) return;
+  state.TipError = byte;
   const std::string report = BuildErrorReport(byte, position);
   host::ErrorBox(report, true);
 }
 
-void ClearError() { TipError = 0; }
+void ClearError() { state.TipError = 0; }
 
 }  // namespace tip

@@ -5,8 +5,6 @@
 
 namespace tip {
 
-extern uint8_t TipError;
-
 // Records the error at the token start.
 void Raise(int code);
 // Records the error at `position` (in a script buffer or in the line buffer). Codes are bytes:

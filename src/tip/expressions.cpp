@@ -6,6 +6,7 @@
 #include "tip/identifier_table.h"
 #include "tip/reader.h"
 #include "tip/registry.h"
+#include "tip/state.h"
 #include "tip/tokens.h"
 #include "tip/variables.h"
 
@@ -141,14 +142,14 @@ Token Classify(const uint8_t* p, int& length) {
 }
 
 void ReadToken() {
-  pending.resume = reader.pos;
-  if (TipError) {
+  pending.resume = state.reader.pos;
+  if (state.TipError) {
     pending.token = kEnd;
     return;
   }
-  reader.token_start = reader.pos;
+  state.reader.token_start = state.reader.pos;
   int length;
-  pending.token = Classify(reader.pos, length);
+  pending.token = Classify(state.reader.pos, length);
   if (pending.token != kEnd) SkipBlanks(length);
 }
 
@@ -203,8 +204,8 @@ int32_t PrefixStep(int32_t step) {
 
 // Requires the ')' that closes a parenthesised expression or a function's arguments.
 int32_t CloseParenthesis(int32_t value) {
-  if (TipError) return 0;
-  if (*reader.pos != ')') {
+  if (state.TipError) return 0;
+  if (*state.reader.pos != ')') {
     Raise(22);
     return 0;
   }
@@ -214,7 +215,7 @@ int32_t CloseParenthesis(int32_t value) {
 
 int32_t CallFunction(FunctionHandler handler) {
   SkipBlanks();
-  if (*reader.pos != '(') {
+  if (*state.reader.pos != '(') {
     Raise(21);
     return 0;
   }
@@ -225,8 +226,8 @@ int32_t CallFunction(FunctionHandler handler) {
 // A variable (with its postfix step) or a function call.
 int32_t NamedPrimary() {
   const int length = ReadIdentifier(kNameLimit);
-  const uint8_t* name_start = reader.ident_start;
-  if (TipError) return 0;
+  const uint8_t* name_start = state.reader.ident_start;
+  if (state.TipError) return 0;
   if (length > kNameLimit) {
     RaiseAt(6, name_start);
     return 0;
@@ -236,7 +237,7 @@ int32_t NamedPrimary() {
     if (!SelectVariable(*record)) return 0;
     const int32_t value = ReadCurrentVariable();
     SkipBlanks();
-    const uint8_t* p = reader.pos;
+    const uint8_t* p = state.reader.pos;
     if ((p[0] == '+' && p[1] == '+') || (p[0] == '-' && p[1] == '-')) {
       const uint32_t step = p[0] == '+' ? 1u : ~0u;
       WriteCurrentVariable(static_cast<int32_t>(static_cast<uint32_t>(value) + step));
@@ -252,8 +253,8 @@ int32_t NamedPrimary() {
 }
 
 int32_t UnaryBody() {
-  reader.token_start = reader.pos;
-  const uint8_t c = reader.pos[0], next = reader.pos[1];
+  state.reader.token_start = state.reader.pos;
+  const uint8_t c = state.reader.pos[0], next = state.reader.pos[1];
   if ((c == '+' || c == '-') && next == c) return PrefixStep(c == '+' ? 1 : -1);
   if (c == '!') {
     SkipBlanks(1);
@@ -281,7 +282,7 @@ int32_t UnaryBody() {
 }
 
 int32_t Unary() {
-  if (TipError) return 0;
+  if (state.TipError) return 0;
   if (nesting >= kMaxNesting) {
     Raise(20);
     return 0;
@@ -289,7 +290,7 @@ int32_t Unary() {
   ++nesting;
   const int32_t value = UnaryBody();
   --nesting;
-  return TipError ? 0 : value;
+  return state.TipError ? 0 : value;
 }
 
 // Levels 2 to 11 by precedence climbing: both operands are always evaluated.
@@ -301,7 +302,7 @@ int32_t Binary(int lowest) {
     const int precedence = kPrecedence[op];
     if (precedence == 0 || precedence < lowest) return left;
     const int32_t right = Binary(precedence + 1);
-    if (TipError) return 0;
+    if (state.TipError) return 0;
     if (DividesByZero(op, right)) {
       Raise(26);
       return left;
@@ -312,14 +313,14 @@ int32_t Binary(int lowest) {
 
 // Level 1: assignments, right-associative; the value is the one computed before clamping.
 int32_t Assignment() {
-  CurrentVariable.valid = false;
+  state.CurrentVariable.valid = false;
   const int32_t left = Binary(2);
   const Token op = pending.token;
-  if (!IsAssignment(op) || TipError) return left;
-  const VariableRef target = CurrentVariable;
+  if (!IsAssignment(op) || state.TipError) return left;
+  const VariableRef target = state.CurrentVariable;
   const int32_t right = Assignment();
-  CurrentVariable = target;
-  if (TipError) return 0;
+  state.CurrentVariable = target;
+  if (state.TipError) return 0;
   if (!target.valid) {
     Raise(40);
     return 0;
@@ -335,10 +336,10 @@ int32_t Assignment() {
 }  // namespace
 
 int32_t EvaluateExpression() {
-  pending.resume = reader.pos;
+  pending.resume = state.reader.pos;
   const int32_t value = Assignment();
-  reader.pos = pending.resume;
-  return TipError ? 0 : value;
+  state.reader.pos = pending.resume;
+  return state.TipError ? 0 : value;
 }
 
 int32_t EvaluatePrimary() { return Unary(); }

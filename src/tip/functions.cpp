@@ -9,6 +9,7 @@
 #include "tip/errors.h"
 #include "tip/parameters.h"
 #include "tip/registry.h"
+#include "tip/state.h"
 
 namespace tip {
 

@@ -1,21 +1,18 @@
 #include "tip/message_lines.h"
 
+#include "tip/state.h"
+
 namespace tip {
 
-std::vector<MessageLine> MessageLines;
-int32_t TextColour = kDefaultTextColour;
-int32_t ShadowColour = kDefaultShadowColour;
-int32_t TextSize = kDefaultTextSize;
-
 void AddMessageLine(std::string_view text) {
-  if (MessageLines.size() >= kMaxMessageLines) return;
-  MessageLines.push_back({std::string(text), TextColour, ShadowColour, TextSize});
+  if (state.MessageLines.size() >= kMaxMessageLines) return;
+  state.MessageLines.push_back({std::string(text), state.TextColour, state.ShadowColour, state.TextSize});
 }
 
 void ResetTextAttributes() {
-  TextColour = kDefaultTextColour;
-  ShadowColour = kDefaultShadowColour;
-  TextSize = kDefaultTextSize;
+  state.TextColour = kDefaultTextColour;
+  state.ShadowColour = kDefaultShadowColour;
+  state.TextSize = kDefaultTextSize;
 }
 
 }  // namespace tip

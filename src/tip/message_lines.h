@@ -20,11 +20,6 @@ struct MessageLine {
   int32_t size = kDefaultTextSize;
 };
 
-extern std::vector<MessageLine> MessageLines;
-extern int32_t TextColour;
-extern int32_t ShadowColour;
-extern int32_t TextSize;
-
 // Adds a line with the current attributes; nothing once 250 lines are collected.
 void AddMessageLine(std::string_view text);
 void ResetTextAttributes();

@@ -3,22 +3,23 @@
 #include "tip/errors.h"
 #include "tip/expressions.h"
 #include "tip/reader.h"
+#include "tip/state.h"
 #include "tip/tokens.h"
 
 namespace tip {
 
 namespace {
 int ReadOptionalNumber(int32_t& value, bool in_parens) {
-  if (TipError) return kParamError;
-  if (AtLineEnd() || (in_parens && *reader.pos == ')')) return kParamAbsent;
-  if (*reader.pos == ',') {
+  if (state.TipError) return kParamError;
+  if (AtLineEnd() || (in_parens && *state.reader.pos == ')')) return kParamAbsent;
+  if (*state.reader.pos == ',') {
     SkipBlanks(1);
     return kParamAbsent;
   }
   const int32_t result = EvaluateExpression();
-  if (TipError) return kParamError;
+  if (state.TipError) return kParamError;
   value = result;
-  if (*reader.pos == ',') SkipBlanks(1);
+  if (*state.reader.pos == ',') SkipBlanks(1);
   return kParamPresent;
 }
 }  // namespace
@@ -39,8 +40,8 @@ bool InRange(int32_t value, int32_t low, int32_t high) {
 }
 
 bool RequiredComma(int missing_code) {
-  if (TipError) return false;
-  if (*reader.pos == ',') {
+  if (state.TipError) return false;
+  if (*state.reader.pos == ',') {
     SkipBlanks(1);
     return true;
   }
@@ -49,29 +50,29 @@ bool RequiredComma(int missing_code) {
 }
 
 int OptionalName(std::string& name, uint8_t extra) {
-  if (TipError) return kParamError;
+  if (state.TipError) return kParamError;
   if (AtLineEnd()) return kParamAbsent;
-  if (*reader.pos == ',') {
+  if (*state.reader.pos == ',') {
     SkipBlanks(1);
     return kParamAbsent;
   }
-  reader.extra_ident_char = extra;
+  state.reader.extra_ident_char = extra;
   const int length = ReadIdentifier(kNameLimit);
-  reader.extra_ident_char = 0;
-  if (TipError) return kParamError;
+  state.reader.extra_ident_char = 0;
+  if (state.TipError) return kParamError;
   if (length == 0 || length > kNameLimit) {
-    RaiseAt(length == 0 ? 12 : 6, reader.ident_start);
+    RaiseAt(length == 0 ? 12 : 6, state.reader.ident_start);
     return kParamError;
   }
   name.assign(IdentText());
   SkipBlanks();
-  if (*reader.pos == ',') SkipBlanks(1);
+  if (*state.reader.pos == ',') SkipBlanks(1);
   return kParamPresent;
 }
 
 bool RequiredName(std::string& name, uint8_t extra) {
   const int answer = OptionalName(name, extra);
-  if (answer == kParamAbsent) RaiseAt(12, reader.pos);
+  if (answer == kParamAbsent) RaiseAt(12, state.reader.pos);
   return answer == kParamPresent;
 }
 

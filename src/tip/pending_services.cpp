@@ -4,6 +4,7 @@
 
 #include "tip/errors.h"
 #include "tip/parameters.h"
+#include "tip/state.h"
 
 namespace tip {
 
@@ -55,7 +56,7 @@ constexpr PendingService kSubsystemServices[] = {
 bool RunPendingService(int32_t number) {
   for (const PendingService& pending : kSubsystemServices)
     if (pending.number == number) {
-      if (pending.parameters_valid() && !TipError) Raise(kErrorNotBuilt);
+      if (pending.parameters_valid() && !state.TipError) Raise(kErrorNotBuilt);
       return true;
     }
   return false;

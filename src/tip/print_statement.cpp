@@ -6,6 +6,7 @@
 #include "tip/errors.h"
 #include "tip/parameters.h"
 #include "tip/reader.h"
+#include "tip/state.h"
 #include "tip/statement_table.h"
 #include "tip/tokens.h"
 
@@ -18,8 +19,8 @@ void StmtPrint() {
   host::DebugLines* sink = host::DebugSink();
   if (!sink) return;
   std::string text(ReadStringParam());
-  if (TipError) return;
-  if (*reader.pos == ',') SkipBlanks(1);
+  if (state.TipError) return;
+  if (*state.reader.pos == ',') SkipBlanks(1);
   int32_t value = 0;
   const int answer = OptionalNumber(value);
   if (answer == kParamError) return;

@@ -6,28 +6,30 @@
 #include "tip/at_forms.h"
 #include "tip/errors.h"
 #include "tip/script_buffers.h"
+#include "tip/state.h"
 
 namespace tip {
 
-Reader reader;
-int TipPhase = 0;
+std::string_view IdentText() { return {state.reader.ident, static_cast<size_t>(state.reader.ident_length)}; }
+
+bool AtLineEnd() { return IsLineEndByte(*state.reader.pos); }
 
 void ResetReader() {
-  reader.pos = reader.line_start = reader.token_start = nullptr;
-  reader.next_line = reader.ident_start = reader.statement_start = nullptr;
-  std::memset(reader.line, 0, sizeof reader.line);
-  std::memset(reader.ident, 0, sizeof reader.ident);
-  reader.ident_length = 0;
-  std::memset(reader.string, 0, sizeof reader.string);
-  reader.pending_lead = false;
-  reader.extra_ident_char = 0;
-  TipPhase = 0;
+  state.reader.pos = state.reader.line_start = state.reader.token_start = nullptr;
+  state.reader.next_line = state.reader.ident_start = state.reader.statement_start = nullptr;
+  std::memset(state.reader.line, 0, sizeof state.reader.line);
+  std::memset(state.reader.ident, 0, sizeof state.reader.ident);
+  state.reader.ident_length = 0;
+  std::memset(state.reader.string, 0, sizeof state.reader.string);
+  state.reader.pending_lead = false;
+  state.reader.extra_ident_char = 0;
+  state.TipPhase = 0;
 }
 
 bool InLineBuffer(const uint8_t* position) {
   auto p = reinterpret_cast<uintptr_t>(position);
-  auto begin = reinterpret_cast<uintptr_t>(reader.line);
-  return p >= begin && p < begin + sizeof reader.line;
+  auto begin = reinterpret_cast<uintptr_t>(state.reader.line);
+  return p >= begin && p < begin + sizeof state.reader.line;
 }
 
 namespace {
@@ -48,7 +50,7 @@ bool SkipBlockComment(const uint8_t*& p) {
 }  // namespace
 
 int ReadScriptChar() {
-  const uint8_t*& p = reader.pos;
+  const uint8_t*& p = state.reader.pos;
   const uint8_t c = p[0];
   const uint8_t next = p[1];
   ++p;
@@ -79,17 +81,17 @@ int ReadScriptChar() {
 }
 
 bool SkipBlanks(int advance) {
-  if (TipError) return false;
-  for (int i = 0; i < advance && !IsTextEnd(*reader.pos); ++i) ++reader.pos;
+  if (state.TipError) return false;
+  for (int i = 0; i < advance && !IsTextEnd(*state.reader.pos); ++i) ++state.reader.pos;
   for (;;) {
     // Plain blanks and characters without comments need no comment-aware reading.
-    const uint8_t byte = *reader.pos;
+    const uint8_t byte = *state.reader.pos;
     if (byte > ' ' && byte != '/' && byte != ';') return true;
     if (byte != 0 && byte != '\n' && byte != '\r' && byte != kEndByte && byte <= ' ') {
-      ++reader.pos;
+      ++state.reader.pos;
       continue;
     }
-    const uint8_t* before = reader.pos;
+    const uint8_t* before = state.reader.pos;
     const int c = ReadScriptChar();
     if (c == kUnclosedComment) {
       Raise(9);
@@ -97,18 +99,18 @@ bool SkipBlanks(int advance) {
     }
     if (c == kEndOfText) return false;
     if (c == kLineEnd) {
-      reader.pos = before;
+      state.reader.pos = before;
       return false;
     }
     if (c > ' ') {
-      reader.pos = before;
+      state.reader.pos = before;
       return true;
     }
   }
 }
 
 bool SkipRawLine() {
-  const uint8_t*& p = reader.pos;
+  const uint8_t*& p = state.reader.pos;
   for (;;) {
     while (*p != '\n' && *p != '\r' && *p != '/' && !IsTextEnd(*p)) ++p;
     const uint8_t c = *p;
@@ -134,36 +136,36 @@ bool LineWriter::Put(const uint8_t* bytes, int count) {
     Raise(8);
     return false;
   }
-  std::memcpy(reader.line + length, bytes, static_cast<size_t>(count));
+  std::memcpy(state.reader.line + length, bytes, static_cast<size_t>(count));
   length += count;
   return true;
 }
 
-void LineWriter::Finish() { reader.line[length] = 0; }
+void LineWriter::Finish() { state.reader.line[length] = 0; }
 
 bool ReadLogicalLine() {
-  if (TipError) return false;
+  if (state.TipError) return false;
   LineWriter out;
-  reader.line_start = reader.pos;
+  state.reader.line_start = state.reader.pos;
   for (;;) {
-    reader.token_start = reader.pos;
+    state.reader.token_start = state.reader.pos;
     const int c = ReadScriptChar();
     if (c == kEndOfText || c == kLineEnd) {
       out.Finish();
-      reader.next_line = reader.pos;
-      return reader.pos != reader.line_start;
+      state.reader.next_line = state.reader.pos;
+      return state.reader.pos != state.reader.line_start;
     }
     if (c == kUnclosedComment) {
       out.Finish();
       Raise(9);
       return false;
     }
-    uint8_t bytes[2] = {static_cast<uint8_t>(c), *reader.pos};
+    uint8_t bytes[2] = {static_cast<uint8_t>(c), *state.reader.pos};
     bool fits;
     if (c == '@') {
       fits = ExpandAtForm(out);
     } else if (host::IsLeadByte(bytes[0]) && !IsTextEnd(bytes[1])) {
-      ++reader.pos;
+      ++state.reader.pos;
       fits = out.Put(bytes, 2);
     } else {
       fits = out.Put(bytes, 1);
@@ -175,6 +177,6 @@ bool ReadLogicalLine() {
   }
 }
 
-void ReadFromLine() { reader.pos = reader.line; }
+void ReadFromLine() { state.reader.pos = state.reader.line; }
 
 }  // namespace tip

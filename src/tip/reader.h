@@ -36,15 +36,14 @@ struct Reader {
   uint8_t extra_ident_char = 0;              // '.' or '#' while file names or labels are read
 };
 
-extern Reader reader;
-extern int TipPhase;
-
 void ResetReader();
 
-inline std::string_view IdentText() { return {reader.ident, static_cast<size_t>(reader.ident_length)}; }
+// The last identifier read.
+std::string_view IdentText();
 
 inline bool IsLineEndByte(uint8_t c) { return c == 0 || c == '\n' || c == '\r' || c == 0x1A; }
-inline bool AtLineEnd() { return IsLineEndByte(*reader.pos); }
+// Whether the read position is at the end of its line.
+bool AtLineEnd();
 bool InLineBuffer(const uint8_t* position);
 
 // Reads one character of raw script text with comments: a block comment gives one blank, a line

@@ -12,33 +12,32 @@
 #include "tip/scene_run.h"
 #include "tip/script_buffers.h"
 #include "tip/script_loader.h"
+#include "tip/state.h"
 #include "tip/statements.h"
 #include "tip/variables.h"
 
 namespace tip {
 
-int32_t SceneEndValue = 0;
-std::string SaveDescription;
 SceneRunHooks scene_run_hooks;
 
 namespace {
-void ForgetPositions() { reader.next_line = reader.token_start = reader.line_start = nullptr; }
+void ForgetPositions() { state.reader.next_line = state.reader.token_start = state.reader.line_start = nullptr; }
 
 void EndSkipping() {
   if (host::lib.SkipMode > 0) host::lib.SkipMode = 0;
 }
 
 void RunDeclarationPass(int phase) {
-  TipPhase = phase;
-  reader.pos = ResidentScript.begin();
+  state.TipPhase = phase;
+  state.reader.pos = state.ResidentScript.begin();
   while (!host::lib.QuitRequested && ExecuteLine(DeclarationTable()) != kStop) {
   }
 }
 
-bool Healthy() { return !TipError && !host::lib.QuitRequested; }
+bool Healthy() { return !state.TipError && !host::lib.QuitRequested; }
 
 bool ProcessResident(std::vector<uint8_t>&& bytes) {
-  ReplaceScript(ResidentScript, std::move(bytes));
+  ReplaceScript(state.ResidentScript, std::move(bytes));
   host::shell.InSceneScript = false;
   BeginResidentDeclarations();
   RunDeclarationPass(kFirstPass);
@@ -51,33 +50,23 @@ bool ProcessResident(std::vector<uint8_t>&& bytes) {
 }  // namespace
 
 void Startup() {
-  ResetReader();
-  ClearError();
+  state.Reset();
   ClearIdentifiers();
-  ResetVariableAreas();
-  UnloadScript(ResidentScript);
-  UnloadScript(SceneScript);
-  SceneFileName.clear();
-  MessageLines.clear();
-  MessageLines.reserve(kMaxMessageLines);
-  ResetTextAttributes();
-  SceneEndValue = 0;
-  SaveDescription.clear();
 }
 
 void Shutdown() {
   scene_run_hooks.remove_animations();
-  UnloadScript(ResidentScript);
-  UnloadScript(SceneScript);
-  SceneFileName.clear();
-  MessageLines.clear();
+  UnloadScript(state.ResidentScript);
+  UnloadScript(state.SceneScript);
+  state.SceneFileName.clear();
+  state.MessageLines.clear();
   ClearIdentifiers();
   ResetVariableAreas();
   ResetReader();
 }
 
 bool LoadResident() {
-  if (ResidentScript.loaded()) return false;
+  if (state.ResidentScript.loaded()) return false;
   std::vector<uint8_t> bytes;
   if (!LoadScriptFile(host::shell.ResidentName, bytes)) {
     Raise(101);
@@ -87,37 +76,37 @@ bool LoadResident() {
 }
 
 bool LoadResidentText(std::string_view text) {
-  if (ResidentScript.loaded()) return false;
+  if (state.ResidentScript.loaded()) return false;
   std::vector<uint8_t> bytes;
   MakeScriptBytes(host::shell.ResidentName, text, bytes);
   return ProcessResident(std::move(bytes));
 }
 
-void UnloadResident() { UnloadScript(ResidentScript); }
+void UnloadResident() { UnloadScript(state.ResidentScript); }
 
-void RaiseError(int code) { RaiseAt(code, reader.ident_start); }
+void RaiseError(int code) { RaiseAt(code, state.reader.ident_start); }
 
 int RunScene(std::string_view script, std::string_view label) {
-  SceneEndValue = 0;
-  if (!ResidentScript.loaded() && !LoadResident()) return -1;
+  state.SceneEndValue = 0;
+  if (!state.ResidentScript.loaded() && !LoadResident()) return -1;
   ForgetPositions();
   scene_run_hooks.forget_last_choices();
   // Copies: the shell's words change while the scene runs.
   const std::string script_name(script), label_name(label);
-  if (Call(script_name, label_name, ResidentScript.begin()) == kFlowFailed) return -1;
+  if (Call(script_name, label_name, state.ResidentScript.begin()) == kFlowFailed) return -1;
   host::ShellState& shell = host::shell;
   shell.NextLabel.clear();
   shell.NextScript.clear();
   shell.NextGameMode = 0;
-  MessageLines.clear();
-  TipPhase = kSceneRun;
+  state.MessageLines.clear();
+  state.TipPhase = kSceneRun;
   scene_run_hooks.show_scene_view();
   shell.SceneAbort = false;
   EndSkipping();
-  reader.pos = reader.next_line;
+  state.reader.pos = state.reader.next_line;
   for (;;) {
     const int answer = ExecuteLine(StatementTable());
-    if (answer == kMessageText) AddMessageLine(reinterpret_cast<const char*>(reader.line));
+    if (answer == kMessageText) AddMessageLine(reinterpret_cast<const char*>(state.reader.line));
     if (answer == kStop || host::lib.QuitRequested || shell.SceneAbort) break;
   }
   ResetTextAttributes();
@@ -125,8 +114,8 @@ int RunScene(std::string_view script, std::string_view label) {
   scene_run_hooks.clear_areas();
   scene_run_hooks.remove_animations();
   EndSkipping();
-  reader.token_start = reader.line_start = nullptr;
-  return Healthy() ? SceneEndValue : -1;
+  state.reader.token_start = state.reader.line_start = nullptr;
+  return Healthy() ? state.SceneEndValue : -1;
 }
 
 }  // namespace tip

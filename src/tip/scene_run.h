@@ -9,9 +9,6 @@
 
 namespace tip {
 
-extern int32_t SceneEndValue;
-extern std::string SaveDescription;  // at most 14 bytes
-
 // The scene's part in the scene run, installed by the engine assembly.
 struct SceneRunHooks {
   // At the start of a run: `menu`, `select` start afresh.

@@ -5,12 +5,9 @@
 #include "host/debug_sink.h"
 #include "host/shared_state.h"
 #include "tip/reader.h"
+#include "tip/state.h"
 
 namespace tip {
-
-ScriptBuffer ResidentScript;
-ScriptBuffer SceneScript;
-std::string SceneFileName;
 
 namespace {
 constexpr size_t kDebugLineLimit = 256;
@@ -33,10 +30,10 @@ bool ScriptBuffer::Contains(const uint8_t* position) const {
   return loaded() && p >= reinterpret_cast<uintptr_t>(begin()) && p < reinterpret_cast<uintptr_t>(end());
 }
 
-ScriptBuffer& CurrentScript() { return host::shell.InSceneScript ? SceneScript : ResidentScript; }
+ScriptBuffer& CurrentScript() { return host::shell.InSceneScript ? state.SceneScript : state.ResidentScript; }
 
 std::string CurrentScriptName() {
-  return host::shell.InSceneScript ? SceneFileName : host::shell.ResidentName;
+  return host::shell.InSceneScript ? state.SceneFileName : host::shell.ResidentName;
 }
 
 void MakeScriptBytes(std::string_view name, std::string_view text, std::vector<uint8_t>& bytes) {
@@ -58,8 +55,8 @@ void ReplaceScript(ScriptBuffer& buffer, std::vector<uint8_t>&& bytes) {
   static uint64_t installs = 0;
   buffer.bytes = std::move(bytes);
   buffer.generation = ++installs;
-  for (const uint8_t** position : {&reader.pos, &reader.line_start, &reader.token_start, &reader.next_line,
-                                   &reader.ident_start, &reader.statement_start})
+  for (const uint8_t** position : {&state.reader.pos, &state.reader.line_start, &state.reader.token_start, &state.reader.next_line,
+                                   &state.reader.ident_start, &state.reader.statement_start})
     Rebase(*position, old_begin, old_end, buffer.bytes);
 }
 

@@ -21,10 +21,6 @@ struct ScriptBuffer {
   bool Contains(const uint8_t* position) const;
 };
 
-extern ScriptBuffer ResidentScript;
-extern ScriptBuffer SceneScript;
-extern std::string SceneFileName;  // the file in the scene buffer; empty when none was loaded
-
 // The buffer that executes now: the scene buffer while `InSceneScript` is set.
 ScriptBuffer& CurrentScript();
 // The name of the script that executes now: the resident name or the scene file name.

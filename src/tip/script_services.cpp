@@ -12,6 +12,7 @@
 #include "tip/parameters.h"
 #include "tip/reader.h"
 #include "tip/registry.h"
+#include "tip/state.h"
 #include "tip/variables.h"
 
 namespace tip {
@@ -40,7 +41,7 @@ int32_t KeyStatesIntoArray() {
   int32_t index = 0;
   const IdentRecord* record = ResolveVariable(&index);
   if (!record) return 0;
-  const VariableRef ref = CurrentVariable;
+  const VariableRef ref = state.CurrentVariable;
   SkipBlanks();
   if (record->element_code != 1 || record->count - index < 256) {
     Raise(23);

@@ -5,6 +5,7 @@
 #include "tip/errors.h"
 #include "tip/reader.h"
 #include "tip/scene_run.h"
+#include "tip/state.h"
 #include "tip/tokens.h"
 
 namespace tip {
@@ -16,8 +17,8 @@ const KeywordTable* current_table = nullptr;
 const KeywordTable& CurrentTable() { return current_table ? *current_table : StatementTable(); }
 
 int ClassifyAndExecute(const KeywordTable& table) {
-  reader.statement_start = reader.pos;
-  if (*reader.pos >= 0x80) return kMessageText;
+  state.reader.statement_start = state.reader.pos;
+  if (*state.reader.pos >= 0x80) return kMessageText;
   const int length = ReadIdentifier(kNameLimit);
   if (host::lib.QuitRequested) return kStop;
   if (length == 0) return kContinue;
@@ -38,20 +39,20 @@ int ExecuteLine(const KeywordTable& table) {
   ReadFromLine();
   int answer;
   if (!SkipBlanks()) {
-    answer = TipError ? kStop : kContinue;
-  } else if (*reader.pos == '#') {
+    answer = state.TipError ? kStop : kContinue;
+  } else if (*state.reader.pos == '#') {
     answer = kContinue;
   } else {
     answer = ClassifyAndExecute(table);
     if (answer == kStop) {
       if (&table == &StatementTable())
         Raise(2);
-      else if (!TipError && !host::lib.QuitRequested)
+      else if (!state.TipError && !host::lib.QuitRequested)
         answer = kContinue;
     }
   }
   current_table = outer;
-  reader.pos = reader.next_line;
+  state.reader.pos = state.reader.next_line;
   return answer;
 }
 

@@ -8,6 +8,7 @@
 #include "tip/expressions.h"
 #include "tip/reader.h"
 #include "tip/script_buffers.h"
+#include "tip/state.h"
 
 namespace tip {
 
@@ -16,7 +17,7 @@ bool IsDigit(uint8_t c) { return c >= '0' && c <= '9'; }
 
 bool IsNameByte(uint8_t c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || IsDigit(c) || c == '_' ||
-         (c != 0 && c == reader.extra_ident_char);
+         (c != 0 && c == state.reader.extra_ident_char);
 }
 
 bool IsTextEnd(uint8_t c) { return c == 0 || c == kEndByte; }
@@ -33,25 +34,25 @@ uint8_t AsciiLower(uint8_t c) { return (c >= 'A' && c <= 'Z') ? static_cast<uint
 // «prefix?primary»: the read position is on the '?'.
 int AppendComputedSuffix(int limit, int prefix_length, bool digit_first) {
   char prefix[kNameLimit + 1];
-  std::memcpy(prefix, reader.ident, sizeof prefix);
-  const uint8_t* start = reader.ident_start;
-  ++reader.pos;
+  std::memcpy(prefix, state.reader.ident, sizeof prefix);
+  const uint8_t* start = state.reader.ident_start;
+  ++state.reader.pos;
   const std::string digits = std::to_string(EvaluatePrimary());
-  std::memcpy(reader.ident, prefix, sizeof prefix);
-  reader.ident_start = start;
-  reader.ident_length = prefix_length;
+  std::memcpy(state.reader.ident, prefix, sizeof prefix);
+  state.reader.ident_start = start;
+  state.reader.ident_length = prefix_length;
   const int total = prefix_length + static_cast<int>(digits.size());
   if (total > limit) return total;
-  std::memcpy(reader.ident + prefix_length, digits.data(), digits.size());
-  reader.ident[total] = 0;
-  reader.ident_length = total;
+  std::memcpy(state.reader.ident + prefix_length, digits.data(), digits.size());
+  state.reader.ident[total] = 0;
+  state.reader.ident_length = total;
   return digit_first || prefix_length == 0 ? -total : total;
 }
 
 // Reads digits of `radix` (16 or 2) after a 0x or 0z prefix; `limit` is the largest value that
 // may take a further digit.
 int32_t ReadPrefixedDigits(int radix, uint32_t limit) {
-  const uint8_t*& p = reader.pos;
+  const uint8_t*& p = state.reader.pos;
   const int first = HexValue(*p);
   if (first < 0 || first >= radix) {
     Raise(24);
@@ -72,7 +73,7 @@ int32_t ReadPrefixedDigits(int radix, uint32_t limit) {
 }
 
 int32_t ReadDecimalDigits() {
-  const uint8_t*& p = reader.pos;
+  const uint8_t*& p = state.reader.pos;
   uint32_t value = 0;
   for (;; ++p) {
     if (*p == '_') continue;
@@ -90,21 +91,21 @@ int32_t ReadDecimalDigits() {
 uint32_t ReadEscapeDigits(int radix, int max_digits) {
   uint32_t value = 0;
   for (int n = 0; n < max_digits; ++n) {
-    const int digit = HexValue(*reader.pos);
+    const int digit = HexValue(*state.reader.pos);
     if (digit < 0 || digit >= radix) break;
     value = value * static_cast<uint32_t>(radix) + static_cast<uint32_t>(digit);
-    ++reader.pos;
+    ++state.reader.pos;
   }
   return value;
 }
 }  // namespace
 
 int ReadIdentifier(int limit) {
-  reader.ident_start = reader.pos;
-  reader.ident[0] = 0;
-  reader.ident_length = 0;
-  if (TipError) return 0;
-  const uint8_t* p = reader.pos;
+  state.reader.ident_start = state.reader.pos;
+  state.reader.ident[0] = 0;
+  state.reader.ident_length = 0;
+  if (state.TipError) return 0;
+  const uint8_t* p = state.reader.pos;
   int count = 0;
   while (count <= limit) {
     const uint8_t c = *p;
@@ -118,41 +119,41 @@ int ReadIdentifier(int limit) {
       break;
     }
   }
-  reader.pos = p;
+  state.reader.pos = p;
   if (count > limit) return count;
-  std::memcpy(reader.ident, reader.ident_start, static_cast<size_t>(count));
-  reader.ident[count] = 0;
-  reader.ident_length = count;
-  const bool digit_first = count > 0 && IsDigit(static_cast<uint8_t>(reader.ident[0]));
+  std::memcpy(state.reader.ident, state.reader.ident_start, static_cast<size_t>(count));
+  state.reader.ident[count] = 0;
+  state.reader.ident_length = count;
+  const bool digit_first = count > 0 && IsDigit(static_cast<uint8_t>(state.reader.ident[0]));
   if (*p == '?') return AppendComputedSuffix(limit, count, digit_first);
   return digit_first ? -count : count;
 }
 
 int32_t ReadNumber() {
-  const uint8_t* p = reader.pos;
+  const uint8_t* p = state.reader.pos;
   int32_t value;
   if (p[0] == '0' && AsciiLower(p[1]) == 'x') {
-    reader.pos += 2;
+    state.reader.pos += 2;
     value = ReadPrefixedDigits(16, 0x0FFFFFFFu);
   } else if (p[0] == '0' && AsciiLower(p[1]) == 'z') {
-    reader.pos += 2;
+    state.reader.pos += 2;
     value = ReadPrefixedDigits(2, 0x7FFFFFFFu);
   } else {
     value = ReadDecimalDigits();
   }
-  if (TipError) return 0;
+  if (state.TipError) return 0;
   SkipBlanks();
   return value;
 }
 
 int32_t ReadCharConstant() {
-  ++reader.pos;
-  reader.pending_lead = false;
+  ++state.reader.pos;
+  state.reader.pending_lead = false;
   uint32_t value = 0;
   for (int count = 0;; ++count) {
-    const uint8_t c = *reader.pos;
+    const uint8_t c = *state.reader.pos;
     if (c == '\'') {
-      ++reader.pos;
+      ++state.reader.pos;
       return static_cast<int32_t>(value);
     }
     if (IsLineEndByte(c) || count == 4) {
@@ -164,18 +165,18 @@ int32_t ReadCharConstant() {
 }
 
 uint8_t DecodeChar() {
-  const uint8_t c = *reader.pos++;
-  if (reader.pending_lead) {
-    reader.pending_lead = false;
+  const uint8_t c = *state.reader.pos++;
+  if (state.reader.pending_lead) {
+    state.reader.pending_lead = false;
     return c;
   }
   if (host::IsLeadByte(c)) {
-    reader.pending_lead = true;
+    state.reader.pending_lead = true;
     return c;
   }
-  const uint8_t escape = *reader.pos;
+  const uint8_t escape = *state.reader.pos;
   if (c != '\\' || IsTextEnd(escape)) return c;
-  ++reader.pos;
+  ++state.reader.pos;
   switch (AsciiLower(escape)) {
     case 'a': return 7;
     case 'b': return 8;
@@ -189,33 +190,33 @@ uint8_t DecodeChar() {
     default: break;
   }
   if (!IsDigit(escape)) return escape;
-  --reader.pos;
+  --state.reader.pos;
   return static_cast<uint8_t>(ReadEscapeDigits(10, 3));
 }
 
 std::string_view ReadStringParam() {
-  std::memset(reader.string, 0, sizeof reader.string);
-  if (TipError) return {};
+  std::memset(state.reader.string, 0, sizeof state.reader.string);
+  if (state.TipError) return {};
   int length = 0;
   auto store = [&length](uint8_t byte) {
-    if (length < kStringCapacity) reader.string[length++] = byte;
+    if (length < kStringCapacity) state.reader.string[length++] = byte;
   };
-  if (*reader.pos == '"') {
-    ++reader.pos;
-    reader.pending_lead = false;
-    while (*reader.pos != '"') {
-      if (IsLineEndByte(*reader.pos)) {
+  if (*state.reader.pos == '"') {
+    ++state.reader.pos;
+    state.reader.pending_lead = false;
+    while (*state.reader.pos != '"') {
+      if (IsLineEndByte(*state.reader.pos)) {
         Raise(28);
         return {};
       }
       store(DecodeChar());
     }
-    ++reader.pos;
+    ++state.reader.pos;
   } else {
-    while (*reader.pos > ' ' && *reader.pos != ',') store(*reader.pos++);
+    while (*state.reader.pos > ' ' && *state.reader.pos != ',') store(*state.reader.pos++);
   }
   SkipBlanks();
-  const char* text = reinterpret_cast<const char*>(reader.string);
+  const char* text = reinterpret_cast<const char*>(state.reader.string);
   return {text, std::strlen(text)};
 }
 

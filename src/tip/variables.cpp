@@ -3,17 +3,14 @@
 #include "tip/errors.h"
 #include "tip/expressions.h"
 #include "tip/reader.h"
+#include "tip/state.h"
 #include "tip/tokens.h"
 
 namespace tip {
 
-HistoryBlock HistoryBody;
-VariableAreas areas;
-VariableRef CurrentVariable;
-
 std::vector<uint8_t>& AreaBlock(uint8_t area) {
-  if (area == kHistoryArea) return HistoryBody.bytes;
-  return area == kResidentArea ? areas.resident : areas.scene;
+  if (area == kHistoryArea) return state.HistoryBody.bytes;
+  return area == kResidentArea ? state.areas.resident : state.areas.scene;
 }
 
 namespace {
@@ -87,39 +84,39 @@ bool SelectVariable(const IdentRecord& record, int32_t* index_out) {
   int32_t index = 0;
   if (record.count > 0) {
     SkipBlanks();
-    if (*reader.pos != '[') {
+    if (*state.reader.pos != '[') {
       Raise(42);
       return false;
     }
     SkipBlanks(1);
-    const uint8_t* index_start = reader.pos;
+    const uint8_t* index_start = state.reader.pos;
     index = EvaluateExpression();
-    if (TipError) return false;
-    if (*reader.pos != ']') {
+    if (state.TipError) return false;
+    if (*state.reader.pos != ']') {
       Raise(43);
       return false;
     }
-    ++reader.pos;
+    ++state.reader.pos;
     if (index < 0 || index >= record.count) {
       RaiseAt(44, index_start);
       return false;
     }
   }
-  CurrentVariable = ElementOf(record, index);
+  state.CurrentVariable = ElementOf(record, index);
   if (index_out) *index_out = index;
   return true;
 }
 
 const IdentRecord* ResolveVariable(int32_t* index) {
   const int length = ReadIdentifier(kNameLimit);
-  if (TipError) return nullptr;
+  if (state.TipError) return nullptr;
   if (length > kNameLimit) {
-    RaiseAt(6, reader.ident_start);
+    RaiseAt(6, state.reader.ident_start);
     return nullptr;
   }
   const IdentRecord* record = length > 0 ? LookupName(IdentText()) : nullptr;
   if (!record || record->kind != kVariableKind) {
-    RaiseAt(40, reader.ident_start);
+    RaiseAt(40, state.reader.ident_start);
     return nullptr;
   }
   return SelectVariable(*record, index) ? record : nullptr;
@@ -132,31 +129,31 @@ int32_t ReadVariable(const VariableRef& ref) {
 }
 
 int32_t ReadCurrentVariable() {
-  if (!CurrentVariable.valid) {
+  if (!state.CurrentVariable.valid) {
     Raise(40);
     return 0;
   }
-  return ReadVariable(CurrentVariable);
+  return ReadVariable(state.CurrentVariable);
 }
 
 void WriteCurrentVariable(int32_t value) {
-  if (!CurrentVariable.valid) {
+  if (!state.CurrentVariable.valid) {
     Raise(40);
     return;
   }
-  Store(CurrentVariable, value, true);
+  Store(state.CurrentVariable, value, true);
 }
 
 void InitialiseVariable(const VariableRef& ref, int32_t value) {
-  Store(ref, value, !areas.history_cleared);
+  Store(ref, value, !state.areas.history_cleared);
 }
 
 void ResetVariableAreas() {
-  areas.resident.clear();
-  areas.scene.assign(kSceneAreaSize, 0);
-  for (uint64_t& size : areas.sizes) size = 0;
-  areas.history_cleared = false;
-  CurrentVariable = {};
+  state.areas.resident.clear();
+  state.areas.scene.assign(kSceneAreaSize, 0);
+  for (uint64_t& size : state.areas.sizes) size = 0;
+  state.areas.history_cleared = false;
+  state.CurrentVariable = {};
 }
 
 }  // namespace tip

@@ -20,8 +20,6 @@ struct HistoryBlock {
   uint32_t recorded_size = 0;
 };
 
-extern HistoryBlock HistoryBody;
-
 // The resident and scene areas belong to the script language; the history area is HistoryBody.
 struct VariableAreas {
   std::vector<uint8_t> resident;
@@ -29,8 +27,6 @@ struct VariableAreas {
   uint64_t sizes[3] = {};         // bytes laid out so far, indexed by AreaId
   bool history_cleared = false;   // freshly cleared: declarations initialise it freely
 };
-
-extern VariableAreas areas;
 
 std::vector<uint8_t>& AreaBlock(uint8_t area);
 
@@ -43,8 +39,6 @@ struct VariableRef {
   int32_t minimum = 0;
   int32_t maximum = 0;
 };
-
-extern VariableRef CurrentVariable;
 
 // Element `index` of a variable (0 for a plain one).
 VariableRef ElementOf(const IdentRecord& record, int32_t index);

@@ -3,6 +3,7 @@
 #include "app/menu_commands.h"
 #include "app/shell_fixture.h"
 #include "host/display.h"
+#include "player/state.h"
 
 namespace {
 
@@ -34,11 +35,11 @@ TEST_F(ShellTest, GameMenuEnablesItsItemsByTheStateAsItDropsDown) {
 TEST_F(ShellTest, SettingsMenuChecksItsPairsFromTheRecordUnderEnabledParentsOnly) {
   Start();
   Item("MSvoic").enabled = true;  // as with a wave output
-  player::SettingsRecord[player::kFullScreen] = 0;
-  player::SettingsRecord[player::kPadOn] = 1;
-  player::SettingsRecord[player::kOverlayDisplay] = 0;
-  player::SettingsRecord[player::kVoiceOn] = 0;
-  player::SettingsRecord[player::kEffectsOn] = 1;  // its parent stays disabled
+  player::state.SettingsRecord[player::kFullScreen] = 0;
+  player::state.SettingsRecord[player::kPadOn] = 1;
+  player::state.SettingsRecord[player::kOverlayDisplay] = 0;
+  player::state.SettingsRecord[player::kVoiceOn] = 0;
+  player::state.SettingsRecord[player::kEffectsOn] = 1;  // its parent stays disabled
   app::MenuDropDown("MenuSett");
   const std::pair<const char*, bool> checks[] = {
       {"MSMwin", true}, {"MSMful", false}, {"MSConn", true},  {"MSCoff", false},
@@ -60,7 +61,7 @@ TEST_F(ShellTest, CommandsSetTheirRecordBytes) {
   Start();
   for (const char* parent : {"MSvoic", "MSefct", "MSmusi"}) Item(parent).enabled = true;
   for (const Case& c : cases) {
-    player::SettingsRecord[c.offset] = static_cast<uint8_t>(c.before);
+    player::state.SettingsRecord[c.offset] = static_cast<uint8_t>(c.before);
     app::InvokeMenuItem(c.item);
     EXPECT_EQ(Record(c.offset), c.after) << c.item;
   }
@@ -68,7 +69,7 @@ TEST_F(ShellTest, CommandsSetTheirRecordBytes) {
 
 TEST_F(ShellTest, ItemsUnderADisabledMenuDoNothing) {
   Start();
-  player::SettingsRecord[player::kVoiceOn] = 1;
+  player::state.SettingsRecord[player::kVoiceOn] = 1;
   app::InvokeMenuItem("MSVoff");  // "音声" is disabled without a wave output
   EXPECT_EQ(Record(player::kVoiceOn), 1);
   host::shell.BootState = 9;
@@ -96,7 +97,7 @@ TEST_F(ShellTest, DisplayModeCommandsSwitchOnceAndMoveTheMenuBar) {
 }
 
 TEST_F(ShellTest, SmallDesktopForcesFullScreenAndDisablesTheModeMenu) {
-  player::SettingsRecord[player::kFullScreen] = 0;
+  player::state.SettingsRecord[player::kFullScreen] = 0;
   Start(640, 480);
   EXPECT_EQ(host::shell.DisplayMode, -1);
   EXPECT_FALSE(Item("MSmode").enabled);

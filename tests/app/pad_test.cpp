@@ -8,6 +8,7 @@
 #include "host/shell_windows.h"
 #include "host/timing.h"
 #include "host/window.h"
+#include "player/state.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST(PadPlacementTest, PlacesThePadByTheRoomOnTheDesktop) {
 
 TEST_F(ShellTest, PadShowsAtTheFirstPaintWhenOnAndBesideTheWindow) {
   PutPadPicture();
-  player::SettingsRecord[player::kPadOn] = 1;
+  player::state.SettingsRecord[player::kPadOn] = 1;
   Start(1920, 1080);
   const host::ShellWindow& pad = host::GetShellWindow(host::ShellWindowKind::Pad);
   EXPECT_TRUE(pad.visible);
@@ -55,7 +56,7 @@ TEST_F(ShellTest, PadShowsAtTheFirstPaintWhenOnAndBesideTheWindow) {
 }
 
 TEST_F(ShellTest, WithoutItsPictureThePadNeverShows) {
-  player::SettingsRecord[player::kPadOn] = 1;
+  player::state.SettingsRecord[player::kPadOn] = 1;
   Start();
   EXPECT_FALSE(host::GetShellWindow(host::ShellWindowKind::Pad).visible);
   EXPECT_EQ(player::Pad.areas, nullptr);
@@ -66,7 +67,7 @@ TEST_F(ShellTest, WithoutItsPictureThePadNeverShows) {
 
 TEST_F(ShellTest, ScriptedPadLineHoldsADirectionForItsTime) {
   PutPadPicture();
-  player::SettingsRecord[player::kPadOn] = 1;
+  player::state.SettingsRecord[player::kPadOn] = 1;
   Start(1920, 1080, "10 pad 6 50\n100 pad 8 20\n");
   ASSERT_NE(player::Pad.SetEnabled, nullptr);
   player::Pad.SetEnabled(true);  // as map mode does
@@ -86,7 +87,7 @@ TEST_F(ShellTest, ScriptedPadLineHoldsADirectionForItsTime) {
 
 TEST_F(ShellTest, PadDrawsPressedAndNormalFaces) {
   PutPadPicture();
-  player::SettingsRecord[player::kPadOn] = 1;
+  player::state.SettingsRecord[player::kPadOn] = 1;
   Start();
   const gfx::Bitmap* client = host::GetShellWindow(host::ShellWindowKind::Pad).picture;
   ASSERT_NE(client, nullptr);

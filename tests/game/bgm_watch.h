@@ -10,14 +10,15 @@
 #include "player/settings.h"
 #include "media/sound_file_writer.h"
 #include "palette_picture.h"
+#include "player/state.h"
 #include "support/engine_fixture.h"
 
 namespace gametest {
 
 // BGM tracks are read as wave files (PCMS\BGMnn.WAV), with BGM on.
 inline void UseWaveBgm() {
-  player::SettingsRecord[player::kBgmSource] = 1;
-  player::SettingsRecord[player::kBgmOn] = 1;
+  player::state.SettingsRecord[player::kBgmSource] = 1;
+  player::state.SettingsRecord[player::kBgmOn] = 1;
 }
 
 // PCMS\BGMnn.WAV: `ms` milliseconds of silence, 8000 Hz mono 8-bit.

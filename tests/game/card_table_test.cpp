@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "game/card_table.h"
+#include "game/state.h"
 #include "gfx/bitmap.h"
 #include "host/random.h"
 #include "scene/buffers.h"
 #include "support/engine_fixture.h"
+#include "support/pictures.h"
+#include "tip/state.h"
 
 namespace scenetest {
 namespace {
@@ -22,14 +25,11 @@ uint32_t FaceColour(int number, int suit) { return static_cast<uint32_t>((number
 uint32_t JokerColour(int joker) { return static_cast<uint32_t>(0xE0E000 + joker); }
 
 gfx::Bitmap CardPicture() {
-  gfx::Bitmap picture(980, 440, gfx::PixelFormat::Rgb24);
-  for (int y = 0; y < 440; ++y)
-    for (int x = 0; x < 980; ++x) {
-      const int column = x / 70, row = y / 110;
-      uint32_t colour = column < 13 ? FaceColour(column, row) : row == 0 ? kBack : JokerColour(row);
-      picture.set_pixel(x, y, colour);
-    }
-  return picture;
+  auto colour_of = [](int x, int y) {
+    const int column = x / 70, row = y / 110;
+    return column < 13 ? FaceColour(column, row) : row == 0 ? kBack : JokerColour(row);
+  };
+  return gfx_test::Painted(980, 440, colour_of, gfx::PixelFormat::Rgb24);
 }
 
 class CardTableTest : public EngineTest {
@@ -37,28 +37,27 @@ class CardTableTest : public EngineTest {
   void StartTable(bool with_pictures = true, std::vector<uint32_t> capture_at = {}) {
     if (with_pictures) PutPicture("DATA", "CARDPICT", CardPicture());
     Start({}, std::move(capture_at));
-    for (int y = 0; y < 480; ++y)
-      for (int x = 0; x < 640; ++x) scene::WindowCanvas->set_pixel(x, y, kTable);
+    gfx_test::Paint(*scene::WindowCanvas, [](int, int) { return kTable; });
     host::RandomStates[1] = 12345;
     RunLines("call 201, 0");
   }
   // Puts these codes at the top of the deck.
   static void StackDeck(std::vector<uint8_t> codes) {
-    game::CardTable& t = game::card_table;
+    game::CardTable& t = game::state.card_table;
     std::copy(codes.begin(), codes.end(), t.Deck + t.DeckPos);
   }
   static uint32_t At(int x, int y) { return scene::WindowCanvas->pixel(x, y); }
   int32_t Value(const std::string& expression) {
     const std::string name = "value" + std::to_string(++values_);
     RunLines("int " + name + "\nlet " + name + " = " + expression + "\nprint v, " + name);
-    return tip::TipError || Printed().empty() ? -1000 : std::stoi(Printed().back().substr(1));
+    return tip::state.TipError || Printed().empty() ? -1000 : std::stoi(Printed().back().substr(1));
   }
   int values_ = 0;
 };
 
 TEST_F(CardTableTest, SeededDeckIsAPermutationThatRepeatsWithItsSeed) {
   StartTable();
-  const game::CardTable& t = game::card_table;
+  const game::CardTable& t = game::state.card_table;
   EXPECT_EQ(t.DeckSize, 52);
   EXPECT_EQ(t.DeckPos, 0);
   std::vector<uint8_t> first(t.Deck, t.Deck + 52), sorted = first;
@@ -79,18 +78,18 @@ TEST_F(CardTableTest, DealsTakeTheDeckInOrderAndHandsCountModuloTen) {
   StackDeck({6, 12 + 13, 4 + 26, 9, 0, 7});  // seven, king, five | ten, ace, eight
   RunLines("call 201, 1, 0, 0\ncall 201, 1, 0, 1\ncall 201, 1, 0, 2\n"
            "call 201, 1, 1, 0\ncall 201, 1, 1, 1\ncall 201, 1, 1, 2");
-  EXPECT_EQ(game::card_table.places[1].code, 25);
-  EXPECT_EQ(game::card_table.places[2].suit, 2);
-  EXPECT_EQ(game::card_table.places[0].state, 0);
+  EXPECT_EQ(game::state.card_table.places[1].code, 25);
+  EXPECT_EQ(game::state.card_table.places[2].suit, 2);
+  EXPECT_EQ(game::state.card_table.places[0].state, 0);
   EXPECT_EQ(Value("system(201, 0, 0)"), 2);  // (7 + 0 + 5) mod 10
   EXPECT_EQ(Value("system(201, 0, 1)"), 9);  // 0 + 1 + 8
-  EXPECT_EQ(game::card_table.places[0].state, 1);
-  EXPECT_EQ(game::card_table.DeckPos, 6);
+  EXPECT_EQ(game::state.card_table.places[0].state, 1);
+  EXPECT_EQ(game::state.card_table.DeckPos, 6);
 }
 
 TEST_F(CardTableTest, DrawAdviceCountsTheUndealtCardsBelowTen) {
   StartTable();
-  game::CardTable& t = game::card_table;
+  game::CardTable& t = game::state.card_table;
   t.DeckPos = 47;
   StackDeck({0, 1, 8, 9, 12});  // ace, two, nine, ten, king
   EXPECT_EQ(Value("system(201, 1, 5)"), 1);  // ace and two stay at 9 or below, the nine not
@@ -101,7 +100,7 @@ TEST_F(CardTableTest, DrawAdviceCountsTheUndealtCardsBelowTen) {
 
 TEST_F(CardTableTest, ClearedCardsComeBackBeforeTheRestAtTheNextShuffle) {
   StartTable();
-  game::CardTable& t = game::card_table;
+  game::CardTable& t = game::state.card_table;
   RunLines("call 201, 1, 0, 0\ncall 201, 1, 1, 2");
   const uint8_t dealt[] = {t.places[0].code, t.places[5].code};
   RunLines("call 200, 1");
@@ -121,7 +120,7 @@ TEST_F(CardTableTest, ClearedCardsComeBackBeforeTheRestAtTheNextShuffle) {
 
 TEST_F(CardTableTest, TheFiftyThirdCardReshufflesTheWholeDeck) {
   StartTable();
-  game::CardTable& t = game::card_table;
+  game::CardTable& t = game::state.card_table;
   t.DeckPos = 51;
   RunLines("call 201, 1, 0, 0\ncall 201, 1, 0, 1");
   EXPECT_EQ(t.DeckPos, 1);
@@ -180,20 +179,20 @@ TEST_F(CardTableTest, WithoutTheCardPictureTheServicesStillRun) {
   EXPECT_EQ(Value("system(201, 0, 0)"), 2);
   EXPECT_EQ(At(400, 10), kTable);
   EXPECT_EQ(At(10, 10), kTable);
-  EXPECT_EQ(tip::TipError, 0);
+  EXPECT_EQ(tip::state.TipError, 0);
 }
 
 TEST_F(CardTableTest, PlacesThatDoNotExistAndATableThatIsOffDealNothing) {
   StartTable();
   RunLines("call 201, 1, 2, 0\ncall 201, 1, -1, 2");
-  EXPECT_EQ(game::card_table.DeckPos, 0);
+  EXPECT_EQ(game::state.card_table.DeckPos, 0);
   EXPECT_EQ(Value("system(201, 0, 7)"), 0);
   RunLines("call 201, 1, 0, 3");  // place 3 is hand 1's first
-  EXPECT_EQ(game::card_table.places[3].state, 0);
+  EXPECT_EQ(game::state.card_table.places[3].state, 0);
   RunLines("call 200, 0\ncall 201, 1, 0, 0\ncall 200, 1\ncall 200, 2, 0, 0, 1");
-  EXPECT_FALSE(game::card_table.on);
-  EXPECT_EQ(game::card_table.DeckPos, 1);
-  EXPECT_EQ(tip::TipError, 0);
+  EXPECT_FALSE(game::state.card_table.on);
+  EXPECT_EQ(game::state.card_table.DeckPos, 1);
+  EXPECT_EQ(tip::state.TipError, 0);
 }
 
 TEST_F(CardTableTest, ParameterErrors) {
@@ -209,7 +208,7 @@ TEST_F(CardTableTest, ParameterErrors) {
   for (const Case& c : cases) {
     StartTable();
     RunLines(std::string("int v\n") + c.line);
-    EXPECT_EQ(tip::TipError, c.error) << c.line;
+    EXPECT_EQ(tip::state.TipError, c.error) << c.line;
   }
 }
 

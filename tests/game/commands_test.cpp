@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/save_load.h"
+#include "game/state.h"
 #include "gfx/fills.h"
 #include "host/shared_state.h"
 #include "host/text_encoding.h"
@@ -34,7 +35,7 @@ TEST_F(CommandsTest, F6OpensTheLoadScreenAndF5NeedsAStandingPlayer) {
   EXPECT_EQ(Captured(200).pixel(5, 5), 0x535353u);  // white darkened to 33 %
   EXPECT_EQ(Captured(400).pixel(5, 5), 0xFFFFFFu);
   EXPECT_EQ(Captured(600).pixel(5, 5), 0xFFFFFFu);
-  EXPECT_EQ(game::save_load.LastSlotChosen, 0);
+  EXPECT_EQ(game::state.save_load.LastSlotChosen, 0);
 }
 
 TEST_F(CommandsTest, TheGameMenusItemsFollowTheirEnableRules) {

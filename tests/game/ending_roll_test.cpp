@@ -9,6 +9,7 @@
 #include "scene/buffers.h"
 #include "support/engine_fixture.h"
 #include "tip/message_lines.h"
+#include "tip/state.h"
 
 namespace scenetest {
 namespace {
@@ -27,7 +28,7 @@ class EndingRollTest : public EngineTest {
   }
   // `count` message lines, the second of them a lone ideographic space.
   static void CollectLines(int count) {
-    tip::MessageLines.clear();
+    tip::state.MessageLines.clear();
     for (int i = 0; i < count; ++i) tip::AddMessageLine(i == 1 ? "\x81\x40" : "\x82\x60\x82\x60\x82\x60");
   }
   static bool AnyWhite(const gfx::Bitmap& picture, int top) {
@@ -55,10 +56,10 @@ TEST_F(EndingRollTest, TextScrollsUpAndPicturesRiseAndSink) {
   game::PlayExtrasBgm(5, true);
   CollectLines(50);
   RunLines("call 150, 0");
-  EXPECT_EQ(tip::TipError, 0);
+  EXPECT_EQ(tip::state.TipError, 0);
   EXPECT_EQ(Now(), 509 * kFrameMs);
   EXPECT_TRUE(game::ExtrasBgmPlaying());  // the music goes on after the roll
-  EXPECT_TRUE(tip::MessageLines.empty());
+  EXPECT_TRUE(tip::state.MessageLines.empty());
 
   // Frame 50 shows the roll from row 100: line i at window row 380 + 16 i.
   const gfx::Bitmap& frame50 = Captured(FrameTime(50));
@@ -86,7 +87,7 @@ TEST_F(EndingRollTest, HoldingSkipEndsTheRollAtOnce) {
   game::PlayExtrasBgm(5, true);
   CollectLines(10);
   RunLines("call 150, 1");
-  EXPECT_EQ(tip::TipError, 0);
+  EXPECT_EQ(tip::state.TipError, 0);
   EXPECT_LE(Now(), 1001u);
   EXPECT_FALSE(game::ExtrasBgmPlaying());
 }
@@ -97,10 +98,10 @@ TEST_F(EndingRollTest, AMissingPictureBeepsAndDropsTheLines) {
   Start();
   CollectLines(3);
   RunLines("call 150, 2");
-  EXPECT_EQ(tip::TipError, 0);
+  EXPECT_EQ(tip::state.TipError, 0);
   EXPECT_EQ(port().beeps, 1);
   EXPECT_EQ(Now(), 0u);
-  EXPECT_TRUE(tip::MessageLines.empty());
+  EXPECT_TRUE(tip::state.MessageLines.empty());
 }
 
 TEST_F(EndingRollTest, SetOutOfRangeOrMissing) {
@@ -108,7 +109,7 @@ TEST_F(EndingRollTest, SetOutOfRangeOrMissing) {
   for (const auto& [line, error] : cases) {
     Start();
     RunLines(line);
-    EXPECT_EQ(tip::TipError, error) << line;
+    EXPECT_EQ(tip::state.TipError, error) << line;
   }
 }
 

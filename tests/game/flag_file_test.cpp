@@ -5,12 +5,15 @@
 
 #include "game/game.h"
 #include "game/slot_files.h"
+#include "game/state.h"
 #include "host/joystick.h"
 #include "host/shared_state.h"
 #include "player/settings.h"
+#include "player/state.h"
 #include "support/file_size_limit.h"
 #include "support/run_engine.h"
 #include "support/scratch_dir.h"
+#include "tip/state.h"
 #include "tip/variables.h"
 
 namespace {
@@ -36,7 +39,7 @@ std::string Bytes(std::initializer_list<int> values) {
 
 TEST_F(FlagFileTest, MissingFileGivesDefaultsAndWritesHeaderAlone) {
   game::ReadFlagFile();
-  const uint8_t* r = player::SettingsRecord;
+  const uint8_t* r = player::state.SettingsRecord;
   EXPECT_EQ(r[0], 218);
   EXPECT_EQ(r[2], 2);
   EXPECT_EQ(r[4] + r[5] + r[6], 3);
@@ -55,11 +58,11 @@ TEST_F(FlagFileTest, AlternateMarkerIsKeptWithMasksAndHistory) {
   record[32] = 0x10;  // Enter on button 5
   WriteTextFile(dir_ + "FLAG0000", record + "HIST");
   game::ReadFlagFile();
-  EXPECT_EQ(player::SettingsRecord[0], 237);
-  EXPECT_EQ(player::SettingsRecord[1], 1);
+  EXPECT_EQ(player::state.SettingsRecord[0], 237);
+  EXPECT_EQ(player::state.SettingsRecord[1], 1);
   EXPECT_EQ(host::JoystickButtonMasks[host::kMaskEnter], 0x10);
-  EXPECT_EQ(tip::HistoryBody.recorded_size, 4u);
-  EXPECT_EQ(std::string(tip::HistoryBody.bytes.begin(), tip::HistoryBody.bytes.end()), "HIST");
+  EXPECT_EQ(tip::state.HistoryBody.recorded_size, 4u);
+  EXPECT_EQ(std::string(tip::state.HistoryBody.bytes.begin(), tip::state.HistoryBody.bytes.end()), "HIST");
   host::JoystickButtonMasks[host::kMaskEscape] = 0x20;
   ASSERT_TRUE(game::WriteFlagFile());
   std::string written = ReadTextFile(dir_ + "FLAG0000");
@@ -72,12 +75,12 @@ TEST_F(FlagFileTest, AlternateMarkerIsKeptWithMasksAndHistory) {
 TEST_F(FlagFileTest, InvalidMarkerOrShortFileResets) {
   WriteTextFile(dir_ + "FLAG0000", std::string(64, '\x07'));
   game::ReadFlagFile();
-  EXPECT_EQ(player::SettingsRecord[0], 218);
-  EXPECT_EQ(player::SettingsRecord[1], 0);
+  EXPECT_EQ(player::state.SettingsRecord[0], 218);
+  EXPECT_EQ(player::state.SettingsRecord[1], 0);
   WriteTextFile(dir_ + "FLAG0000", std::string(10, '\xDA'));  // shorter than the record
   game::ReadFlagFile();
-  EXPECT_EQ(player::SettingsRecord[1], 0);
-  EXPECT_EQ(tip::HistoryBody.recorded_size, 0u);
+  EXPECT_EQ(player::state.SettingsRecord[1], 0);
+  EXPECT_EQ(tip::state.HistoryBody.recorded_size, 0u);
 }
 
 TEST_F(FlagFileTest, SlotNamesAndSaveHeaderOnly) {
@@ -85,9 +88,9 @@ TEST_F(FlagFileTest, SlotNamesAndSaveHeaderOnly) {
   EXPECT_EQ(game::SlotFileName(9999), "FLAG9999");
   WriteTextFile(dir_ + "FLAG0003", std::string(128, 'h') + "body");
   ASSERT_TRUE(game::TransferSlot(3, game::SlotMode::ReadHeader));
-  EXPECT_EQ(game::SaveHeader[0], 'h');
-  EXPECT_EQ(game::SaveBody.recorded_size, 4u);
-  EXPECT_GT(game::LastSlotWriteTime, 0);
+  EXPECT_EQ(game::state.SaveHeader[0], 'h');
+  EXPECT_EQ(game::state.SaveBody.recorded_size, 4u);
+  EXPECT_GT(game::state.LastSlotWriteTime, 0);
   EXPECT_FALSE(game::TransferSlot(10000, game::SlotMode::Read));
 }
 
@@ -111,7 +114,7 @@ TEST_F(FlagFileTest, ReadsFromTheGameDirectoryWhenTheSaveDirectoryHasNone) {
   record[13] = 0;
   WriteTextFile(dir_ + "FLAG0000", record);
   game::ReadFlagFile();
-  EXPECT_EQ(player::SettingsRecord[13], 0);
+  EXPECT_EQ(player::state.SettingsRecord[13], 0);
   ASSERT_TRUE(game::WriteFlagFile());
   EXPECT_EQ(ReadTextFile(saves + "FLAG0000").size(), 64u);
 }
@@ -124,7 +127,7 @@ TEST_F(FlagFileTest, AGivenSaveDirectoryIsTheOnlyPlaceRead) {
   record[13] = 0;
   WriteTextFile(dir_ + "FLAG0000", record);
   game::ReadFlagFile();
-  EXPECT_EQ(player::SettingsRecord[13], 3);  // defaults: the game directory's file is not read
+  EXPECT_EQ(player::state.SettingsRecord[13], 3);  // defaults: the game directory's file is not read
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "media/audio_state.h"
 #include "scene/buffers.h"
 #include "support/engine_fixture.h"
+#include "support/pictures.h"
+#include "tip/state.h"
 
 namespace scenetest {
 namespace {
@@ -21,10 +23,7 @@ uint32_t FrameColour(int frame) { return 0x004000u + static_cast<uint32_t>(frame
 uint32_t PageColour(int page) { return 0x400000u + static_cast<uint32_t>(page) * 0x100000; }
 
 gfx::Bitmap Filled(int width, int height, uint32_t (*colour)(int x, int y)) {
-  gfx::Bitmap picture(width, height, gfx::PixelFormat::Rgb24);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) picture.set_pixel(x, y, colour(x, y));
-  return picture;
+  return gfx_test::Painted(width, height, colour, gfx::PixelFormat::Rgb24);
 }
 
 class MusicRoomTest : public EngineTest {
@@ -66,7 +65,7 @@ TEST_F(MusicRoomTest, ClicksAndArrowKeysChooseWhatPlays) {
             "+500 click 59 235",      // exit
             {2400, 3500, 3900, 4400, 5600, 6200});
   RunLines("call 160, 0");
-  EXPECT_EQ(tip::TipError, 0);
+  EXPECT_EQ(tip::state.TipError, 0);
   EXPECT_EQ(tracks_, (std::vector<int32_t>{7, 0, 3, 58, 1, 58, 0, 58, 0, 7}));
   EXPECT_FALSE(host::shell.SystemScreenOpen);
   // The earlier BGM plays again, looping.
@@ -121,7 +120,7 @@ TEST_F(MusicRoomTest, AMissingPictureBeepsAndReturns) {
   EXPECT_EQ(Now(), 0u);
   EXPECT_EQ(game::ExtrasBgmTrack(), 7);
   RunLines("call 160");
-  EXPECT_EQ(tip::TipError, 12);
+  EXPECT_EQ(tip::state.TipError, 12);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "palette_picture.h"
 #include "scene/buffers.h"
 #include "support/engine_fixture.h"
+#include "tip/state.h"
 
 namespace scenetest {
 namespace {
@@ -49,7 +50,7 @@ TEST_F(OpeningMovieTest, PicturesFollowTheTimelineToItsEnd) {
   gametest::PutBgmWave(dir(), 1, 126000);  // the movie waits for its end
   const std::vector<uint32_t> times = {2000, 4300, 4900, 5100, 10000, 40000, 60500, 63500, 100600, 125060};
   Play("", times);
-  EXPECT_EQ(tip::TipError, 0);
+  EXPECT_EQ(tip::state.TipError, 0);
   EXPECT_GE(Now(), 126000u);
   EXPECT_LE(Now(), 126010u);
   EXPECT_FALSE(game::ExtrasBgmPlaying());

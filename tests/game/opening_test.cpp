@@ -8,6 +8,7 @@
 #include "gfx/effects.h"
 #include "scene/buffers.h"
 #include "support/engine_fixture.h"
+#include "support/pictures.h"
 
 namespace scenetest {
 namespace {
@@ -16,10 +17,7 @@ constexpr uint32_t kUntouched = 0x123456;
 
 // Every pixel tells where it lies in the logo: its column in the low ten bits, its row above.
 gfx::Bitmap PositionLogo() {
-  gfx::Bitmap logo(640, 480, gfx::PixelFormat::Rgb24);
-  for (int y = 0; y < 480; ++y)
-    for (int x = 0; x < 640; ++x) logo.set_pixel(x, y, static_cast<uint32_t>(x | y << 10));
-  return logo;
+  return gfx_test::Painted(640, 480, [](int x, int y) { return x | y << 10; }, gfx::PixelFormat::Rgb24);
 }
 
 int LogoColumn(uint32_t pixel) { return static_cast<int>(pixel & 0x3FF); }
@@ -37,8 +35,7 @@ class OpeningTest : public EngineTest {
     if (with_logo) PutPicture("DATA", "LOGO016", PositionLogo());
     Start(input, std::move(capture_at));
     host::shell.BootState = 9;
-    for (int y = 0; y < 480; ++y)
-      for (int x = 0; x < 640; ++x) scene::WindowCanvas->set_pixel(x, y, kUntouched);
+    gfx_test::Paint(*scene::WindowCanvas, [](int, int) { return kUntouched; });
     game::RunOpening();
   }
   static const gfx::Bitmap& Window() { return *scene::WindowCanvas; }

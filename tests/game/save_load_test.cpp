@@ -14,6 +14,7 @@
 #include "support/file_size_limit.h"
 #include "support/run_engine.h"
 #include "scene/sound.h"
+#include "tip/state.h"
 #include "tip/variables.h"
 
 namespace {
@@ -53,7 +54,7 @@ class SaveLoadTest : public scenetest::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     Start();
-    tip::areas.resident.assign(kVariables, 'v');
+    tip::state.areas.resident.assign(kVariables, 'v');
     host::shell.NextGameMode = 8;
   }
   std::string SlotPath(int slot) { return (dir() / ("FLAG000" + std::to_string(slot))).string(); }
@@ -88,7 +89,7 @@ TEST_F(SaveLoadTest, RejectedFilesWarnAndChangeNothing) {
     EXPECT_FALSE(host::shell.SceneAbort);
     EXPECT_EQ(host::shell.NextGameMode, 8);
     EXPECT_FALSE(game::Restore());  // nothing waits to be restored
-    EXPECT_EQ(std::string(tip::areas.resident.begin(), tip::areas.resident.end()), "vvvvv");
+    EXPECT_EQ(std::string(tip::state.areas.resident.begin(), tip::state.areas.resident.end()), "vvvvv");
     EXPECT_EQ(ReadTextFile(SlotPath(2)), c.file);
   }
   EXPECT_EQ(ReadTextFile(SlotPath(4)), "other slot");
@@ -101,9 +102,9 @@ TEST_F(SaveLoadTest, AcceptedSceneSaveIsRestoredOnlyByTheRestore) {
   ASSERT_TRUE(game::Load(2));
   EXPECT_TRUE(host::shell.SceneAbort);
   EXPECT_EQ(host::shell.NextGameMode, 4);
-  EXPECT_EQ(std::string(tip::areas.resident.begin(), tip::areas.resident.end()), "vvvvv");
+  EXPECT_EQ(std::string(tip::state.areas.resident.begin(), tip::state.areas.resident.end()), "vvvvv");
   ASSERT_TRUE(game::Restore());
-  EXPECT_EQ(std::string(tip::areas.resident.begin(), tip::areas.resident.end()), "VVVVV");
+  EXPECT_EQ(std::string(tip::state.areas.resident.begin(), tip::state.areas.resident.end()), "VVVVV");
   EXPECT_EQ(host::shell.NextScript, "next");
   EXPECT_EQ(host::shell.NextLabel, "label");
   EXPECT_EQ(scene::sound.CurrentBgmTrack, 12);

@@ -2,10 +2,12 @@
 // they leave behind.
 #include <gtest/gtest.h>
 
+#include "game/state.h"
 #include "game/system_screens.h"
 #include "gfx/fills.h"
 #include "host/shared_state.h"
 #include "player/settings.h"
+#include "player/state.h"
 #include "scene/buffers.h"
 #include "support/engine_fixture.h"
 #include "support/run_engine.h"
@@ -55,9 +57,9 @@ TEST_F(ScreensTest, PanelLeadsToTheConfigScreenAndCancelsBack) {
       "700 click 10 10 right\n"  // leaves the config screen
       "900 click 10 10 right\n");  // closes the panel
   EXPECT_EQ(printed, std::vector<std::string>{"back"});
-  EXPECT_EQ(player::SettingsRecord[player::kOverlayDisplay], 0);
-  EXPECT_EQ(game::system_screens.LastSystemChoice, 1);
-  EXPECT_EQ(game::system_screens.LastConfigChoice, 5);
+  EXPECT_EQ(player::state.SettingsRecord[player::kOverlayDisplay], 0);
+  EXPECT_EQ(game::state.system_screens.LastSystemChoice, 1);
+  EXPECT_EQ(game::state.system_screens.LastConfigChoice, 5);
   EXPECT_FALSE(host::shell.SystemScreenOpen);
   // The panel's place shows the scene again, exactly.
   for (int y = 147; y < 147 + 186; y += 7)
@@ -69,9 +71,9 @@ TEST_F(ScreensTest, PanelLeadsToTheConfigScreenAndCancelsBack) {
 TEST_F(ScreensTest, ConfigScreenByKeysSkipsTheOptionsInForce) {
   // Window and pad on are in force: the first keyboard stop is full screen, the next pad off.
   PlayMain("call 3, 1\nend\n", "100 key DOWN\n200 key RETURN\n300 key ESCAPE\n");
-  EXPECT_EQ(player::SettingsRecord[player::kPadOn], 0);
-  EXPECT_EQ(player::SettingsRecord[player::kFullScreen], 0);
-  EXPECT_EQ(game::system_screens.LastConfigChoice, 3);
+  EXPECT_EQ(player::state.SettingsRecord[player::kPadOn], 0);
+  EXPECT_EQ(player::state.SettingsRecord[player::kFullScreen], 0);
+  EXPECT_EQ(game::state.system_screens.LastConfigChoice, 3);
 }
 
 TEST_F(ScreensTest, ExitAnsweredNoReturnsToThePanel) {
@@ -82,7 +84,7 @@ TEST_F(ScreensTest, ExitAnsweredNoReturnsToThePanel) {
                                 "1500 click 450 320\n"  // no
                                 "2300 key ESCAPE\n");
   EXPECT_EQ(printed, std::vector<std::string>{"back"});
-  EXPECT_EQ(game::system_screens.LastSystemChoice, 4);
+  EXPECT_EQ(game::state.system_screens.LastSystemChoice, 4);
 }
 
 TEST_F(ScreensTest, BackToTheTitleAsksOnceInThePanel) {

@@ -3,13 +3,14 @@
 // runs out, and the window pictures at given times (the page marker's blink, a talking mouth,
 // a magnified area).
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "gfx/bitmap.h"
+#include "support/png_reader.h"
 #include "support/run_engine.h"
 #include "support/scratch_dir.h"
 
@@ -17,34 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgb;
-  uint32_t At(int x, int y) const {
-    const uint8_t* p = &rgb[(static_cast<size_t>(y) * width + x) * 3];
-    return p[0] << 16 | p[1] << 8 | p[2];
-  }
-  // The pixels of a rectangle, row by row.
-  std::vector<uint32_t> Area(int x, int y, int w, int h) const {
-    std::vector<uint32_t> pixels;
-    for (int py = y; py < y + h; ++py)
-      for (int px = x; px < x + w; ++px) pixels.push_back(At(px, py));
-    return pixels;
-  }
-};
-
-Picture ReadPng(const std::string& path) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  Picture picture;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return picture;
-  image.format = PNG_FORMAT_RGB;
-  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return picture;
-  picture.width = static_cast<int>(image.width);
-  picture.height = static_cast<int>(image.height);
-  picture.rgb = std::move(rgb);
-  return picture;
+// The pixels of a rectangle of a picture, row by row.
+std::vector<uint32_t> Area(const gfx::Bitmap& picture, int x, int y, int w, int h) {
+  std::vector<uint32_t> pixels;
+  for (int py = y; py < y + h; ++py)
+    for (int px = x; px < x + w; ++px) pixels.push_back(picture.pixel(px, py));
+  return pixels;
 }
 
 TEST(DemoStory, PlaysThroughWithMenusAreasSkippingAndAnimations) {
@@ -58,28 +37,28 @@ TEST(DemoStory, PlaysThroughWithMenusAreasSkippingAndAnimations) {
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.output, ReadTextFile((source / "trace.txt").string()));
 
-  const Picture marker_a = ReadPng(out + "/marker_a.png"), marker_b = ReadPng(out + "/marker_b.png");
-  ASSERT_EQ(marker_a.width, 640);
-  ASSERT_EQ(marker_b.width, 640);
+  const gfx::Bitmap marker_a = ReadPng(out + "/marker_a.png"), marker_b = ReadPng(out + "/marker_b.png");
+  ASSERT_EQ(marker_a.width(), 640);
+  ASSERT_EQ(marker_b.width(), 640);
   // The marker after the page's last line is white in one picture and black in the other;
   // the rest of the window is the same.
-  EXPECT_NE(marker_a.Area(0, 376, 640, 16), marker_b.Area(0, 376, 640, 16));
-  EXPECT_EQ(marker_a.Area(0, 0, 640, 370), marker_b.Area(0, 0, 640, 370));
+  EXPECT_NE(Area(marker_a, 0, 376, 640, 16), Area(marker_b, 0, 376, 640, 16));
+  EXPECT_EQ(Area(marker_a, 0, 0, 640, 370), Area(marker_b, 0, 0, 640, 370));
 
   // Kaito's mouth (28x20 at (306, 176)) moves while the page talks.
   std::set<std::vector<uint32_t>> mouths;
   for (const char* name : {"talk_a", "talk_b", "talk_c", "talk_d"}) {
-    const Picture talk = ReadPng(out + "/" + name + ".png");
-    ASSERT_EQ(talk.width, 640) << name;
-    mouths.insert(talk.Area(306, 176, 28, 20));
+    const gfx::Bitmap talk = ReadPng(out + "/" + name + ".png");
+    ASSERT_EQ(talk.width(), 640) << name;
+    mouths.insert(Area(talk, 306, 176, 28, 20));
   }
   EXPECT_GE(mouths.size(), 2u);
 
   // Pointed at, the cat (120x112 at (470, 180)) is shown half as large again at (430, 0).
-  const Picture zoom = ReadPng(out + "/cat_zoom.png");
-  ASSERT_EQ(zoom.width, 640);
-  EXPECT_EQ(zoom.At(430 + 90, 84), zoom.At(470 + 60, 180 + 56));
-  EXPECT_EQ(zoom.At(430 + 30, 30), zoom.At(470 + 20, 180 + 20));
+  const gfx::Bitmap zoom = ReadPng(out + "/cat_zoom.png");
+  ASSERT_EQ(zoom.width(), 640);
+  EXPECT_EQ(zoom.pixel(430 + 90, 84), zoom.pixel(470 + 60, 180 + 56));
+  EXPECT_EQ(zoom.pixel(430 + 30, 30), zoom.pixel(470 + 20, 180 + 20));
 }
 
 }  // namespace

@@ -3,13 +3,14 @@
 // and the waits on a video (`sleep -3`, and `sleep` mode 3 letting a loop finish its pass, its
 // panel staying until `video` with no name).
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "gfx/bitmap.h"
+#include "support/png_reader.h"
 #include "support/run_engine.h"
 #include "support/scratch_dir.h"
 #include "support/sound_samples.h"
@@ -24,14 +25,9 @@ using sound_test::MsToFrame;
 
 // 0x00BBGGRR of a pixel of a PNG snapshot; -1 when it cannot be read.
 int64_t SnapshotPixel(const std::string& path, int x, int y) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return -1;
-  image.format = PNG_FORMAT_RGB;
-  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return -1;
-  const uint8_t* p = &rgb[(static_cast<size_t>(y) * image.width + static_cast<size_t>(x)) * 3];
-  return p[2] << 16 | p[1] << 8 | p[0];
+  const gfx::Bitmap shot = ReadPng(path);
+  if (x < 0 || y < 0 || x >= shot.width() || y >= shot.height()) return -1;
+  return shot.pixel(x, y);
 }
 
 TEST(VideoGame, SnapshotsSoundTraceAndTheWaitsOnAVideo) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "gfx/canvas.h"
-#include "gfx_fixtures.h"
+#include "support/pictures.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "gfx_fixtures.h"
+#include "support/pictures.h"
 
 namespace {
 

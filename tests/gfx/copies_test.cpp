@@ -8,7 +8,7 @@
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
 #include "gfx/region.h"
-#include "gfx_fixtures.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -153,15 +153,11 @@ namespace {
 // The zoom's one-pass compose leaves what a copy of the background followed by a stretched draw
 // would: at every size and place, keyed or not, through a clip region, on a target of another size.
 TEST(Copies, StretchOverEqualsCopyThenStretch) {
-  const gfx::Bitmap background = [] {
-    gfx::Bitmap b(9, 7);
-    for (int y = 0; y < 7; ++y)
-      for (int x = 0; x < 9; ++x) b.set_pixel(x, y, 0x100000u * static_cast<uint32_t>(x) + static_cast<uint32_t>(y));
-    return b;
-  }();
-  gfx::Bitmap source(5, 4);
-  for (int y = 0; y < 4; ++y)
-    for (int x = 0; x < 5; ++x) source.set_pixel(x, y, (x + y) % 3 == 0 ? 0x00FF00u : 0x000101u * static_cast<uint32_t>(x * 4 + y + 1));
+  const gfx::Bitmap background =
+      gfx_test::Painted(9, 7, [](int x, int y) { return 0x100000u * static_cast<uint32_t>(x) + static_cast<uint32_t>(y); });
+  gfx::Bitmap source = gfx_test::Painted(5, 4, [](int x, int y) {
+    return (x + y) % 3 == 0 ? 0x00FF00u : 0x000101u * static_cast<uint32_t>(x * 4 + y + 1);
+  });
   struct Case {
     int64_t left, top, width, height;
   };

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "support/effect_recorder.h"
 #include "gfx/canvas.h"
 #include "gfx/fades.h"
-#include "gfx_fixtures.h"
+#include "support/effect_recorder.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -20,10 +20,7 @@ constexpr uint32_t kOld = 0x000000;
 
 // A picture whose column x has the colour x + 1.
 Bitmap Columns(int width, int height) {
-  Bitmap picture(width, height);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) picture.set_pixel(x, y, static_cast<uint32_t>(x + 1));
-  return picture;
+  return gfx_test::Painted(width, height, [](int x, int) { return x + 1; });
 }
 
 using SlideIn = EffectTest;

@@ -13,7 +13,7 @@
 #include "gfx/canvas.h"
 #include "gfx/region.h"
 #include "gfx/startup.h"
-#include "gfx_fixtures.h"
+#include "support/pictures.h"
 #include "support/scratch_dir.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "support/effect_recorder.h"
 #include "gfx/effects.h"
-#include "gfx_fixtures.h"
+#include "support/effect_recorder.h"
+#include "support/pictures.h"
 
 namespace {
 

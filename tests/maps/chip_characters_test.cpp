@@ -7,12 +7,13 @@
 #include "maps/character_sheets.h"
 #include "maps/chip_characters.h"
 #include "maps/map_file.h"
+#include "maps/state.h"
 #include "support/map_fixture.h"
+#include "tip/state.h"
 
 namespace mapstest {
 namespace {
 
-using maps::characters;
 
 class ChipCharacterTest : public MapTest {
  protected:
@@ -27,7 +28,7 @@ class ChipCharacterTest : public MapTest {
   // Runs lines and answers the script error (0 when none).
   int Error(const std::string& lines) {
     RunLines(lines);
-    const int error = tip::TipError;
+    const int error = tip::state.TipError;
     tip::ClearError();
     host::lib.QuitRequested = false;  // the error report closes the program
     return error;
@@ -74,7 +75,7 @@ TEST_F(ChipCharacterTest, StatementErrors) {
   std::string too_many = "chr_parts CHR, 0\n";
   for (int id = 1; id <= 32; ++id) too_many += "chr_parts CHR, " + std::to_string(id) + "\n";
   EXPECT_EQ(Error(too_many), 191);
-  EXPECT_EQ(characters.CharacterCount, 32);
+  EXPECT_EQ(maps::state.characters.CharacterCount, 32);
 }
 
 TEST_F(ChipCharacterTest, DefinitionsKeepThePlayersRecordAndPendingOnes) {
@@ -82,27 +83,27 @@ TEST_F(ChipCharacterTest, DefinitionsKeepThePlayersRecordAndPendingOnes) {
                   "chr_parts CHR, 3, , 0, 0, 2, 1, 1\n"
                   "chr_parts CHR, 4, , 0, 0, 3, 1, 1"),
             0);
-  EXPECT_EQ(characters.CharacterCount, 3);
-  EXPECT_EQ(characters.records[0].Id, 0);
-  EXPECT_EQ(characters.records[1].Id, 3);  // both still pending, neither overwritten
-  EXPECT_EQ(characters.records[2].Id, 4);
-  EXPECT_EQ(maps::character_sheets.slots[0].UseCount, 3);
+  EXPECT_EQ(maps::state.characters.CharacterCount, 3);
+  EXPECT_EQ(maps::state.characters.records[0].Id, 0);
+  EXPECT_EQ(maps::state.characters.records[1].Id, 3);  // both still pending, neither overwritten
+  EXPECT_EQ(maps::state.characters.records[2].Id, 4);
+  EXPECT_EQ(maps::state.character_sheets.slots[0].UseCount, 3);
   RunLines("chr_delete");
-  EXPECT_EQ(characters.CharacterCount, 1);  // the player stays defined, idle and off the map
-  EXPECT_EQ(characters.records[0].Id, 0);
-  EXPECT_EQ(characters.records[0].CellX, -1);
+  EXPECT_EQ(maps::state.characters.CharacterCount, 1);  // the player stays defined, idle and off the map
+  EXPECT_EQ(maps::state.characters.records[0].Id, 0);
+  EXPECT_EQ(maps::state.characters.records[0].CellX, -1);
   ASSERT_EQ(Error("chr_parts CHR, 5"), 0);
-  EXPECT_EQ(maps::FindCharacter(5), &characters.records[1]);
-  EXPECT_EQ(characters.records[0].Id, 0);
+  EXPECT_EQ(maps::FindCharacter(5), &maps::state.characters.records[1]);
+  EXPECT_EQ(maps::state.characters.records[0].Id, 0);
 }
 
 TEST_F(ChipCharacterTest, SharedSheetsStayWhileOneUserRemains) {
   ASSERT_EQ(Error("chr_parts CHR, 1, , 0, 0, 1, 1, 1\nchr_parts chr, 2, , 0, 0, 2, 1, 1\nchr_delete 1"), 0);
-  EXPECT_EQ(maps::character_sheets.slots[0].UseCount, 1);
-  EXPECT_FALSE(maps::character_sheets.slots[0].picture.empty());
+  EXPECT_EQ(maps::state.character_sheets.slots[0].UseCount, 1);
+  EXPECT_FALSE(maps::state.character_sheets.slots[0].picture.empty());
   EXPECT_EQ(maps::FindCharacter(1), nullptr);
   ASSERT_EQ(Error("chr_delete 2"), 0);
-  EXPECT_TRUE(maps::character_sheets.slots[0].picture.empty());
+  EXPECT_TRUE(maps::state.character_sheets.slots[0].picture.empty());
 }
 
 TEST_F(ChipCharacterTest, StepsOfThreeTicksMoveThirteenThirteenFourteen) {
@@ -189,10 +190,10 @@ TEST_F(ChipCharacterTest, TicksResumeAfterAnyPauseOfTheClock) {
   ASSERT_EQ(Error("chr_parts CHR, 1, , 0, 0, 2, 2, 1\nchr_move 1, , , 0, 6"), 0);
   maps::StartPass();
   maps::TimeStep(false);
-  const uint32_t last = characters.LastTickMs;
+  const uint32_t last = maps::state.characters.LastTickMs;
   host::WaitMs(40000);  // longer than a 16-bit signed difference can hold
   EXPECT_EQ(maps::TimeStep(false), 1);
-  EXPECT_NE(characters.LastTickMs, last);
+  EXPECT_NE(maps::state.characters.LastTickMs, last);
   EXPECT_EQ(maps::TimeStep(false), 0);  // and not again within the same 100 ms
 }
 

@@ -5,6 +5,7 @@
 #include "maps/map_drawing.h"
 #include "maps/map_file.h"
 #include "maps/map_screen.h"
+#include "maps/state.h"
 #include "support/map_fixture.h"
 
 namespace mapstest {
@@ -27,7 +28,7 @@ class MapDrawingTest : public MapTest {
   }
   void Load() {
     WriteMap("TEST", image_);
-    maps::map_state.MapName.clear();
+    maps::state.map_state.MapName.clear();
     ASSERT_TRUE(maps::LoadMap("TEST"));
   }
   uint32_t Screen(int x, int y) const { return scene::SceneBase->pixel(x, y); }
@@ -44,23 +45,23 @@ TEST_F(MapDrawingTest, CellsLieAtTheOriginOnAndOffCellBoundaries) {
   EXPECT_EQ(Screen(619, 459), ChipColour((16 + 11) % 8));
   EXPECT_EQ(Screen(19, 20), 0x777777u);  // the frame around the view stays
   EXPECT_EQ(Screen(620, 459), 0x777777u);
-  EXPECT_EQ(maps::map_state.MapScrollX, 2);
-  EXPECT_EQ(maps::map_state.MapScrollY, 1);
+  EXPECT_EQ(maps::state.map_state.MapScrollX, 2);
+  EXPECT_EQ(maps::state.map_state.MapScrollY, 1);
 
   Draw(30, 40);  // 30 pixels into cell 0: cell 1 begins at screen x 20 + 40 - 30
   EXPECT_EQ(Screen(20, 20), ChipColour(1));
   EXPECT_EQ(Screen(29, 20), ChipColour(1));
   EXPECT_EQ(Screen(30, 20), ChipColour(2));
   EXPECT_EQ(Screen(619, 20), ChipColour((15 + 1) % 8));  // the 16th column, cut by the view
-  EXPECT_EQ(maps::map_state.MapScrollX, 2);  // kept: the origin is not on a boundary
-  EXPECT_EQ(maps::map_state.MapViewX, 30);
+  EXPECT_EQ(maps::state.map_state.MapScrollX, 2);  // kept: the origin is not on a boundary
+  EXPECT_EQ(maps::state.map_state.MapViewX, 30);
 }
 
 TEST_F(MapDrawingTest, TheViewIsClampedToTheMapAndSmallMapsDrawBlackAround) {
   LoadNumbered();
   Draw(5000, -300);
-  EXPECT_EQ(maps::map_state.MapViewX, 20 * 40 - 600);
-  EXPECT_EQ(maps::map_state.MapViewY, 0);
+  EXPECT_EQ(maps::state.map_state.MapViewX, 20 * 40 - 600);
+  EXPECT_EQ(maps::state.map_state.MapViewY, 0);
 
   image_ = MapImage{};
   image_.width = 3;
@@ -69,16 +70,15 @@ TEST_F(MapDrawingTest, TheViewIsClampedToTheMapAndSmallMapsDrawBlackAround) {
   Load();
   FillScene(0x777777, 0);
   Draw(40, 40);
-  EXPECT_EQ(maps::map_state.MapViewX, 0);
+  EXPECT_EQ(maps::state.map_state.MapViewX, 0);
   EXPECT_EQ(Screen(20 + 80, 20 + 40), ChipColour(5));
   EXPECT_EQ(Screen(20 + 120, 20), 0u);  // beyond the map
   EXPECT_EQ(Screen(20, 20 + 80), 0u);
 }
 
 TEST_F(MapDrawingTest, BackdropMaskedAndBaseChipsFollowTheCellFlags) {
-  gfx::Bitmap sky(2000, 2000);
-  for (int y = 0; y < 2000; ++y)
-    for (int x = 0; x < 2000; ++x) sky.set_pixel(x, y, static_cast<uint32_t>(x) << 8 | static_cast<uint32_t>(y % 256));
+  const gfx::Bitmap sky = gfx_test::Painted(
+      2000, 2000, [](int x, int y) { return static_cast<uint32_t>(x) << 8 | static_cast<uint32_t>(y % 256); });
   WritePicture("DATA/SKY.BMP", sky);
   image_.backdrop = "SKY";
   image_.backdrop_offset_x = 100;
@@ -121,8 +121,8 @@ TEST_F(MapDrawingTest, TheViewKeepsTheFollowedCharacterTwoCellsInside) {
   ASSERT_EQ(RunLines("chr_parts CHR, 0, , 0, 0, 14, 1, 1"), 0);
   maps::StartPass();
   Draw(0, 0);
-  EXPECT_EQ(maps::map_state.MapViewX, 14 * 40 - 480);
-  EXPECT_EQ(maps::map_state.MapViewY, 0);  // y = 40 - 80 clamps at the top
+  EXPECT_EQ(maps::state.map_state.MapViewX, 14 * 40 - 480);
+  EXPECT_EQ(maps::state.map_state.MapViewY, 0);  // y = 40 - 80 clamps at the top
 }
 
 TEST_F(MapDrawingTest, AnimationEntriesStepHoldAndCarryTheOvershoot) {
@@ -136,7 +136,7 @@ TEST_F(MapDrawingTest, AnimationEntriesStepHoldAndCarryTheOvershoot) {
   image_.at(1, 0) = maps::kAnimatedBit | kFlagPassable | 1;
   image_.at(2, 0) = maps::kAnimatedBit | kFlagPassable | 7;  // past the table: nothing
   Load();
-  auto frame = [](int entry) { return maps::map_state.AnimState[entry] & 0xF; };
+  auto frame = [](int entry) { return maps::state.map_state.AnimState[entry] & 0xF; };
   const int changes[] = {0, 0, 2, 0, 0, 1, 0, 0, 1};
   const uint32_t first[] = {0, 0, 1, 1, 1, 0, 0, 0, 1};
   for (int tick = 0; tick < 9; ++tick) {
@@ -144,10 +144,10 @@ TEST_F(MapDrawingTest, AnimationEntriesStepHoldAndCarryTheOvershoot) {
     EXPECT_EQ(frame(0), first[tick]) << tick;
     EXPECT_EQ(frame(1), tick < 2 ? 0u : 1u) << tick;
   }
-  EXPECT_EQ(maps::ResolveAnimated(maps::map_state.Cell(1, 0)), (kFlagPassable | maps::kAnimatedBit | 5));
-  EXPECT_EQ(maps::ResolveAnimated(maps::map_state.Cell(2, 0)), 0u);
+  EXPECT_EQ(maps::ResolveAnimated(maps::state.map_state.Cell(1, 0)), (kFlagPassable | maps::kAnimatedBit | 5));
+  EXPECT_EQ(maps::ResolveAnimated(maps::state.map_state.Cell(2, 0)), 0u);
   EXPECT_EQ(maps::AnimationTick(350), 1);  // 50 ms past the end of frame 1: frame 0 for 250 ms
-  EXPECT_EQ(maps::map_state.AnimState[0] >> 16, 250u);
+  EXPECT_EQ(maps::state.map_state.AnimState[0] >> 16, 250u);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Reading map files: the header, the cells and the animation table, every way a file can be
 // damaged, and loading with its pictures.
+#include "maps/state.h"
 #include "support/map_fixture.h"
 #include "maps/map_file.h"
 #include "maps/map_pictures.h"
+#include "tip/state.h"
 
 namespace mapstest {
 namespace {
@@ -84,14 +86,14 @@ TEST_F(MapLoadTest, LoadsOnceByNameIgnoringCaseAndResetsTheAnimations) {
   image.anim_table[0] = 0x012C0002;  // chip 2 for 300 ms
   WriteMap("TOWN", image);
   ASSERT_TRUE(maps::LoadMap("town"));
-  EXPECT_EQ(maps::map_state.MapName, "town");
-  EXPECT_EQ(maps::map_state.AnimState[0], 0x012C0000u);
-  EXPECT_EQ(maps::map_pictures.BaseChipsPerRow(), 4);
-  maps::map_state.MapModified = true;
+  EXPECT_EQ(maps::state.map_state.MapName, "town");
+  EXPECT_EQ(maps::state.map_state.AnimState[0], 0x012C0000u);
+  EXPECT_EQ(maps::state.map_pictures.BaseChipsPerRow(), 4);
+  maps::state.map_state.MapModified = true;
   std::filesystem::remove(GamePath("DATA/TOWN.MAP"));
   media::ResetResourceCaches();
   EXPECT_TRUE(maps::LoadMap("TOWN"));  // the same map: nothing is read
-  EXPECT_TRUE(maps::map_state.MapModified);
+  EXPECT_TRUE(maps::state.map_state.MapModified);
 }
 
 TEST_F(MapLoadTest, FailuresLeaveNoMapName) {
@@ -99,15 +101,15 @@ TEST_F(MapLoadTest, FailuresLeaveNoMapName) {
   image.masked = "NOSUCH";
   WriteMap("BROKEN", image);
   EXPECT_FALSE(maps::LoadMap("BROKEN"));
-  EXPECT_EQ(maps::map_state.MapName, "");
+  EXPECT_EQ(maps::state.map_state.MapName, "");
   EXPECT_FALSE(maps::LoadMap("MISSING"));
   EXPECT_FALSE(maps::LoadMap(""));
 }
 
 TEST_F(MapLoadTest, MapBackReportsAnUnreadableMapAsError190) {
   EXPECT_EQ(RunLines("map_back NOSUCH"), -1);
-  EXPECT_EQ(tip::TipError, 190);
-  EXPECT_EQ(maps::map_state.MapName, "");
+  EXPECT_EQ(tip::state.TipError, 190);
+  EXPECT_EQ(maps::state.map_state.MapName, "");
 }
 
 }  // namespace

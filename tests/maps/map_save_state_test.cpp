@@ -1,4 +1,5 @@
 // The map state a saved game keeps: captured and restored unchanged, and damaged data refused.
+#include "maps/state.h"
 #include "support/map_fixture.h"
 #include "maps/chip_characters.h"
 #include "maps/map_save_state.h"
@@ -36,14 +37,14 @@ TEST_F(MapSaveStateTest, RestoreGivesBackWhatWasCaptured) {
   maps::Startup();
   ASSERT_TRUE(maps::RestoreMapSave(saved));
   EXPECT_EQ(maps::CaptureMapSave().Records, saved.Records);
-  EXPECT_EQ(maps::map_state.MapCells, saved.MapCells);
-  EXPECT_TRUE(maps::map_state.MapModified);
+  EXPECT_EQ(maps::state.map_state.MapCells, saved.MapCells);
+  EXPECT_TRUE(maps::state.map_state.MapModified);
   const maps::ChipCharacter* friend_record = maps::FindCharacter(7);
   ASSERT_NE(friend_record, nullptr);
   EXPECT_EQ(friend_record->CellX, 5);
   EXPECT_STREQ(friend_record->EventLabel, "talk");
-  EXPECT_EQ(maps::characters.GroupCount, 1);
-  EXPECT_FALSE(maps::character_sheets.slots[0].picture.empty());
+  EXPECT_EQ(maps::state.characters.GroupCount, 1);
+  EXPECT_FALSE(maps::state.character_sheets.slots[0].picture.empty());
 }
 
 TEST_F(MapSaveStateTest, DamagedCountsAndIndicesAreRefused) {
@@ -68,7 +69,7 @@ TEST_F(MapSaveStateTest, DamagedCountsAndIndicesAreRefused) {
     maps::MapSaveState saved = good;
     c.damage(saved);
     EXPECT_FALSE(maps::RestoreMapSave(saved)) << c.what;
-    EXPECT_EQ(maps::characters.CharacterCount, 0) << c.what;
+    EXPECT_EQ(maps::state.characters.CharacterCount, 0) << c.what;
   }
   EXPECT_TRUE(maps::RestoreMapSave(good));
 }

@@ -3,6 +3,7 @@
 #include "gfx/bmp_writer.h"
 #include "maps/chip_characters.h"
 #include "maps/map_state.h"
+#include "maps/state.h"
 #include "support/map_fixture.h"
 #include "support/engine_fixture.h"
 
@@ -15,9 +16,7 @@ class MapWalkTest : public scenetest::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    gfx::Bitmap base(160, 80);
-    for (int y = 0; y < 80; ++y)
-      for (int x = 0; x < 160; ++x) base.set_pixel(x, y, 0x404040);
+    const gfx::Bitmap base = scenetest::Filled(160, 80, 0x404040);
     PutPicture("DATA", "BASE", base);
     PutPicture("DATA", "MASKED", base);
     PutPicture("DATA", "WAKU_1", scenetest::Filled(640, 480, 0x123456));
@@ -57,7 +56,7 @@ class MapWalkTest : public scenetest::EngineTest {
     }
     return -1;
   }
-  const maps::ChipCharacter& Player() const { return maps::characters.records[0]; }
+  const maps::ChipCharacter& Player() const { return maps::state.characters.records[0]; }
 
   MapImage image_;
 };
@@ -74,7 +73,7 @@ TEST_F(MapWalkTest, HeldRightTakesFourTicksForTheFirstCellAndTwoForEachNext) {
   const int expected[] = {80, 100, 110, 120, 140, 160, 180, 200};
   for (size_t i = 0; i < at.size(); ++i) EXPECT_EQ(PlayerX(at[i]), expected[i]) << at[i];
   EXPECT_EQ(Printed(), std::vector<std::string>{"arrived7 ( 0x7 )"});
-  EXPECT_EQ(maps::map_state.MapEventNumber, 7);
+  EXPECT_EQ(maps::state.map_state.MapEventNumber, 7);
   EXPECT_EQ(Player().CellX, 5);
 }
 

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "gfx/areas.h"
 #include "gfx/bitmap.h"
+#include "player/state.h"
 #include "support/headless_fixture.h"
 
 namespace {
@@ -16,7 +17,7 @@ class InputTest : public HeadlessTest {
     host::shell.BootState = 10;
   }
   static int Flags() {
-    const player::InputFlags& f = player::Input;
+    const player::InputFlags& f = player::state.Input;
     return f.ScriptAnyInput | f.ScriptDecide << 1 | f.ScriptCancel << 2 | f.WaitAnyInput << 3 |
            f.WaitDecide << 4 | f.WaitCancel << 5 | f.VoiceReplayRequest << 6;
   }
@@ -35,10 +36,10 @@ TEST_F(InputTest, KeysMapToFlagsAndDirections) {
                         {37, 0, 4},            {104, 0, 8},           {39, 0, 6},
                         {98, 0, 2},            {'A', 0, 0}};
   for (const Case& c : cases) {
-    player::Input = {};
+    player::state.Input = {};
     EXPECT_EQ(player::KeyMap(c.key), c.key);
     EXPECT_EQ(Flags(), c.flags) << c.key;
-    EXPECT_EQ(player::LastKeyDirection, c.direction) << c.key;
+    EXPECT_EQ(player::state.LastKeyDirection, c.direction) << c.key;
   }
 }
 
@@ -66,10 +67,10 @@ TEST_F(InputTest, SkipModeAndTab) {
 TEST_F(InputTest, MouseButtons) {
   player::MouseRelease(2, 0, 0, true);
   EXPECT_EQ(Flags(), kAnyFlags);
-  player::Input = {};
+  player::state.Input = {};
   player::MouseRelease(1, 0, 0, true);
   EXPECT_EQ(Flags(), kCancelFlags);
-  player::Input = {};
+  player::state.Input = {};
   player::MouseRelease(0, 0, 0, true);
   EXPECT_EQ(Flags(), kDecideFlags);
 }
@@ -86,7 +87,7 @@ TEST_F(InputTest, EnterCountsOnlyWhenItsPressWasSeen) {
   EXPECT_EQ(Flags(), kDecideFlags);
   EXPECT_EQ(host::shell.PendingKey, 0);
   host::shell.BootState = 8;  // before the opening: ignored
-  player::Input = {};
+  player::state.Input = {};
   app::FormKeyDown(27);
   app::FormKeyUp(27);
   EXPECT_EQ(Flags(), 0);
@@ -103,8 +104,8 @@ class AreaInputTest : public InputTest {
       areas_[i].width = areas_[i].height = 10;
       areas_[i].code = 5 + i;
     }
-    player::ScriptAreas = areas_;
-    player::ScriptAreasActive = true;
+    player::state.ScriptAreas = areas_;
+    player::state.ScriptAreasActive = true;
   }
   gfx::Bitmap look_{20, 10, gfx::PixelFormat::Rgb24}, target_{20, 10, gfx::PixelFormat::Rgb24};
   gfx::SelectableArea areas_[3];
@@ -112,25 +113,25 @@ class AreaInputTest : public InputTest {
 
 TEST_F(AreaInputTest, ClicksChooseOnlyFromTheWindow) {
   player::MouseRelease(0, 15, 5, false);  // the video panel: decide flags, no choice
-  EXPECT_EQ(player::ScriptAreaChoice, 0);
+  EXPECT_EQ(player::state.ScriptAreaChoice, 0);
   EXPECT_EQ(Flags(), kDecideFlags);
   player::MouseRelease(0, 15, 5, true);
-  EXPECT_EQ(player::ScriptAreaChoice, 6);
+  EXPECT_EQ(player::state.ScriptAreaChoice, 6);
   player::MouseMove(2, 2);
   EXPECT_EQ(gfx::CurrentArea, &areas_[0]);
 }
 
 TEST_F(AreaInputTest, KeyboardDecideBecomesAChoice) {
-  player::ScriptAreasKeyboard = true;
+  player::state.ScriptAreasKeyboard = true;
   ASSERT_TRUE(gfx::BeginAreas(areas_, 1));
   player::KeyMap(40);  // down: next area
   EXPECT_EQ(gfx::CurrentArea, &areas_[1]);
   player::KeyMap(13);
-  EXPECT_EQ(player::ScriptAreaChoice, 6);
+  EXPECT_EQ(player::state.ScriptAreaChoice, 6);
   EXPECT_EQ(Flags(), 0);  // the decide flags were taken back
   gfx::ResetAreas();
   player::KeyMap(13);  // nothing highlighted
-  EXPECT_EQ(player::ScriptAreaChoice, 0);
+  EXPECT_EQ(player::state.ScriptAreaChoice, 0);
 }
 
 TEST_F(InputTest, DirectionPollForMapMode) {

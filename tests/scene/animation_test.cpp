@@ -9,6 +9,7 @@
 #include "host/random.h"
 #include "scene/buffers.h"
 #include "scene/talking.h"
+#include "tip/state.h"
 
 namespace scenetest {
 namespace {
@@ -63,7 +64,7 @@ class AnimationTest : public EngineTest {
   }
 
   void StartAnimations() {
-    ASSERT_EQ(tip::TipError, 0);
+    ASSERT_EQ(tip::state.TipError, 0);
     scene::StartPreparedAnimations();
   }
 };
@@ -206,7 +207,7 @@ TEST_F(AnimationTest, SlotsAndStripsAreSharedReplacedAndRemoved) {
       "cg_anime 0, STRIP, 10, 10, 4, 2, -1, 0,0,200\n"
       "cg_anime 0, OTHER, 20, 10, 4, 2, -1, 0,0,200\n"
       "cg_anime 1, Strip, 10, 10, 4, 2, -1, 4,0,200\n");  // replaces the first
-  ASSERT_EQ(tip::TipError, 0);
+  ASSERT_EQ(tip::state.TipError, 0);
   EXPECT_EQ(a.AnimationSlotCount, 2);
   EXPECT_EQ(a.strips[0].references, 1);
   EXPECT_EQ(a.strips[1].references, 1);
@@ -226,7 +227,7 @@ TEST_F(AnimationTest, SlotsAndStripsAreSharedReplacedAndRemoved) {
 
   RunLines("cg_anime 0, STRIP, 10, 10, 4, 2, -1, 0,0,200\ncg_anime\n");
   EXPECT_EQ(a.AnimationSlotCount, 0);
-  EXPECT_EQ(tip::TipError, 0);
+  EXPECT_EQ(tip::state.TipError, 0);
 }
 
 TEST_F(AnimationTest, PauseLevelsNestAndResume) {
@@ -276,12 +277,12 @@ TEST_F(AnimationTest, StatementErrors) {
   for (const Case& c : cases) {
     Start();
     RunLines(c.lines);
-    EXPECT_EQ(tip::TipError, c.error) << c.lines;
+    EXPECT_EQ(tip::state.TipError, c.error) << c.lines;
   }
   Start();
   scene::ScreenKind = 2;  // a map: refused before anything is read
   RunLines("cg_anime ???\n");
-  EXPECT_EQ(tip::TipError, 193);
+  EXPECT_EQ(tip::state.TipError, 193);
 }
 
 TEST_F(AnimationTest, IdleWaitsSleepUntilTheNextFrameIsDue) {

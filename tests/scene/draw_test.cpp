@@ -9,6 +9,7 @@
 
 #include "scene/buffers.h"
 #include "support/scene_fixture.h"
+#include "tip/state.h"
 
 namespace scenetest {
 namespace {
@@ -17,8 +18,7 @@ constexpr uint32_t kOld = 0x000000;
 
 // SceneView's column x has the colour x + 1, so a frame shows where the picture lies.
 void ColumnsInView() {
-  for (int y = 0; y < 480; ++y)
-    for (int x = 0; x < 640; ++x) scene::SceneView->set_pixel(x, y, static_cast<uint32_t>(x + 1));
+  gfx_test::Paint(*scene::SceneView, [](int x, int) { return x + 1; });
 }
 
 class DrawTest : public SceneTest {
@@ -130,7 +130,7 @@ TEST_F(DrawTest, HeldSkipMakesPositiveEffectsInstantButNotNegativeOnes) {
   EXPECT_EQ(frames().size(), 8u);
   // The effect is 0 already, so the centre is not tested.
   EXPECT_EQ(Draw("draw 6, 100, 53, 700"), 0);
-  EXPECT_EQ(tip::TipError, 0);
+  EXPECT_EQ(tip::state.TipError, 0);
 }
 
 TEST_F(DrawTest, ParameterRanges) {
@@ -147,7 +147,7 @@ TEST_F(DrawTest, ParameterRanges) {
   for (const Case& c : cases) {
     Start({});
     Draw(c.line);
-    EXPECT_EQ(tip::TipError, c.error) << c.line;
+    EXPECT_EQ(tip::state.TipError, c.error) << c.line;
   }
 }
 

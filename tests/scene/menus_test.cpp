@@ -7,6 +7,7 @@
 #include "gfx/fills.h"
 #include "player/input.h"
 #include "scene/buffers.h"
+#include "tip/state.h"
 
 namespace scenetest {
 namespace {
@@ -65,7 +66,7 @@ TEST_F(MenusTest, TheSameMenuStartsOnItsLastChoice) {
   EXPECT_EQ(PlayMain(std::string(kMenuFrame) + kThreeLines + "menu -2, a, b, c, t\n", "100 key RETURN\n"),
             Lines{"b"});
   PlayMain(std::string(kMenuFrame) + kThreeLines + "menu -4, a, b, c, t\n");
-  EXPECT_EQ(tip::TipError, 23);
+  EXPECT_EQ(tip::state.TipError, 23);
 }
 
 TEST_F(MenusTest, RightClickHidesAnUntimedMenuAndKeepsItsHighlight) {
@@ -92,7 +93,7 @@ TEST_F(MenusTest, SelectWaitsForAnAreaACancelOrItsTime) {
   EXPECT_GE(Now(), 200u + 360u);
   EXPECT_EQ(PlayMain(areas + "select -2, 2, 0, x, a, b, t\n", "100 key RETURN\n"), Lines{"b"});
   PlayMain(areas + "select -3, 2, 0, x, a, b, t\n");
-  EXPECT_EQ(tip::TipError, 23);
+  EXPECT_EQ(tip::state.TipError, 23);
 }
 
 TEST_F(MenusTest, AreasPickedByMaskColour) {
@@ -125,7 +126,7 @@ TEST_F(MenusTest, PlaceholdersTakeCodesAndAreDroppedAgain) {
   EXPECT_EQ(m.areas[3].width, 0);
   RunLines("select_clear\n");
   EXPECT_EQ(m.AreaCount, 0);
-  EXPECT_EQ(tip::TipError, 0);
+  EXPECT_EQ(tip::state.TipError, 0);
 }
 
 TEST_F(MenusTest, PictureAndZoomReactions) {
@@ -139,7 +140,7 @@ TEST_F(MenusTest, PictureAndZoomReactions) {
   RunLines(
       "select_area 7, 10, 10, 20, 20, REACT, 10, 10, 20, 20, 300, 300, 0xFF00FF\n"
       "select_area 7, 50, 50, 10, 10, REACT, 200, 200, 40, 40, , , -2\n");
-  ASSERT_EQ(tip::TipError, 0);
+  ASSERT_EQ(tip::state.TipError, 0);
   gfx::FillArea(&scene::SceneView->canvas(), 0x123456, 50, 50, 10, 10);
   gfx::FillBitmap(scene::WindowCanvas, 0);
   const gfx::Bitmap& window = *scene::WindowCanvas;
@@ -187,7 +188,7 @@ TEST_F(MenusTest, StatementErrors) {
   for (const Case& c : cases) {
     Start();
     RunLines(c.lines);
-    EXPECT_EQ(tip::TipError, c.error) << c.lines.substr(c.lines.size() > 60 ? c.lines.size() - 60 : 0);
+    EXPECT_EQ(tip::state.TipError, c.error) << c.lines.substr(c.lines.size() > 60 ? c.lines.size() - 60 : 0);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "scene/buffers.h"
 #include "scene/menus.h"
 #include "scene/talking.h"
+#include "tip/state.h"
 
 namespace scenetest {
 namespace {
@@ -190,7 +191,7 @@ TEST_F(MessageWindowTest, StatementErrors) {
   };
   for (const Case& c : cases) {
     PlayMain(c.script + "end\n");
-    EXPECT_EQ(tip::TipError, c.error) << c.script;
+    EXPECT_EQ(tip::state.TipError, c.error) << c.script;
   }
   // Nothing was drawn for the page that had too many lines.
   PlayMain("cg_frame , , , , 0, 0, 10, 10\n一\n二\nwrite 2\n");

@@ -5,10 +5,12 @@
 
 #include "app/main_loop.h"
 #include "gfx/startup.h"
+#include "player/state.h"
 #include "scene/overlay.h"
 #include "scene/overlay_state.h"
 #include "scene/overlay_tables.h"
 #include "support/scene_fixture.h"
+#include "tip/state.h"
 
 namespace scenetest {
 namespace {
@@ -100,13 +102,13 @@ TEST_F(OverlayTest, DateFromTheScriptAndPlaceFromTheBackground) {
 }
 
 TEST_F(OverlayTest, TheDisplaySwitchKeepsTheCodesButBuildsNoPlates) {
-  player::SettingsRecord[player::kOverlayDisplay] = 1;  // maps only
+  player::state.SettingsRecord[player::kOverlayDisplay] = 1;  // maps only
   EXPECT_FALSE(scene::OverlayFromNames("msadv20c", "bg001"));
   EXPECT_EQ(overlay_state.DateCode, 200005);
   EXPECT_EQ(overlay_state.DateText, Sjis("２０日目夜"));
   EXPECT_FALSE(PlatesBuilt());
   EXPECT_TRUE(scene::OverlayFromMapName("mpyb205a"));
-  player::SettingsRecord[player::kOverlayDisplay] = 2;  // backgrounds only
+  player::state.SettingsRecord[player::kOverlayDisplay] = 2;  // backgrounds only
   EXPECT_FALSE(scene::OverlayFromMapName("mpyb205a"));
   EXPECT_EQ(overlay_state.PlaceCode, -2);
   EXPECT_EQ(overlay_state.PlaceText, Sjis("港町"));
@@ -199,7 +201,7 @@ TEST_F(OverlayTest, PlaceNamesFile) {
 TEST_F(OverlayTest, CallServicesSetTheTextsAndStampThePlates) {
   FillScene(0, kView);
   ASSERT_EQ(RunLines("cg_back none, 0\ncall 100, 1, 30003, 14"), -1);  // the background is missing
-  EXPECT_EQ(tip::TipError, 103);
+  EXPECT_EQ(tip::state.TipError, 103);
 
   Start({});
   WriteOverlayData();
@@ -233,7 +235,7 @@ TEST_F(OverlayTest, CallServiceParameterErrors) {
                         {"call 100, 3", 12}, {"call 100, 5", 12}, {"call 100, 2, a b", 12}}) {
     Start({});
     RunLines(c.line);
-    EXPECT_EQ(tip::TipError, c.error) << c.line;
+    EXPECT_EQ(tip::state.TipError, c.error) << c.line;
   }
 }
 

@@ -2,6 +2,7 @@
 #include "scene/buffers.h"
 #include "scene/pictures.h"
 #include "support/scene_fixture.h"
+#include "tip/state.h"
 
 namespace scenetest {
 namespace {
@@ -95,13 +96,13 @@ TEST_F(PicturesTest, ParameterRules) {
   for (const Case& c : cases) {
     Restart();
     Run(c.line);
-    EXPECT_EQ(tip::TipError, c.error) << c.line;
+    EXPECT_EQ(tip::state.TipError, c.error) << c.line;
   }
 }
 
 TEST_F(PicturesTest, AMissingPictureStillSetsTheScreenKind) {
   Run("cg_back nothing");
-  EXPECT_EQ(tip::TipError, 103);
+  EXPECT_EQ(tip::state.TipError, 103);
   EXPECT_EQ(scene::ScreenKind, 1);
   EXPECT_EQ(scene::SceneBase->pixel(0, 0), kBelow);
 }
@@ -157,7 +158,7 @@ TEST_F(ChangeTest, ValueRangesDependOnTheMode) {
   for (const char* line : {"cg_change 1, 300", "cg_change 1, -1", "cg_change 0, 0x1000000", "cg_change 0, -1"}) {
     Restart();
     Run(line);
-    EXPECT_EQ(tip::TipError, 23) << line;
+    EXPECT_EQ(tip::state.TipError, 23) << line;
   }
 }
 

@@ -1,6 +1,7 @@
 // draw_back and draw_shake.
 #include "scene/buffers.h"
 #include "support/scene_fixture.h"
+#include "tip/state.h"
 
 namespace scenetest {
 namespace {
@@ -27,7 +28,7 @@ TEST_F(DrawBackTest, CopiesBetweenTheWindowAndTheBuffers) {
   for (const char* line : {"draw_back 0", "draw_back 6"}) {
     Start({});
     RunLines(line);
-    EXPECT_EQ(tip::TipError, 23) << line;
+    EXPECT_EQ(tip::state.TipError, 23) << line;
   }
 }
 
@@ -38,8 +39,7 @@ class ShakeTest : public SceneTest {
  protected:
   int Shake(const std::string& line) {
     FillScene(0, 0);
-    for (int y = 0; y < 480; ++y)
-      for (int x = 0; x < 640; ++x) scene::SceneView->set_pixel(x, y, At(x, y));
+    gfx_test::Paint(*scene::SceneView, At);
     window_ = Filled(640, 480, kWindow);
     start_ = host::NowMs();
     return RunLines(line);
@@ -112,7 +112,7 @@ TEST_F(ShakeTest, ParameterRules) {
   for (const Case& c : cases) {
     Start({});
     Shake(c.line);
-    EXPECT_EQ(tip::TipError, c.error) << c.line;
+    EXPECT_EQ(tip::state.TipError, c.error) << c.line;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "media/video_player.h"
 #include "platform/common/presented_picture.h"
 #include "support/test_videos.h"
+#include "tip/state.h"
 
 namespace scenetest {
 namespace {
@@ -97,10 +98,10 @@ TEST_F(VideoTest, AVideoThatCannotPlayIsAnUnreadableDataError) {
     SCOPED_TRACE(line);
     Start();
     RunLines(line);
-    EXPECT_EQ(tip::TipError, 103);
+    EXPECT_EQ(tip::state.TipError, 103);
     EXPECT_FALSE(host::video_panel.shown);
     EXPECT_TRUE(host::lib.MenuBarShown);
-    tip::TipError = 0;
+    tip::state.TipError = 0;
   }
 }
 
@@ -110,13 +111,13 @@ TEST_F(VideoTest, ParametersOutOfRange) {
     SCOPED_TRACE(line);
     Start();
     RunLines(line);
-    EXPECT_EQ(tip::TipError, 23);
-    tip::TipError = 0;
+    EXPECT_EQ(tip::state.TipError, 23);
+    tip::state.TipError = 0;
   }
   Start();
   RunLines("video op.avi\n");
-  EXPECT_EQ(tip::TipError, 12);
-  tip::TipError = 0;
+  EXPECT_EQ(tip::state.TipError, 12);
+  tip::state.TipError = 0;
 }
 
 }  // namespace

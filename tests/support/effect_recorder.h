@@ -14,6 +14,7 @@
 #include "host/timing.h"
 #include "host/window.h"
 #include "platform/headless/headless_port.h"
+#include "support/pictures.h"
 
 namespace gfx_test {
 
@@ -56,8 +57,7 @@ class EffectTest : public ::testing::Test {
     gfx::ResetEffects();
     host::SetPort(&recorder_);
     window_.Resize(width, height);
-    for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) window_.set_pixel(x, y, colour);
+    gfx_test::Paint(window_, [colour](int, int) { return colour; });
     host::SetWindowPicture(&window_);
     recorder_.Watch();
   }

@@ -36,6 +36,7 @@
 #include "tip/reader.h"
 #include "tip/run.h"
 #include "tip/script_buffers.h"
+#include "tip/state.h"
 #include "tip/statement_table.h"
 #include "tip/statements.h"
 
@@ -74,6 +75,17 @@ class CapturingPort : public platform::HeadlessPort {
   size_t next_capture_ = 0;
 };
 
+// How the window is created: the scripted input (the input file's language), the virtual times
+// at which to keep what the player sees, the desktop, the debug console, and the display mode
+// (-1: as the settings record says).
+struct WindowSetup {
+  std::string_view input;
+  std::vector<uint32_t> capture_at;
+  int desktop_width = 1920, desktop_height = 1080;
+  bool debug = true;
+  int full_screen = -1;
+};
+
 class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -101,20 +113,27 @@ class EngineTest : public ::testing::Test {
   // Creates the window as the program does, with the scripted input `input` (the input file's
   // language) and the debug console, ready to run scenes.
   void Start(std::string_view input = {}, std::vector<uint32_t> capture_at = {}) {
+    StartWindow({input, std::move(capture_at)});
+    host::shell.BootState = 10;
+  }
+
+  // Creates the window as the program does.
+  void StartWindow(WindowSetup setup) {
     Stop();
     ResetHostState();
     host::lib.SaveDir = dir_.string() + "/";
-    platform::InputParseResult parsed = platform::ParseScriptedInput(input);
+    platform::InputParseResult parsed = platform::ParseScriptedInput(setup.input);
     ASSERT_EQ(parsed.error, "");
     platform::HeadlessOptions options;
     options.events = std::move(parsed.events);
+    options.desktop_width = setup.desktop_width;
+    options.desktop_height = setup.desktop_height;
     port_ = std::make_unique<CapturingPort>(std::move(options));
-    port_->capture_at = std::move(capture_at);
+    port_->capture_at = std::move(setup.capture_at);
     host::SetPort(port_.get());
-    app::FormCreate({dir_.string() + "/", true, "test", -1});
+    app::FormCreate({dir_.string() + "/", setup.debug, "test", setup.full_screen});
     app::FormShow();
     app::FormPaint();
-    host::shell.BootState = 10;
     started_ = true;
   }
 
@@ -129,11 +148,11 @@ class EngineTest : public ::testing::Test {
   void RunLines(std::string_view utf8) {
     std::vector<uint8_t> bytes;
     tip::MakeScriptBytes("TEST", host::Utf8ToSjis(utf8), bytes);
-    tip::ReplaceScript(tip::SceneScript, std::move(bytes));
-    tip::SceneFileName = "TEST";
+    tip::ReplaceScript(tip::state.SceneScript, std::move(bytes));
+    tip::state.SceneFileName = "TEST";
     host::shell.InSceneScript = true;
-    tip::TipPhase = tip::kSceneRun;
-    tip::reader.pos = tip::SceneScript.begin();
+    tip::state.TipPhase = tip::kSceneRun;
+    tip::state.reader.pos = tip::state.SceneScript.begin();
     while (tip::ExecuteLine(tip::StatementTable()) != tip::kStop) {
     }
   }

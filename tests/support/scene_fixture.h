@@ -14,8 +14,6 @@
 #include "engine/engine.h"
 #include "gfx/bitmap.h"
 #include "gfx/bmp_writer.h"
-#include "support/effect_recorder.h"
-#include "support/scratch_dir.h"
 #include "gfx/effects.h"
 #include "host/debug_sink.h"
 #include "host/keyboard.h"
@@ -32,26 +30,17 @@
 #include "tip/errors.h"
 #include "tip/run.h"
 #include "tip/script_buffers.h"
+#include "support/effect_recorder.h"
+#include "support/pictures.h"
+#include "support/scratch_dir.h"
+#include "tip/state.h"
 
 namespace scenetest {
 
 using gfx_test::FrameRecorder;
 
-// A picture filled with one colour.
-inline gfx::Bitmap Filled(int width, int height, uint32_t colour) {
-  gfx::Bitmap picture(width, height);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) picture.set_pixel(x, y, colour);
-  return picture;
-}
-
-inline bool SamePixels(const gfx::Bitmap& a, const gfx::Bitmap& b) {
-  if (a.width() != b.width() || a.height() != b.height()) return false;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (a.pixel(x, y) != b.pixel(x, y)) return false;
-  return true;
-}
+using gfx_test::Filled;
+using gfx_test::SamePixels;
 
 class SceneTest : public ::testing::Test {
  protected:
@@ -110,7 +99,7 @@ class SceneTest : public ::testing::Test {
     for (char c : script) file += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     WriteFile(file + ".TIP", host::Utf8ToSjis("#start\n" + std::string(lines) + "\nend\n"));
     // The file changed: it is loaded afresh, called from the resident script.
-    tip::SceneFileName.clear();
+    tip::state.SceneFileName.clear();
     host::shell.InSceneScript = false;
     Watch();
     return tip::RunScene(script, "start");

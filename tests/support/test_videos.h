@@ -11,6 +11,7 @@
 #include <string>
 
 #include "avi/avi_writer.h"
+#include "support/pictures.h"
 
 namespace testvideo {
 
@@ -39,8 +40,7 @@ inline void Write(const std::string& path, int frame_count = 10, int fps = 10, i
   layout.frame_count = frame_count;
   layout.sound_rate = sound_rate;
   auto draw = [](int index, gfx::Bitmap& picture) {
-    for (int y = 0; y < picture.height(); ++y)
-      for (int x = 0; x < picture.width(); ++x) picture.set_pixel(x, y, ColourOfFrame(index));
+    gfx_test::Paint(picture, [index](int, int) { return ColourOfFrame(index); });
   };
   auto tone = [sound_rate](int64_t first, int count, int16_t* samples) {
     for (int i = 0; i < count; ++i)

@@ -1,4 +1,5 @@
 // The '@' forms: number formatting and macro pasting, by phase.
+#include "tip/state.h"
 #include "tip_fixture.h"
 
 namespace tiptest {
@@ -29,9 +30,9 @@ TEST_F(AtFormsTest, NumberFormsDuringSceneRuns) {
     LoadScene(c.line);
     bool read = false;
     tip::ReadLogicalLine();
-    read = tip::TipError == 0;
+    read = tip::state.TipError == 0;
     EXPECT_TRUE(read) << c.line;
-    const char* line = reinterpret_cast<const char*>(tip::reader.line);
+    const char* line = reinterpret_cast<const char*>(tip::state.reader.line);
     EXPECT_EQ(std::string(line, line + c.expected.size()), c.expected) << c.line;
   }
 }
@@ -45,7 +46,7 @@ TEST_F(AtFormsTest, LoadPassesCopyFormsUnchanged) {
 
 TEST_F(AtFormsTest, MacroPasting) {
   DeclareResident("macro NAME, ab\nmacro Q, \"say \\\"hi\\\"\"\n");
-  ASSERT_EQ(tip::TipError, 0);
+  ASSERT_EQ(tip::state.TipError, 0);
   LoadScene("@NAME@X @NAME Y @Q");
   EXPECT_EQ(NextLine(), "abX ab Y say \"hi\"");
 }
@@ -75,14 +76,14 @@ TEST_F(AtFormsTest, Errors) {
     bool read = true;
     NextLine(&read);
     EXPECT_FALSE(read) << c.line;
-    EXPECT_EQ(tip::TipError, c.error) << c.line;
+    EXPECT_EQ(tip::state.TipError, c.error) << c.line;
   }
 }
 
 TEST_F(AtFormsTest, FirstPassKeepsUnknownMacroForLater) {
   LoadScene("@later@x", tip::kFirstPass);
   EXPECT_EQ(NextLine(), "@later@x");
-  EXPECT_EQ(tip::TipError, 0);
+  EXPECT_EQ(tip::state.TipError, 0);
 }
 
 }  // namespace

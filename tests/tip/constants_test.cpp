@@ -1,6 +1,7 @@
 // Numeric and character constants, escapes, identifiers and string parameters.
 #include <climits>
 
+#include "tip/state.h"
 #include "tip_fixture.h"
 
 namespace tiptest {
@@ -44,7 +45,7 @@ TEST_F(ConstantsTest, Values) {
   for (const ValueCase& c : cases) {
     Restart();
     EXPECT_EQ(Eval(c.text), c.value) << c.text;
-    EXPECT_EQ(tip::TipError, 0) << c.text;
+    EXPECT_EQ(tip::state.TipError, 0) << c.text;
   }
 }
 
@@ -62,7 +63,7 @@ TEST_F(ConstantsTest, Errors) {
   for (const ErrorCase& c : cases) {
     Restart();
     Eval(c.text);
-    EXPECT_EQ(tip::TipError, c.error) << c.text;
+    EXPECT_EQ(tip::state.TipError, c.error) << c.text;
   }
 }
 
@@ -83,24 +84,24 @@ TEST_F(ConstantsTest, Identifiers) {
   for (const IdentCase& c : cases) {
     ASSERT_TRUE(StartLine(c.text));
     EXPECT_EQ(tip::ReadIdentifier(tip::kNameLimit), c.length) << c.text;
-    EXPECT_EQ(std::string(tip::reader.ident), c.name) << c.text;
+    EXPECT_EQ(std::string(tip::state.reader.ident), c.name) << c.text;
   }
   ASSERT_TRUE(StartLine("abcdefghijabcdefghijabcdefghijabc"));
   EXPECT_EQ(tip::ReadIdentifier(tip::kNameLimit), 33);
 
   ASSERT_TRUE(StartLine("file.ext"));
-  tip::reader.extra_ident_char = '.';
+  tip::state.reader.extra_ident_char = '.';
   EXPECT_EQ(tip::ReadIdentifier(tip::kNameLimit), 8);
 }
 
 TEST_F(ConstantsTest, ComputedNames) {
   DeclareResident("int flag3, 7\nint n, 2\n");
-  ASSERT_EQ(tip::TipError, 0);
+  ASSERT_EQ(tip::state.TipError, 0);
   EXPECT_EQ(Eval("flag?3"), 7);
   EXPECT_EQ(Eval("flag?(n + 1) + 1"), 8);
   ASSERT_TRUE(StartLine("?12"));
   EXPECT_EQ(tip::ReadIdentifier(tip::kNameLimit), -2);
-  EXPECT_EQ(std::string(tip::reader.ident), "12");
+  EXPECT_EQ(std::string(tip::state.reader.ident), "12");
   ASSERT_TRUE(StartLine("abcdefghijabcdefghijabcdefghij?100"));
   EXPECT_EQ(tip::ReadIdentifier(tip::kNameLimit), 33);
 }
@@ -125,7 +126,7 @@ TEST_F(ConstantsTest, StringParameters) {
   }
   ASSERT_TRUE(StartLine("\"open"));
   tip::ReadStringParam();
-  EXPECT_EQ(tip::TipError, 28);
+  EXPECT_EQ(tip::state.TipError, 28);
 }
 
 }  // namespace

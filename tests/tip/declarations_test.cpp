@@ -1,6 +1,7 @@
 // Declarations, storage layout, clamping, the history rule and the declaration errors.
 #include "game/slot_files.h"
 #include "tip/identifier_table.h"
+#include "tip/state.h"
 #include "tip/variables.h"
 #include "tip_fixture.h"
 
@@ -9,8 +10,8 @@ namespace {
 
 using DeclarationsTest = TipTest;
 
-const std::vector<uint8_t>& Resident() { return tip::areas.resident; }
-const std::vector<uint8_t>& History() { return tip::HistoryBody.bytes; }
+const std::vector<uint8_t>& Resident() { return tip::state.areas.resident; }
+const std::vector<uint8_t>& History() { return tip::state.HistoryBody.bytes; }
 
 TEST_F(DeclarationsTest, LayoutAndClamping) {
   DeclareResident(
@@ -21,7 +22,7 @@ TEST_F(DeclarationsTest, LayoutAndClamping) {
       "int w, -1, -1, 300\n"   // bytes 6-7: 16 bits
       "int big\n"              // bytes 8-11: 32 bits
       "int e, , , , 1\n");     // bytes 12-15: a one-element array
-  ASSERT_EQ(tip::TipError, 0);
+  ASSERT_EQ(tip::state.TipError, 0);
   ASSERT_EQ(Resident().size(), 16u);
   EXPECT_EQ(Resident()[0], 255);
   EXPECT_EQ(Resident()[5], 0);
@@ -38,7 +39,7 @@ TEST_F(DeclarationsTest, LayoutAndClamping) {
   EXPECT_EQ(Resident()[11], 0x7F);
   EXPECT_EQ(Eval("e[0] = 5"), 5);
   Eval("e");
-  EXPECT_EQ(tip::TipError, 42);
+  EXPECT_EQ(tip::state.TipError, 42);
 }
 
 TEST_F(DeclarationsTest, ArrayIndexErrors) {
@@ -48,14 +49,14 @@ TEST_F(DeclarationsTest, ArrayIndexErrors) {
     Restart();
     DeclareResident("int arr, , , , 4\nint plain\n");
     Eval(text);
-    EXPECT_EQ(tip::TipError, error) << text;
+    EXPECT_EQ(tip::state.TipError, error) << text;
   }
 }
 
 TEST_F(DeclarationsTest, HistoryVariablesOnlyGrowAndSurviveReloads) {
   const char* script = "hist h, 0, 0, 10\nhist g, 3\n";
   DeclareResident(script);
-  ASSERT_EQ(tip::TipError, 0);
+  ASSERT_EQ(tip::state.TipError, 0);
   EXPECT_EQ(Eval("g"), 3);
   Eval("h = 7");
   EXPECT_EQ(Eval("h = 3"), 3);
@@ -79,13 +80,13 @@ TEST_F(DeclarationsTest, HistoryInitialValueFollowsTheHistoryRuleOnKeptAreas) {
 
 TEST_F(DeclarationsTest, MacrosAndVariablesShareOneNamespace) {
   DeclareResident("macro greet, hello\nint counter\n");
-  ASSERT_EQ(tip::TipError, 0);
+  ASSERT_EQ(tip::state.TipError, 0);
   const tip::IdentRecord* macro = tip::LookupName("greet");
   ASSERT_NE(macro, nullptr);
   EXPECT_EQ(macro->kind, tip::kMacroKind);
   EXPECT_EQ(tip::MacroText(macro->value), "hello");
   Eval("greet");
-  EXPECT_EQ(tip::TipError, 20);
+  EXPECT_EQ(tip::state.TipError, 20);
 }
 
 struct ErrorCase {
@@ -116,27 +117,27 @@ TEST_F(DeclarationsTest, Errors) {
   for (const ErrorCase& c : cases) {
     Restart();
     DeclareResident(c.script);
-    EXPECT_EQ(tip::TipError, c.error) << c.script;
+    EXPECT_EQ(tip::state.TipError, c.error) << c.script;
   }
 }
 
 TEST_F(DeclarationsTest, HistInASceneScriptRaises45) {
   ASSERT_TRUE(StartLine("h"));
   tip::DeclareVariable(true);
-  EXPECT_EQ(tip::TipError, 45);
+  EXPECT_EQ(tip::state.TipError, 45);
 }
 
 TEST_F(DeclarationsTest, ResidentDeclarationsAreIgnoredOnceLoaded) {
   DeclareResident("int a, 1\n");
   host::shell.InSceneScript = false;
-  tip::TipPhase = tip::kSceneRun;
+  tip::state.TipPhase = tip::kSceneRun;
   LoadScene("a, 5");
   host::shell.InSceneScript = false;
   tip::ReadLogicalLine();
   tip::ReadFromLine();
   tip::DeclareVariable(false);
   tip::DeclareMacro();
-  EXPECT_EQ(tip::TipError, 0);
+  EXPECT_EQ(tip::state.TipError, 0);
   EXPECT_EQ(Eval("a"), 1);
 }
 

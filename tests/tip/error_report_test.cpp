@@ -1,5 +1,6 @@
 // Raising script errors and the text of the error report.
 #include "tip/error_report.h"
+#include "tip/state.h"
 #include "tip_fixture.h"
 
 namespace tiptest {
@@ -49,7 +50,7 @@ TEST_F(ErrorReportTest, ErrorAtTheLineStartHasNoMarker) {
   tip::ReadLogicalLine();
   tip::ReadLogicalLine();
   tip::ReadFromLine();
-  tip::RaiseAt(2, tip::reader.pos);
+  tip::RaiseAt(2, tip::state.reader.pos);
   EXPECT_EQ(LastBoxText(), Report("File: TEST   LineNo. 2\n文法に誤りがあります\nx"));
 }
 
@@ -63,7 +64,7 @@ TEST_F(ErrorReportTest, OnlyTheFirstErrorIsRecordedAndShown) {
   StartLine("x");
   tip::Raise(20);
   tip::Raise(26);
-  EXPECT_EQ(tip::TipError, 20);
+  EXPECT_EQ(tip::state.TipError, 20);
   EXPECT_EQ(port.boxes.size(), 1u);
 }
 
@@ -71,7 +72,7 @@ TEST_F(ErrorReportTest, NothingIsShownWhileClosing) {
   host::lib.QuitRequested = true;
   StartLine("x");
   tip::Raise(20);
-  EXPECT_EQ(tip::TipError, 20);
+  EXPECT_EQ(tip::state.TipError, 20);
   EXPECT_TRUE(port.boxes.empty());
 }
 
@@ -80,7 +81,7 @@ TEST_F(ErrorReportTest, MessageTable) {
   EXPECT_EQ(tip::ErrorMessage(28), Sjis("文字列定数の'\"'と対になる'\"'が見付かりません"));
   EXPECT_EQ(tip::ErrorMessage(19), Sjis("その他のエラーが発生しました"));
   tip::RaiseAt(-7, nullptr);
-  EXPECT_EQ(tip::TipError, 249);
+  EXPECT_EQ(tip::state.TipError, 249);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Operators, precedence, wrap-around, assignments, increments and expression errors.
 #include <climits>
 
+#include "tip/state.h"
 #include "tip/variables.h"
 #include "tip_fixture.h"
 
@@ -12,7 +13,7 @@ class ExpressionsTest : public TipTest {
   void SetUp() override {
     TipTest::SetUp();
     DeclareResident("int a\nint b\nint x\nint y\nint v, 0, 0, 10\nint w, 0, 0, 1000\n");
-    ASSERT_EQ(tip::TipError, 0);
+    ASSERT_EQ(tip::state.TipError, 0);
   }
   int32_t Var(const char* name) { return Eval(name); }
 };
@@ -39,7 +40,7 @@ TEST_F(ExpressionsTest, OperatorsAndPrecedence) {
   };
   for (const ValueCase& c : cases) {
     EXPECT_EQ(Eval(c.text), c.value) << c.text;
-    EXPECT_EQ(tip::TipError, 0) << c.text;
+    EXPECT_EQ(tip::state.TipError, 0) << c.text;
   }
 }
 
@@ -134,24 +135,24 @@ TEST_F(ExpressionsTest, Errors) {
     Restart();
     DeclareResident("int a\nint x\nint y\n");
     Eval(c.text);
-    EXPECT_EQ(tip::TipError, c.error) << c.text;
+    EXPECT_EQ(tip::state.TipError, c.error) << c.text;
   }
 }
 
 TEST_F(ExpressionsTest, DivisionByZeroStoresNothing) {
   DeclareResident("int a, 4\n");
   Eval("a %= 0");
-  EXPECT_EQ(tip::TipError, 26);
+  EXPECT_EQ(tip::state.TipError, 26);
   EXPECT_EQ(tip::ReadVariable(tip::ElementOf(*tip::LookupName("a"), 0)), 4);
 }
 
 TEST_F(ExpressionsTest, DeepNestingIsRefusedNotOverflowed) {
   const std::string deep = std::string(1900, '(') + "1" + std::string(1900, ')');
   Eval(deep);
-  EXPECT_EQ(tip::TipError, 20);
+  EXPECT_EQ(tip::state.TipError, 20);
   Restart();
   Eval(std::string(3999, '!') + "1");
-  EXPECT_EQ(tip::TipError, 20);
+  EXPECT_EQ(tip::state.TipError, 20);
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 #include "host/random.h"
 #include "maps/chip_characters.h"
 #include "maps/map_state.h"
+#include "maps/state.h"
 #include "player/input.h"
+#include "player/state.h"
 #include "scene/buffers.h"
+#include "tip/state.h"
 #include "tip_fixture.h"
 
 namespace tiptest {
@@ -13,8 +16,8 @@ class FunctionsTest : public TipTest {
  protected:
   void SetUp() override {
     TipTest::SetUp();
-    maps::map_state = {};
-    maps::characters = {};
+    maps::state.map_state = {};
+    maps::state.characters = {};
   }
 };
 
@@ -28,20 +31,20 @@ TEST_F(FunctionsTest, EmptyStateAnswers) {
   };
   for (const auto& [text, value] : cases) {
     EXPECT_EQ(Eval(text), value) << text;
-    EXPECT_EQ(tip::TipError, 0) << text;
+    EXPECT_EQ(tip::state.TipError, 0) << text;
   }
 }
 
 TEST_F(FunctionsTest, MapAndCharacterValues) {
-  maps::map_state.MapScrollX = 3;
-  maps::map_state.MapEventNumber = 12;
+  maps::state.map_state.MapScrollX = 3;
+  maps::state.map_state.MapEventNumber = 12;
   EXPECT_EQ(Eval("map_x()"), -1);
   scene::LastDrawnKind = 2;
   EXPECT_EQ(Eval("map_x()"), 3);
   EXPECT_EQ(Eval("map_event()"), 12);
 
-  maps::characters.CharacterCount = 2;
-  maps::ChipCharacter& c = maps::characters.records[1];
+  maps::state.characters.CharacterCount = 2;
+  maps::ChipCharacter& c = maps::state.characters.records[1];
   c.Id = 7;
   c.CellX = 4;
   c.CellY = 5;
@@ -77,7 +80,7 @@ TEST_F(FunctionsTest, Keys) {
 
 TEST_F(FunctionsTest, KeyStatesIntoByteArray) {
   DeclareResident("int keys, 0, 0, 255, 300\nint wide, 0, 0, 300, 300\nint shifted, 0, 10, 265, 256\n");
-  ASSERT_EQ(tip::TipError, 0);
+  ASSERT_EQ(tip::state.TipError, 0);
   host::SetKeyHeld('A', true);
   EXPECT_EQ(Eval("system(0, keys[10])"), 1);
   EXPECT_EQ(Eval("keys[10 + 'A']"), 0x81);
@@ -92,12 +95,12 @@ TEST_F(FunctionsTest, KeyStatesIntoByteArray) {
     Restart();
     DeclareResident("int keys, 0, 0, 255, 300\nint wide, 0, 0, 300, 300\n");
     Eval(text);
-    EXPECT_EQ(tip::TipError, error) << text;
+    EXPECT_EQ(tip::state.TipError, error) << text;
   }
 }
 
 TEST_F(FunctionsTest, ScriptInputFlags) {
-  player::Input.ScriptDecide = 1;
+  player::state.Input.ScriptDecide = 1;
   EXPECT_EQ(Eval("system(2, 1)"), 1);
   EXPECT_EQ(Eval("system(2)"), 0);
   EXPECT_EQ(Eval("system(2, 2)"), 0);

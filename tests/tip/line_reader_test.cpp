@@ -1,6 +1,7 @@
 // The comment-aware line reader: comments, line ends, the end byte, capacity and lead bytes.
 #include <string>
 
+#include "tip/state.h"
 #include "tip_fixture.h"
 
 namespace tiptest {
@@ -32,7 +33,7 @@ TEST_F(LineReaderTest, SplitsScriptTextIntoLogicalLines) {
     bool read = true;
     for (std::string line = NextLine(&read); read; line = NextLine(&read)) lines.push_back(line);
     EXPECT_EQ(lines, c.lines) << c.script;
-    EXPECT_EQ(tip::TipError, 0) << c.script;
+    EXPECT_EQ(tip::state.TipError, 0) << c.script;
   }
 }
 
@@ -53,25 +54,25 @@ TEST_F(LineReaderTest, LeadBytesKeepTheirSecondByte) {
   const std::string text = "x\x83\x40y\x95\x5Cz\x81\x3B";
   LoadScene(text);
   EXPECT_EQ(NextLine(), text);
-  EXPECT_EQ(tip::TipError, 0);
+  EXPECT_EQ(tip::state.TipError, 0);
 }
 
 TEST_F(LineReaderTest, LineCapacityIs4000Bytes) {
   LoadScene(std::string(4000, 'a') + "\nnext");
   EXPECT_EQ(NextLine().size(), 4000u);
-  EXPECT_EQ(tip::TipError, 0);
+  EXPECT_EQ(tip::state.TipError, 0);
 
   LoadScene(std::string(4001, 'a'));
   bool read = true;
   NextLine(&read);
   EXPECT_FALSE(read);
-  EXPECT_EQ(tip::TipError, 8);
+  EXPECT_EQ(tip::state.TipError, 8);
 }
 
 TEST_F(LineReaderTest, DoubleByteCharacterThatDoesNotFitRaises8) {
   LoadScene(std::string(3999, 'a') + "\x82\xA0");
   NextLine();
-  EXPECT_EQ(tip::TipError, 8);
+  EXPECT_EQ(tip::state.TipError, 8);
 }
 
 TEST_F(LineReaderTest, UnclosedBlockCommentRaises9) {
@@ -80,7 +81,7 @@ TEST_F(LineReaderTest, UnclosedBlockCommentRaises9) {
   bool read = true;
   NextLine(&read);
   EXPECT_FALSE(read);
-  EXPECT_EQ(tip::TipError, 9);
+  EXPECT_EQ(tip::state.TipError, 9);
 }
 
 TEST_F(LineReaderTest, ReaderDoesNothingWhileAnErrorIsPending) {
@@ -89,13 +90,13 @@ TEST_F(LineReaderTest, ReaderDoesNothingWhileAnErrorIsPending) {
   bool read = true;
   NextLine(&read);
   EXPECT_FALSE(read);
-  EXPECT_EQ(tip::TipError, 20);
+  EXPECT_EQ(tip::state.TipError, 20);
 }
 
 TEST_F(LineReaderTest, SkipRawLineHonoursBlockCommentsOnly) {
   LoadScene("a /* x\ny */ b\nc ; /* \nd\n");
   ASSERT_TRUE(tip::SkipRawLine());
-  EXPECT_EQ(*tip::reader.pos, 'c');
+  EXPECT_EQ(*tip::state.reader.pos, 'c');
   // A ';' comment is not seen by the raw-line skip, so "/*" there opens a block comment that is
   // never closed: the rest of the text is skipped.
   EXPECT_FALSE(tip::SkipRawLine());

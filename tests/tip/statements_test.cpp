@@ -5,6 +5,7 @@
 #include "tip/message_lines.h"
 #include "tip/registry.h"
 #include "tip/scene_run.h"
+#include "tip/state.h"
 #include "tip/variables.h"
 #include "tip_fixture.h"
 
@@ -45,7 +46,7 @@ TEST_F(StatementsTest, LoopsSubroutinesAndTheNextLabelForm) {
                                "print sub\n"
                                "return\n"}});
   EXPECT_EQ(printed, (Lines{"n=3 ( 0x3 )", "n=2 ( 0x2 )", "n=1 ( 0x1 )", "sub", "after"}));
-  EXPECT_EQ(tip::TipError, 0);
+  EXPECT_EQ(tip::state.TipError, 0);
   EXPECT_EQ(LastBoxText(), Sjis("スクリプト実行が無事終了しました"));
 }
 
@@ -63,7 +64,7 @@ TEST_F(StatementsTest, LinesThatAreNoStatements) {
                                "rem anything at all: \"unclosed\n"
                                "print x\n"}});
   EXPECT_EQ(printed, (Lines{"nested", "x"}));
-  EXPECT_EQ(tip::TipError, 0);
+  EXPECT_EQ(tip::state.TipError, 0);
 }
 
 TEST_F(StatementsTest, PrintFormatsValues) {
@@ -83,18 +84,18 @@ TEST_F(StatementsTest, MessageTextLinesAndData) {
   for (int i = 0; i < 251; ++i) many += "\x82\xA0 line\n";
   many += "data \"extra\"\n";
   RunMain({{"MAIN", many}});
-  ASSERT_EQ(tip::MessageLines.size(), 250u);
-  EXPECT_EQ(tip::MessageLines[0].text, "\x82\xA0 line");
+  ASSERT_EQ(tip::state.MessageLines.size(), 250u);
+  EXPECT_EQ(tip::state.MessageLines[0].text, "\x82\xA0 line");
 
   Restart();
   RunMain({{"MAIN", "#main\n  \x82\xA0 indented\ndata \"quoted, text\"\nif 1 \x82\xA0 one,two\nend\n"}});
-  ASSERT_EQ(tip::MessageLines.size(), 3u);
-  EXPECT_EQ(tip::MessageLines[0].text, "  \x82\xA0 indented");
-  EXPECT_EQ(tip::MessageLines[1].text, "quoted, text");
-  EXPECT_EQ(tip::MessageLines[2].text, "\x82\xA0");
-  EXPECT_EQ(tip::MessageLines[2].colour, 0xFFFFFF);
-  EXPECT_EQ(tip::MessageLines[2].shadow, 0x3F3F3F);
-  EXPECT_EQ(tip::MessageLines[2].size, 16);
+  ASSERT_EQ(tip::state.MessageLines.size(), 3u);
+  EXPECT_EQ(tip::state.MessageLines[0].text, "  \x82\xA0 indented");
+  EXPECT_EQ(tip::state.MessageLines[1].text, "quoted, text");
+  EXPECT_EQ(tip::state.MessageLines[2].text, "\x82\xA0");
+  EXPECT_EQ(tip::state.MessageLines[2].colour, 0xFFFFFF);
+  EXPECT_EQ(tip::state.MessageLines[2].shadow, 0x3F3F3F);
+  EXPECT_EQ(tip::state.MessageLines[2].size, 16);
 }
 
 TEST_F(StatementsTest, EndValueAndTopLevelReturn) {
@@ -135,7 +136,7 @@ TEST_F(StatementsTest, JumpsAcrossScriptFiles) {
   });
   EXPECT_EQ(printed, (Lines{"first", "resident label", "second", "back in resident", "resident sub",
                             "first again"}));
-  EXPECT_EQ(tip::TipError, 0);
+  EXPECT_EQ(tip::state.TipError, 0);
   // The return from SECOND into the resident script needs no load; going back to FIRST does.
   const auto& lines = host::DebugSink()->lines;
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "######## load Script = first ########"), 2);
@@ -182,7 +183,7 @@ TEST_F(StatementsTest, ComputedLabelNamesAreReadAtEverySearch) {
             "let n = n + 1\n"
             "goto x1\n"}});
   EXPECT_EQ(Printed(), Lines{"n=1 ( 0x1 )"});
-  EXPECT_EQ(tip::TipError, 10);
+  EXPECT_EQ(tip::state.TipError, 10);
 }
 
 TEST_F(StatementsTest, SceneVariablesLiveInTheirLevel) {
@@ -201,7 +202,7 @@ TEST_F(StatementsTest, SceneVariablesLiveInTheirLevel) {
        "return\n"},
   });
   EXPECT_EQ(printed, (Lines{"inner=12 ( 0xC )", "inner=12 ( 0xC )", "local=1 ( 0x1 )"}));
-  EXPECT_EQ(tip::TipError, 0);
+  EXPECT_EQ(tip::state.TipError, 0);
 }
 
 TEST_F(StatementsTest, RunSetsTheMainLoopsNextStep) {
@@ -222,17 +223,17 @@ TEST_F(StatementsTest, RunSetsTheMainLoopsNextStep) {
     Restart();
     UseGame({{"MAIN", "#main\ngoto s, scene\n"}, {"SCENE", std::string("#s\n") + c.line + "\nprint no\n"}});
     tip::RunScene("", "main");
-    EXPECT_EQ(tip::TipError, 0) << c.line;
+    EXPECT_EQ(tip::state.TipError, 0) << c.line;
     EXPECT_EQ(host::shell.NextGameMode, c.mode) << c.line;
     EXPECT_EQ(host::shell.NextLabel, c.label) << c.line;
     EXPECT_EQ(host::shell.NextScript, c.script) << c.line;
     EXPECT_TRUE(Printed().empty()) << c.line;
   }
-  EXPECT_EQ(tip::SaveDescription, "");
+  EXPECT_EQ(tip::state.SaveDescription, "");
   Restart();
   UseGame({{"MAIN", "#main\nrun next, , 1, \"a long description text\"\n"}});
   tip::RunScene("", "main");
-  EXPECT_EQ(tip::SaveDescription, "a long descrip");
+  EXPECT_EQ(tip::state.SaveDescription, "a long descrip");
   EXPECT_EQ(host::shell.NextScript, "main");
 }
 
@@ -262,7 +263,7 @@ TEST_F(StatementsTest, CallServices) {
                                "print \"not reached\"\n"}});
   EXPECT_EQ(printed, (Lines{"skip 3 ( 0x3 )", "decide 1 ( 0x1 )", "decide 0 ( 0x0 )"}));
   // The statement interrupted by closing counts as a syntax error that nobody sees.
-  EXPECT_EQ(tip::TipError, 2);
+  EXPECT_EQ(tip::state.TipError, 2);
   EXPECT_TRUE(port.boxes.empty());
   EXPECT_TRUE(host::lib.QuitRequested);
 }
@@ -275,7 +276,7 @@ TEST_F(StatementsTest, LockedSkipModeTakesOnlyValuesOfZeroOrBelow) {
 
 TEST_F(StatementsTest, NinetyNinthNestedGosubRaises11) {
   RunMain({{"MAIN", "int depth\n#main\n#down\nlet depth += 1\ngosub down\n"}});
-  EXPECT_EQ(tip::TipError, 11);
+  EXPECT_EQ(tip::state.TipError, 11);
   EXPECT_EQ(tip::ReadVariable(tip::ElementOf(*tip::LookupName("depth"), 0)), 99);
 }
 
@@ -323,7 +324,7 @@ TEST_F(StatementsTest, Errors) {
   for (const ErrorCase& c : cases) {
     Restart();
     RunMain({{"MAIN", c.main}, {"SCENE", "#s\nhist h\n#t\nint g\n"}});
-    EXPECT_EQ(tip::TipError, c.error) << c.main;
+    EXPECT_EQ(tip::state.TipError, c.error) << c.main;
   }
 }
 
@@ -352,19 +353,19 @@ TEST_F(StatementsTest, ServicesOfMissingSubsystemsCheckTheirParametersThenRaise2
     tip::RegisterStatements(tip::DebugStatements());
     tip::RegisterCallServices(tip::ScriptCallServices());
     RunMain({{"MAIN", c.main}});
-    EXPECT_EQ(tip::TipError, c.error) << c.main;
+    EXPECT_EQ(tip::state.TipError, c.error) << c.main;
   }
 }
 
 TEST_F(StatementsTest, DuplicateLabelsAreAnErrorOnlyWithTheDebugConsole) {
   RunMain({{"MAIN", "#main\ngoto twice\n#twice\nprint first\nend\n#twice\nprint second\n"}});
-  EXPECT_EQ(tip::TipError, 249);
+  EXPECT_EQ(tip::state.TipError, 249);
   EXPECT_NE(LastBoxText().find(Sjis("飛び先（ラベル）が２カ所以上あります")), std::string::npos);
   Restart();
   UseGame({{"MAIN", "#main\ngoto twice\n#twice\nprint first\nend\n#twice\nprint second\n"}});
   host::DestroyDebugSink();
   EXPECT_EQ(tip::RunScene("", "main"), 0);
-  EXPECT_EQ(tip::TipError, 0);
+  EXPECT_EQ(tip::state.TipError, 0);
 }
 
 TEST_F(StatementsTest, MissingResidentScriptRaises101WithoutALine) {

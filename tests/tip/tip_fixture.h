@@ -29,6 +29,7 @@
 #include "tip/run.h"
 #include "tip/scene_run.h"
 #include "tip/script_buffers.h"
+#include "tip/state.h"
 #include "tip/tokens.h"
 #include "tip/variables.h"
 #include "support/scratch_dir.h"
@@ -73,7 +74,7 @@ class TipTest : public ::testing::Test {
     host::ResetMessageBoxes();
     host::ClearKeyState();
     host::SetPort(&port);
-    tip::HistoryBody = {};
+    tip::state.HistoryBody = {};
     scene::LastDrawnKind = 0;
     engine::Startup({});
   }
@@ -97,18 +98,18 @@ class TipTest : public ::testing::Test {
   void LoadScene(std::string_view text, int phase = tip::kSceneRun) {
     std::vector<uint8_t> bytes;
     tip::MakeScriptBytes("TEST", text, bytes);
-    tip::ReplaceScript(tip::SceneScript, std::move(bytes));
-    tip::SceneFileName = "TEST";
+    tip::ReplaceScript(tip::state.SceneScript, std::move(bytes));
+    tip::state.SceneFileName = "TEST";
     host::shell.InSceneScript = true;
-    tip::TipPhase = phase;
-    tip::reader.pos = tip::SceneScript.begin();
+    tip::state.TipPhase = phase;
+    tip::state.reader.pos = tip::state.SceneScript.begin();
   }
 
   // The next logical line as text; `read` receives the reader's answer.
   std::string NextLine(bool* read = nullptr) {
     const bool answer = tip::ReadLogicalLine();
     if (read) *read = answer;
-    return reinterpret_cast<const char*>(tip::reader.line);
+    return reinterpret_cast<const char*>(tip::state.reader.line);
   }
 
   // Reads `text` as a one-line scene script and points the read position at the line buffer.
@@ -126,7 +127,7 @@ class TipTest : public ::testing::Test {
   }
 
   // What the read position still points at.
-  std::string Rest() const { return reinterpret_cast<const char*>(tip::reader.pos); }
+  std::string Rest() const { return reinterpret_cast<const char*>(tip::state.reader.pos); }
 
   // Loads `text` as the resident script: its two declaration passes run.
   void DeclareResident(std::string_view text) {

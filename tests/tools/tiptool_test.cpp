@@ -15,6 +15,7 @@
 #include "media/bmp_reader.h"
 #include "media/resources.h"
 #include "media/xl24.h"
+#include "support/pictures.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -126,9 +127,8 @@ TEST_F(TiptoolTest, ListMarksHiddenAndDamagedMembersAndRejectsNonArchives) {
 }
 
 TEST_F(TiptoolTest, Xl24RoundTripsThroughBmpAndPng) {
-  gfx::Bitmap picture(5, 3, gfx::PixelFormat::Rgb24);
-  for (int y = 0; y < 3; ++y)
-    for (int x = 0; x < 5; ++x) picture.set_pixel(x, y, static_cast<uint32_t>(x * 0x312 + y * 0x50000));
+  const gfx::Bitmap picture = gfx_test::Painted(
+      5, 3, [](int x, int y) { return x * 0x312 + y * 0x50000; }, gfx::PixelFormat::Rgb24);
   std::vector<uint8_t> xl24 = media::EncodeXL24(picture);
   Write("P.XL24", std::string(xl24.begin(), xl24.end()));
   ASSERT_EQ(Run("xl24 decode " + Path("P.XL24") + " " + Path("p.bmp")).status, 0);

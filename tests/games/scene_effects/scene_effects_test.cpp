@@ -2,7 +2,6 @@
 // shadowed part, a cross-fade, a shake and a clock wipe, seen in the window's snapshots at
 // chosen virtual times.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <filesystem>
 #include <string>
@@ -11,6 +10,8 @@
 #include "gfx/bitmap.h"
 #include "gfx/bmp_writer.h"
 #include "host/text_encoding.h"
+#include "support/pictures.h"
+#include "support/png_reader.h"
 #include "support/run_engine.h"
 #include "support/scratch_dir.h"
 
@@ -57,28 +58,6 @@ void WriteGame(const fs::path& game) {
   WriteTextFile((game / "DATA" / "PLACES.TXT").string(), places);
 }
 
-// A snapshot's pixels as 0x00BBGGRR colours.
-struct Snapshot {
-  int width = 0;
-  std::vector<uint8_t> rgb;
-  uint32_t at(int x, int y) const {
-    const uint8_t* p = rgb.data() + (static_cast<size_t>(y) * width + x) * 3;
-    return p[2] << 16 | p[1] << 8 | p[0];
-  }
-};
-
-Snapshot ReadSnapshot(const std::string& path) {
-  Snapshot shot;
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return shot;
-  image.format = PNG_FORMAT_RGB;
-  shot.rgb.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, shot.rgb.data(), 0, nullptr)) return {};
-  shot.width = static_cast<int>(image.width);
-  return shot;
-}
-
 uint32_t HalfWay(uint32_t from, uint32_t to) {
   uint32_t mixed = 0;
   for (int shift : {0, 8, 16}) {
@@ -98,37 +77,37 @@ TEST(SceneEffectsGame, FramesAtTheirTimes) {
                                    game.string()});
   ASSERT_EQ(run.status, 0) << run.output << run.errors;
   auto shot = [&](const char* name) {
-    Snapshot s = ReadSnapshot(shots + "/" + name);
-    EXPECT_EQ(s.width, 640) << name;
+    gfx::Bitmap s = ReadPng(shots + "/" + name);
+    EXPECT_EQ(s.width(), 640) << name;
     return s;
   };
-  const Snapshot start = shot("start.png"), half = shot("fade_half.png"), done = shot("fade_done.png");
-  const Snapshot shifted = shot("shifted.png"), back = shot("back.png");
-  const Snapshot clock_first = shot("clock_first.png"), clock_done = shot("clock_done.png");
+  const gfx::Bitmap start = shot("start.png"), half = shot("fade_half.png"), done = shot("fade_done.png");
+  const gfx::Bitmap shifted = shot("shifted.png"), back = shot("back.png");
+  const gfx::Bitmap clock_first = shot("clock_first.png"), clock_done = shot("clock_done.png");
   if (::testing::Test::HasFailure()) return;
 
-  EXPECT_EQ(half.at(320, 300), HalfWay(start.at(320, 300), kGrey));
-  EXPECT_EQ(done.at(320, 300), kGrey);
+  EXPECT_EQ(half.pixel(320, 300), HalfWay(start.pixel(320, 300), kGrey));
+  EXPECT_EQ(done.pixel(320, 300), kGrey);
   // The part: keyed at its top-left pixel, its lower half blackens the background.
-  EXPECT_EQ(done.at(100, 100), kGrey);
-  EXPECT_EQ(done.at(101, 100), kPart);
-  EXPECT_EQ(done.at(101, 105), 0u);
+  EXPECT_EQ(done.pixel(100, 100), kGrey);
+  EXPECT_EQ(done.pixel(101, 100), kPart);
+  EXPECT_EQ(done.pixel(101, 105), 0u);
   // The date plate keyed on its border at (15, 15), the place plate at (452, 13).
-  EXPECT_EQ(done.at(15, 15), kGrey);
-  EXPECT_EQ(done.at(16, 60), kPlate);
-  EXPECT_EQ(done.at(452 + 174, 13 + 50), kPlate);
+  EXPECT_EQ(done.pixel(15, 15), kGrey);
+  EXPECT_EQ(done.pixel(16, 60), kPlate);
+  EXPECT_EQ(done.pixel(452 + 174, 13 + 50), kPlate);
   // Shifted right by ten with a black strip on the left, then back in place.
-  EXPECT_EQ(shifted.at(5, 300), 0u);
-  EXPECT_EQ(shifted.at(111, 105), 0u);
-  EXPECT_EQ(shifted.at(111, 101), kPart);
-  EXPECT_TRUE(back.rgb == done.rgb);
+  EXPECT_EQ(shifted.pixel(5, 300), 0u);
+  EXPECT_EQ(shifted.pixel(111, 105), 0u);
+  EXPECT_EQ(shifted.pixel(111, 101), kPart);
+  EXPECT_TRUE(gfx_test::SamePixels(back, done));
   // The first clock frame shows the red scene just right of the top axis only.
-  EXPECT_EQ(clock_first.at(330, 5), kRed);
-  EXPECT_EQ(clock_first.at(310, 5), kGrey);
-  EXPECT_EQ(clock_first.at(330, 300), kGrey);
-  EXPECT_EQ(clock_done.at(0, 0), kRed);
-  EXPECT_EQ(clock_done.at(639, 479), kRed);
-  EXPECT_EQ(clock_done.at(320, 240), kRed);
+  EXPECT_EQ(clock_first.pixel(330, 5), kRed);
+  EXPECT_EQ(clock_first.pixel(310, 5), kGrey);
+  EXPECT_EQ(clock_first.pixel(330, 300), kGrey);
+  EXPECT_EQ(clock_done.pixel(0, 0), kRed);
+  EXPECT_EQ(clock_done.pixel(639, 479), kRed);
+  EXPECT_EQ(clock_done.pixel(320, 240), kRed);
 }
 
 }  // namespace

@@ -8,14 +8,12 @@
 #include "gfx/bitmap.h"
 #include "host/video_panel.h"
 #include "host/window.h"
+#include "support/pictures.h"
 
 namespace {
 
 gfx::Bitmap Numbered(int width, int height, uint32_t base) {
-  gfx::Bitmap picture(width, height);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) picture.set_pixel(x, y, base + static_cast<uint32_t>(y * 16 + x));
-  return picture;
+  return gfx_test::Painted(width, height, [base](int x, int y) { return base + static_cast<uint32_t>(y * 16 + x); });
 }
 
 TEST(CompositePanel, StretchesByTheSourcePixelUnderEachCentreAndClips) {

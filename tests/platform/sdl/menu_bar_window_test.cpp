@@ -23,6 +23,7 @@
 #include "host/timing.h"
 #include "host/window.h"
 #include "platform/sdl/sdl_port.h"
+#include "player/state.h"
 #include "support/headless_fixture.h"
 #include "support/scratch_dir.h"
 
@@ -124,7 +125,7 @@ TEST(MenuBarWindowTest, OpenedSettingsMenuShowsChecksGreyedItemsAndSeparators) {
   ASSERT_TRUE(gfx::Startup(error)) << error;
   ResetHostState();
   app::BuildMenuBar();
-  player::SettingsRecord[player::kFullScreen] = 0;
+  player::state.SettingsRecord[player::kFullScreen] = 0;
   host::handlers.MenuOpened = app::MenuDropDown;
   gfx::Bitmap picture(640, 480);
   host::SetWindowPicture(&picture);

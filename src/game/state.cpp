@@ -1,0 +1,7 @@
+#include "game/state.h"
+
+namespace game {
+
+State state;
+
+}  // namespace game

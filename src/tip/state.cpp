@@ -1,0 +1,28 @@
+#include "tip/state.h"
+
+namespace tip {
+
+State state;
+
+void State::Reset() {
+  reader = Reader{};
+  TipPhase = 0;
+  TipError = 0;
+  // Unloading gives the buffers fresh generations, so no label cache outlives its script.
+  UnloadScript(ResidentScript);
+  UnloadScript(SceneScript);
+  SceneFileName.clear();
+  HistoryBody = {};
+  areas = {};
+  areas.scene.assign(kSceneAreaSize, 0);
+  CurrentVariable = {};
+  MessageLines.clear();
+  MessageLines.reserve(kMaxMessageLines);
+  TextColour = kDefaultTextColour;
+  ShadowColour = kDefaultShadowColour;
+  TextSize = kDefaultTextSize;
+  SceneEndValue = 0;
+  SaveDescription.clear();
+}
+
+}  // namespace tip

@@ -1,0 +1,38 @@
+#pragma once
+// The interpreter's state in one block: the reader, the pending error, the script buffers, the
+// variable areas, the collected message lines and what a scene run leaves behind. tip::Startup
+// resets it. The registrations and the hooks are the assembly's wiring and live apart.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tip/message_lines.h"
+#include "tip/reader.h"
+#include "tip/script_buffers.h"
+#include "tip/variables.h"
+
+namespace tip {
+
+struct State {
+  Reader reader;
+  int TipPhase = 0;       // kFirstPass, kSecondPass, kSceneRun; 0 before the first pass
+  uint8_t TipError = 0;   // the pending error code: the first error of a run wins
+  ScriptBuffer ResidentScript;
+  ScriptBuffer SceneScript;
+  std::string SceneFileName;  // the file in the scene buffer; empty when none was loaded
+  HistoryBlock HistoryBody;
+  VariableAreas areas;
+  VariableRef CurrentVariable;  // the element that assignments write through
+  std::vector<MessageLine> MessageLines;
+  int32_t TextColour = kDefaultTextColour;
+  int32_t ShadowColour = kDefaultShadowColour;
+  int32_t TextSize = kDefaultTextSize;
+  int32_t SceneEndValue = 0;
+  std::string SaveDescription;  // left by `run` with mode 1 for the next save; at most 14 bytes
+
+  void Reset();
+};
+
+extern State state;
+
+}  // namespace tip
