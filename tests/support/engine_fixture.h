@@ -51,6 +51,7 @@ class CapturingPort : public platform::HeadlessPort {
   std::vector<std::string> boxes;  // message box texts, Shift-JIS
   std::vector<uint32_t> idle_wakes;  // the deadline of every idle pump
   int beeps = 0;
+  int main_window_focused = 0;  // how often the game window was given the keyboard
   std::function<void()> watch;  // called at every event dispatch
 
   void DispatchEvents() override {
@@ -66,6 +67,7 @@ class CapturingPort : public platform::HeadlessPort {
     platform::HeadlessPort::Idle(wake_at);
   }
   void Beep() override { ++beeps; }
+  void FocusMainWindow() override { ++main_window_focused; }
   host::BoxAnswer MessageBox(host::BoxKind kind, std::string_view text, std::string_view caption) override {
     boxes.emplace_back(text);
     return platform::HeadlessPort::MessageBox(kind, text, caption);

@@ -49,7 +49,12 @@ bool SdlShell::FindAux(uint32_t window_id, ShellWindowKind& kind) const {
 bool SdlShell::HandleEvent(const SDL_Event& event, SdlWindow& main) {
   uint32_t window_id = EventWindow(event);
   ShellWindowKind kind;
-  if (FindAux(window_id, kind)) return HandleAuxEvent(event, kind);
+  if (FindAux(window_id, kind)) {
+    // A click on the pad of a windowed game hands the keyboard back to the game window.
+    if (kind == ShellWindowKind::Pad && event.type == SDL_MOUSEBUTTONUP && !main.fullscreen())
+      SDL_SetWindowInputFocus(main.handle());
+    return HandleAuxEvent(event, kind);
+  }
   if (window_id != 0 && window_id != main.id()) return false;
   switch (event.type) {
     case SDL_KEYDOWN:
