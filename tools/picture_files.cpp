@@ -2,12 +2,12 @@
 
 #include <png.h>
 
-#include <cstring>
 #include <vector>
 
 #include "gfx/bitmap.h"
 #include "gfx/bmp_writer.h"
 #include "gfx/png_writer.h"
+#include "host/byte_reader.h"
 #include "media/bmp_reader.h"
 #include "media/pictures.h"
 #include "tool_files.h"
@@ -16,7 +16,7 @@ namespace tiptool {
 
 namespace {
 
-constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr char kPngSignature[] = "\x89PNG\r\n\x1A\n";
 
 bool DecodePng(const std::vector<uint8_t>& bytes, gfx::Bitmap& bitmap, std::string& error) {
   png_image image{};
@@ -48,8 +48,8 @@ bool DecodePng(const std::vector<uint8_t>& bytes, gfx::Bitmap& bitmap, std::stri
 bool ReadPictureFile(const std::string& path, gfx::Bitmap& bitmap, std::string& error) {
   std::vector<uint8_t> bytes;
   if (!ReadFileBytes(path, bytes, error)) return false;
-  bool png = bytes.size() >= sizeof kPngSignature && std::memcmp(bytes.data(), kPngSignature, 8) == 0;
-  bool bmp = bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M';
+  const bool png = host::ByteReader(bytes).Expect(kPngSignature, sizeof kPngSignature - 1);
+  const bool bmp = host::ByteReader(bytes).Expect("BM", 2);
   if (!png && !bmp) {
     error = path + " is neither a BMP nor a PNG file";
     return false;

@@ -1,7 +1,5 @@
 #include "tool_files.h"
 
-
-
 #include "host/file_reader.h"
 
 namespace tiptool {

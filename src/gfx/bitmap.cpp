@@ -98,6 +98,14 @@ void Bitmap::ConformArea(const Rect& area) {
   }
 }
 
+Rect Bitmap::ChangedSince(uint64_t since) const {
+  if (since > changes_ || changes_ - since > kRememberedChanges) return bounds();
+  Rect area;
+  for (uint64_t change = since + 1; change <= changes_; ++change)
+    area = BoundingBox(area, recent_changes_[change % kRememberedChanges]);
+  return Intersection(area, bounds());
+}
+
 Canvas& Bitmap::canvas() { return *canvas_; }
 const Canvas& Bitmap::canvas() const { return *canvas_; }
 

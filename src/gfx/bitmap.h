@@ -73,7 +73,12 @@ class Bitmap {
 
   // Every change of the pixels moves this counter; the window presents when it moved.
   uint64_t change_count() const { return changes_; }
-  void MarkChanged() { ++changes_; }
+  void MarkChanged() { MarkChanged(Rect{0, 0, kMaxSide, kMaxSide}); }
+  // A change that touched only `area`.
+  void MarkChanged(const Rect& area) { recent_changes_[++changes_ % kRememberedChanges] = area; }
+  // The part of the picture that changed after change count `since` (empty when nothing did): the
+  // areas of the changes since, or the whole picture when they lie too far back.
+  Rect ChangedSince(uint64_t since) const;
 
   Canvas& canvas();
   const Canvas& canvas() const;
@@ -85,6 +90,8 @@ class Bitmap {
   std::vector<uint8_t> pixels_;
   std::vector<uint32_t> palette_;
   uint64_t changes_ = 0;
+  static constexpr uint64_t kRememberedChanges = 8;
+  Rect recent_changes_[kRememberedChanges];
   std::unique_ptr<Canvas> canvas_;
 };
 

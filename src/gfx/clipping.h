@@ -32,7 +32,7 @@ void ForEachClippedRun(const Canvas& canvas, const Rect& area, Visit&& visit) {
 inline void FinishDrawing(Bitmap& bitmap, const Rect& area) {
   if (area.empty()) return;
   bitmap.ConformArea(area);
-  bitmap.MarkChanged();
+  bitmap.MarkChanged(area);
 }
 
 }  // namespace gfx

@@ -69,9 +69,9 @@ class ByteReader {
   }
 
   void Skip(size_t count) { Take(count); }
-  // Moves to `offset` from the start; past the end is a failure.
+  // Moves to `offset` from the start; past the end is a failure, and a failed reader stays so.
   void Seek(size_t offset) {
-    if (offset > size_) return Fail();
+    if (failed_ || offset > size_) return Fail();
     position_ = offset;
   }
 
@@ -97,8 +97,9 @@ class ByteReader {
   }
 
  private:
+  // A failure moves the position to the end, so only a read of no bytes needs the flag.
   const uint8_t* Take(size_t count) {
-    if (failed_ || count > size_ - position_) {
+    if (count > size_ - position_ || (count == 0 && failed_)) {
       Fail();
       return nullptr;
     }

@@ -65,7 +65,8 @@ FileBytes ReadFile(const std::string& path, size_t count, bool whole) {
     const size_t limit = whole && count < SIZE_MAX ? count + 1 : count;
     if (whole && result.file_size > count)
       result.error = TooLarge(path, count);
-    else if (!ReadUpTo(fd, static_cast<size_t>(std::min<uint64_t>(result.file_size, limit)), limit, result.bytes))
+    else if (!ReadUpTo(fd, static_cast<size_t>(std::min<uint64_t>(result.file_size, limit)), limit,
+                       result.bytes))
       result.error = SystemError("cannot read", path);
     else if (result.bytes.size() > count)
       result.error = TooLarge(path, count);

@@ -6,6 +6,7 @@
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
 #include "gfx/copies.h"
+#include "host/port.h"
 #include "host/state.h"
 #include "host/timing.h"
 #include "maps/character_motion.h"
@@ -124,7 +125,12 @@ bool FinishStep() {
 int Walk() {
   MapState& m = state.map_state;
   m.MapModeActive = true;
-  if (player::PadIsOn() && host::state.DisplayMode != 0) player::FocusPad();
+  // Keys go to the game window, unless the pad of full screen mode takes them; a click into the
+  // pad or another window of the shell may have taken the focus before the walk.
+  if (player::PadIsOn() && host::state.DisplayMode != 0)
+    player::FocusPad();
+  else
+    host::port().FocusMainWindow();
   int8_t speed = kStartingSpeed;
   state.characters.StepLeader = -1;
   player::EnablePad(true);

@@ -184,6 +184,10 @@ uint64_t FileRowStride(const BmpLayout& layout) {
   return (static_cast<uint64_t>(layout.width) * layout.bits + 31) / 32 * 4;
 }
 
+uint64_t PixelBytes(const BmpLayout& layout) {
+  return FileRowStride(layout) * static_cast<uint64_t>(layout.height);
+}
+
 bool IsRunLength(const BmpLayout& layout) {
   return layout.compression == kRle4 || layout.compression == kRle8;
 }
@@ -218,7 +222,7 @@ int64_t BmpBytesNeeded(const uint8_t* head, size_t size) {
   file.Seek(0);
   BmpLayout layout;
   if (!ReadLayout(file, layout) || IsRunLength(layout)) return -1;
-  return static_cast<int64_t>(layout.pixels_at + FileRowStride(layout) * static_cast<uint64_t>(layout.height));
+  return static_cast<int64_t>(layout.pixels_at + PixelBytes(layout));
 }
 
 bool DecodeBmp(const uint8_t* data, size_t size, gfx::Bitmap& bitmap) {
@@ -227,7 +231,7 @@ bool DecodeBmp(const uint8_t* data, size_t size, gfx::Bitmap& bitmap) {
   if (!ReadLayout(file, layout)) return false;
   file.Seek(layout.pixels_at);
   const bool rle = IsRunLength(layout);
-  const uint8_t* pixels = rle ? nullptr : file.Bytes(FileRowStride(layout) * static_cast<uint64_t>(layout.height));
+  const uint8_t* pixels = rle ? nullptr : file.Bytes(PixelBytes(layout));
   if (!file.ok()) return false;
   bitmap.Resize(static_cast<int>(layout.width), static_cast<int>(layout.height));
   if (rle) {

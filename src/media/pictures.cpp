@@ -3,10 +3,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "gfx/bitmap.h"
+#include "host/byte_reader.h"
 #include "media/bmp_reader.h"
 #include "media/resources.h"
 #include "media/state.h"
@@ -20,7 +20,7 @@ bool PictureSizeAllowed(int64_t width, int64_t height) {
 }
 
 bool DecodePicture(const uint8_t* data, size_t size, gfx::Bitmap& bitmap) {
-  if (size >= 4 && std::memcmp(data, kXl24Magic, 4) == 0) return DecodeXL24(data, size, bitmap);
+  if (host::ByteReader(data, size).Expect(kXl24Magic, sizeof kXl24Magic)) return DecodeXL24(data, size, bitmap);
   return DecodeBmp(data, size, bitmap);
 }
 

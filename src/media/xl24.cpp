@@ -56,8 +56,9 @@ class RowDecoder {
  private:
   // Decodes one code into `out`, which has `left` bytes of the row; `count` receives the bytes
   // the code produced.
-  static bool DecodeCode(host::ByteReader& codes, uint8_t* out, const uint8_t* below, size_t left,
-                         size_t& count) {
+  // Inlined into the row loop so that the reader's copy stays in registers.
+  [[gnu::always_inline]] static bool DecodeCode(host::ByteReader& codes, uint8_t* out, const uint8_t* below,
+                                                size_t left, size_t& count) {
     const uint8_t code = codes.U8();
     if (code == 0) {
       count = (static_cast<size_t>(codes.U8()) + 2) * 3;

@@ -91,7 +91,7 @@ void AddingForm(int32_t mode) {
   state.animation.AnimationsPrepared = true;
 }
 
-void stmt_cg_anime() {
+void StmtCgAnime() {
   if (state.ScreenKind == kScreenMap) {
     tip::Raise(kErrorWrongScreen);
     return;
@@ -108,7 +108,7 @@ void stmt_cg_anime() {
     AddingForm(mode);
 }
 
-void stmt_cg_anime_enable() {
+void StmtCgAnimeEnable() {
   int32_t n = 0;
   if (!ReadNumberIn(n, -1, 1)) return;
   EnableAnimations(n);
@@ -116,12 +116,12 @@ void stmt_cg_anime_enable() {
 
 using enum tip::Params;
 
-constexpr tip::StatementRow kStatements[] = {
-    {"cg_anime", kAfterKeyword, stmt_cg_anime},
-    {"cg_anime_enable", kAfterKeyword, stmt_cg_anime_enable},
+constexpr tip::StatementRow kAnimationStatements[] = {
+    {"cg_anime", kAfterKeyword, StmtCgAnime},
+    {"cg_anime_enable", kAfterKeyword, StmtCgAnimeEnable},
 };
 }  // namespace
 
-std::span<const tip::StatementRow> AnimationStatements() { return kStatements; }
+std::span<const tip::StatementRow> AnimationStatements() { return kAnimationStatements; }
 
 }  // namespace scene

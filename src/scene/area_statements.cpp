@@ -70,7 +70,7 @@ void SetZoomReaction(gfx::SelectableArea& area, const Reaction& r) {
   area.highlight_style = -1;
 }
 
-void stmt_select_area() {
+void StmtSelectArea() {
   gfx::SelectableArea* area = AddArea();
   if (!area) return;
   int32_t style = 0, x = 0, y = 0, w = 0, h = 0;
@@ -102,7 +102,7 @@ void stmt_select_area() {
   TerminateAreas();
 }
 
-void stmt_select_mask() {
+void StmtSelectMask() {
   gfx::SelectableArea* area = AddArea();
   if (!area) return;
   int32_t style = 0, colour = 0;
@@ -127,7 +127,7 @@ void stmt_select_mask() {
   TerminateAreas();
 }
 
-void stmt_select_skip() {
+void StmtSelectSkip() {
   int32_t n = 1;
   if (tip::OptionalNumber(n) == tip::kParamError) return;
   const int64_t count = int64_t{state.menus.AreaCount} + n;
@@ -145,18 +145,18 @@ void stmt_select_skip() {
   TerminateAreas();
 }
 
-void stmt_select_clear() { ClearAreas(); }
+void StmtSelectClear() { ClearAreas(); }
 
 using enum tip::Params;
 
-constexpr tip::StatementRow kStatements[] = {
-    {"select_area", kAfterKeyword, stmt_select_area},
-    {"select_mask", kAfterKeyword, stmt_select_mask},
-    {"select_skip", kAfterKeyword, stmt_select_skip},
-    {"select_clear", kAfterKeyword, stmt_select_clear},
+constexpr tip::StatementRow kAreaStatements[] = {
+    {"select_area", kAfterKeyword, StmtSelectArea},
+    {"select_mask", kAfterKeyword, StmtSelectMask},
+    {"select_skip", kAfterKeyword, StmtSelectSkip},
+    {"select_clear", kAfterKeyword, StmtSelectClear},
 };
 }  // namespace
 
-std::span<const tip::StatementRow> AreaStatements() { return kStatements; }
+std::span<const tip::StatementRow> AreaStatements() { return kAreaStatements; }
 
 }  // namespace scene

@@ -77,7 +77,7 @@ int32_t WaitForSelection(const Deadline& deadline, bool cancelable, int32_t n) {
   }
 }
 
-void stmt_select() {
+void StmtSelect() {
   const int32_t n = state.menus.AreaCount;
   int32_t time = 0, keyboard = 0, keep = 0;
   if (!ReadOptionalIn(time, -n, INT32_MAX) || !ReadOptionalIn(keyboard, 0, 2) || !ReadOptionalIn(keep, 0, 1))
@@ -157,7 +157,7 @@ int32_t WaitForMenuChoice(const Deadline& deadline, int32_t m) {
   }
 }
 
-void stmt_menu() {
+void StmtMenu() {
   ClearAreas();
   if (host::state.SkipMode > 0) host::state.SkipMode = 0;
   const int32_t m = static_cast<int32_t>(tip::state.MessageLines.size());
@@ -188,12 +188,12 @@ void stmt_menu() {
 
 using enum tip::Params;
 
-constexpr tip::StatementRow kStatements[] = {
-    {"select", kAfterKeyword, stmt_select},
-    {"menu", kAfterKeyword, stmt_menu},
+constexpr tip::StatementRow kChoiceStatements[] = {
+    {"select", kAfterKeyword, StmtSelect},
+    {"menu", kAfterKeyword, StmtMenu},
 };
 }  // namespace
 
-std::span<const tip::StatementRow> ChoiceStatements() { return kStatements; }
+std::span<const tip::StatementRow> ChoiceStatements() { return kChoiceStatements; }
 
 }  // namespace scene

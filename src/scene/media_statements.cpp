@@ -78,7 +78,7 @@ void Sleep(const SleepRequest& r) {
   }
 }
 
-void stmt_sleep() {
+void StmtSleep() {
   SleepRequest r;
   if (!ReadNumberIn(r.time, -3, kLargestInt) || !ReadOptionalIn(r.mode, 0, 3) ||
       !ReadOptionalIn(r.peek, 0, 1))
@@ -90,7 +90,7 @@ void stmt_sleep() {
   if (r.mode == 3) LetVideoPassEnd();
 }
 
-void stmt_music() {
+void StmtMusic() {
   int32_t track = 0, loop = 1;
   if (!tip::RequiredNumber(track) || !ReadOptionalIn(loop, 0, 1) || tip::state.TipError) return;
   PlayBgm(track, loop != 0);
@@ -123,7 +123,7 @@ bool PlayOnChannel(bool switched_on, std::string& name, int32_t& mode) {
   return false;
 }
 
-void stmt_voice() {
+void StmtVoice() {
   state.sound.WaveDirectory = 0;
   std::string name;
   int32_t mode = -1;
@@ -131,7 +131,7 @@ void stmt_voice() {
   state.sound.ReplayVoice = mode == 0 ? name : std::string();
 }
 
-void stmt_sound() {
+void StmtSound() {
   state.sound.WaveDirectory = 1;
   std::string name;
   int32_t mode = -1;
@@ -143,10 +143,10 @@ void stmt_sound() {
 using enum tip::Params;
 
 constexpr tip::StatementRow kMediaStatements[] = {
-    {"sleep", kAfterKeyword, stmt_sleep},
-    {"music", kAfterKeyword, stmt_music},
-    {"voice", kAfterKeyword, stmt_voice},
-    {"sound", kAfterKeyword, stmt_sound},
+    {"sleep", kAfterKeyword, StmtSleep},
+    {"music", kAfterKeyword, StmtMusic},
+    {"voice", kAfterKeyword, StmtVoice},
+    {"sound", kAfterKeyword, StmtSound},
 };
 }  // namespace
 

@@ -86,7 +86,7 @@ void ComposeFrame(gfx::Bitmap& picture, int32_t key, int32_t shadow, int32_t per
   }
 }
 
-void stmt_cg_frame() {
+void StmtCgFrame() {
   MessageWindowState& w = state.message_window;
   std::string frame;
   int32_t key = gfx::kTopLeftColour, shadow = gfx::kNoColour, percent = 100;
@@ -113,7 +113,7 @@ void stmt_cg_frame() {
   ComposeFrame(picture, key, shadow, percent);
 }
 
-void stmt_color() {
+void StmtColor() {
   int32_t colour = gfx::kNoColour, shadow = gfx::kNoColour, size = tip::kDefaultTextSize;
   if (!ReadOptionalIn(colour, -1, 0xFFFFFF) || !ReadOptionalIn(shadow, -1, 0xFFFFFF) || !ReadOptionalIn(size, 8, 100))
     return;
@@ -162,7 +162,7 @@ void TakePageDown(int32_t after) {
   }
 }
 
-void stmt_write() {
+void StmtWrite() {
   int32_t mode = kWaitPlain, after = kKeepFrame, time = 0;
   if (!ReadOptionalIn(mode, 0, 3) || !ReadOptionalIn(after, 0, 2) || tip::OptionalNumber(time) == tip::kParamError)
     return;
@@ -196,10 +196,10 @@ void stmt_write() {
 
 using enum tip::Params;
 
-constexpr tip::StatementRow kStatements[] = {
-    {"cg_frame", kAfterKeyword, stmt_cg_frame},
-    {"color", kAfterKeyword, stmt_color},
-    {"write", kAfterKeyword, stmt_write},
+constexpr tip::StatementRow kMessageWindowStatements[] = {
+    {"cg_frame", kAfterKeyword, StmtCgFrame},
+    {"color", kAfterKeyword, StmtColor},
+    {"write", kAfterKeyword, StmtWrite},
 };
 }  // namespace
 
@@ -239,6 +239,6 @@ void ShowPage() {
                        w.MessageFrame.height(), &state.WindowCanvas->canvas(), gfx::SRCCOPY);
 }
 
-std::span<const tip::StatementRow> MessageWindowStatements() { return kStatements; }
+std::span<const tip::StatementRow> MessageWindowStatements() { return kMessageWindowStatements; }
 
 }  // namespace scene

@@ -58,7 +58,7 @@ void WaitForVideo(int32_t interrupt) {
   }
 }
 
-void stmt_video() {
+void StmtVideo() {
   std::string name;
   if (tip::OptionalName(name, '.') == tip::kParamError || tip::state.TipError) return;
   if (!name.empty()) {
@@ -77,7 +77,7 @@ void stmt_video() {
   state.video_statement.VideoStarted = false;
 }
 
-constexpr tip::StatementRow kVideoStatements[] = {{"video", tip::Params::kAfterKeyword, stmt_video}};
+constexpr tip::StatementRow kVideoStatements[] = {{"video", tip::Params::kAfterKeyword, StmtVideo}};
 }  // namespace
 
 std::span<const tip::StatementRow> VideoStatements() { return kVideoStatements; }

@@ -121,7 +121,7 @@ void DeclareVariable(bool history) {
   CreateVariable(name, area, d);
 }
 
-void DeclareMacro() {
+void StmtMacro() {
   const bool in_scene = tip::state.InSceneScript;
   if (!in_scene && state.TipPhase != kFirstPass) return;
   const int length = ReadIdentifier(kNameLimit);
@@ -157,7 +157,7 @@ using enum Params;
 constexpr StatementRow kDeclarationStatements[] = {
     {"hist", kAfterKeyword, StmtHist},
     {"int", kAfterKeyword, StmtInt},
-    {"macro", kAfterKeyword, DeclareMacro},
+    {"macro", kAfterKeyword, StmtMacro},
 };
 }  // namespace
 

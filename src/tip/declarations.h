@@ -6,7 +6,7 @@
 namespace tip {
 
 void DeclareVariable(bool history);  // `hist` (true) and `int`
-void DeclareMacro();
+void StmtMacro();
 
 // True when `name` may not be declared: a visible identifier, a function or a statement keyword.
 bool NameTaken(std::string_view name);

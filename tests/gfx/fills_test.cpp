@@ -47,19 +47,22 @@ TEST(Fills, FillsHonourTheClipRegion) {
 }
 
 TEST(Fills, OutlineAreaDrawsInsideTheArea) {
-  Bitmap target = Filled(8, 7, 0);
-  gfx::OutlineArea(&target.canvas(), 0xFF, 0, 0, 8, 7, 1, gfx::kPenCopy);
-  EXPECT_EQ(Mask(target, 0xFF),
+  struct Case {
+    int width, height, pen_width;
+    uint32_t colour, pen;
+    uint32_t seen;  // the colour the mask shows
+    const char* mask;
+  };
+  const Case cases[] = {
+      {8, 7, 1, 0xFF, gfx::kPenCopy, 0xFF,
             "........\n"
             ".######.\n"
             ".#....#.\n"
             ".#....#.\n"
             ".#....#.\n"
             ".######.\n"
-            "........\n");
-  Bitmap wide = Filled(9, 9, 0);
-  gfx::OutlineArea(&wide.canvas(), 0xFF, 0, 0, 9, 9, 2, gfx::kPenCopy);
-  EXPECT_EQ(Mask(wide, 0xFF),
+            "........\n"},
+      {9, 9, 2, 0xFF, gfx::kPenCopy, 0xFF,
             ".........\n"
             ".#######.\n"
             ".#######.\n"
@@ -68,11 +71,9 @@ TEST(Fills, OutlineAreaDrawsInsideTheArea) {
             ".##...##.\n"
             ".#######.\n"
             ".#######.\n"
-            ".........\n");
-  // The inverting pen touches every outline pixel exactly once.
-  Bitmap inverted = Filled(12, 12, 0);
-  gfx::OutlineArea(&inverted.canvas(), 0, 0, 0, 12, 12, 3, gfx::kPenNot);
-  EXPECT_EQ(Mask(inverted, 0xFFFFFF),
+            ".........\n"},
+      // The inverting pen touches every outline pixel exactly once.
+      {12, 12, 3, 0, gfx::kPenNot, 0xFFFFFF,
             "............\n"
             "............\n"
             "..########..\n"
@@ -84,7 +85,13 @@ TEST(Fills, OutlineAreaDrawsInsideTheArea) {
             "..########..\n"
             "..########..\n"
             "............\n"
-            "............\n");
+            "............\n"},
+  };
+  for (const Case& c : cases) {
+    Bitmap target = Filled(c.width, c.height, 0);
+    gfx::OutlineArea(&target.canvas(), c.colour, 0, 0, c.width, c.height, c.pen_width, c.pen);
+    EXPECT_EQ(Mask(target, c.seen), c.mask) << "outline width " << c.pen_width;
+  }
 }
 
 TEST(Fills, PixelReads) {
@@ -96,3 +103,22 @@ TEST(Fills, PixelReads) {
 }
 
 }  // namespace
+
+// The window presents only what changed: fills report their area, a change without an area
+// (or one too far back to be remembered) stands for the whole picture.
+TEST(Fills, ChangedAreasAddUpUntilTooFarBack) {
+  Bitmap target = Filled(100, 80, 0);
+  const uint64_t start = target.change_count();
+  EXPECT_TRUE(target.ChangedSince(start).empty());
+  gfx::FillArea(&target.canvas(), 0xFFFFFF, 10, 20, 5, 5);
+  gfx::FillArea(&target.canvas(), 0xFFFFFF, 90, 70, 20, 20);  // clipped to the picture
+  EXPECT_EQ(target.ChangedSince(start), (gfx::Rect{10, 20, 100, 80}));
+  const uint64_t later = target.change_count();
+  gfx::FillArea(&target.canvas(), 0, 1, 2, 3, 4);
+  EXPECT_EQ(target.ChangedSince(later), (gfx::Rect{1, 2, 4, 6}));
+  target.MarkChanged();
+  EXPECT_EQ(target.ChangedSince(later), target.bounds());
+  const uint64_t before_many = target.change_count();
+  for (int i = 0; i < 20; ++i) gfx::FillArea(&target.canvas(), 0, 0, 0, 1, 1);
+  EXPECT_EQ(target.ChangedSince(before_many), target.bounds());
+}

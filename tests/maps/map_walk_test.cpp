@@ -83,6 +83,7 @@ TEST_F(MapWalkTest, DashingTakesOneTickPerCell) {
   const int expected[] = {80, 160, 200};
   for (size_t i = 0; i < at.size(); ++i) EXPECT_EQ(PlayerX(at[i]), expected[i]) << at[i];
   EXPECT_EQ(Printed(), std::vector<std::string>{"arrived7 ( 0x7 )"});
+  EXPECT_GE(port().main_window_focused, 1);  // the walk takes the keys back from the shell's windows
 }
 
 TEST_F(MapWalkTest, TheJoystickWalksLikeTheKeys) {

@@ -52,6 +52,7 @@ class CapturingPort : public platform::HeadlessPort {
   std::vector<std::string> boxes;  // message box texts, Shift-JIS
   std::vector<uint32_t> idle_wakes;  // the deadline of every idle pump
   int beeps = 0;
+  int main_window_focused = 0;  // how often the game window was given the keyboard
   std::function<void()> watch;  // called at every event dispatch
 
   void DispatchEvents() override {
@@ -67,6 +68,7 @@ class CapturingPort : public platform::HeadlessPort {
     platform::HeadlessPort::Idle(wake_at);
   }
   void Beep() override { ++beeps; }
+  void FocusMainWindow() override { ++main_window_focused; }
   host::BoxAnswer MessageBox(host::BoxKind kind, std::string_view text, std::string_view caption) override {
     boxes.emplace_back(text);
     return platform::HeadlessPort::MessageBox(kind, text, caption);
@@ -74,6 +76,17 @@ class CapturingPort : public platform::HeadlessPort {
 
  private:
   size_t next_capture_ = 0;
+};
+
+// How the window is created: the scripted input (the input file's language), the virtual times
+// at which to keep what the player sees, the desktop, the debug console, and the display mode
+// (-1: as the settings record says).
+struct WindowSetup {
+  std::string_view input;
+  std::vector<uint32_t> capture_at;
+  int desktop_width = 1920, desktop_height = 1080;
+  bool debug = true;
+  int full_screen = -1;
 };
 
 class EngineTest : public ::testing::Test {
@@ -103,20 +116,27 @@ class EngineTest : public ::testing::Test {
   // Creates the window as the program does, with the scripted input `input` (the input file's
   // language) and the debug console, ready to run scenes.
   void Start(std::string_view input = {}, std::vector<uint32_t> capture_at = {}) {
+    StartWindow({input, std::move(capture_at)});
+    game::state.BootState = 10;
+  }
+
+  // Creates the window as the program does.
+  void StartWindow(WindowSetup setup) {
     Stop();
     ResetHostState();
     host::state.SaveDir = dir_.string() + "/";
-    platform::InputParseResult parsed = platform::ParseScriptedInput(input);
+    platform::InputParseResult parsed = platform::ParseScriptedInput(setup.input);
     ASSERT_EQ(parsed.error, "");
     platform::HeadlessOptions options;
     options.events = std::move(parsed.events);
+    options.desktop_width = setup.desktop_width;
+    options.desktop_height = setup.desktop_height;
     port_ = std::make_unique<CapturingPort>(std::move(options));
-    port_->capture_at = std::move(capture_at);
+    port_->capture_at = std::move(setup.capture_at);
     host::SetPort(port_.get());
-    app::FormCreate({dir_.string() + "/", true, "test", -1});
+    app::FormCreate({dir_.string() + "/", setup.debug, "test", setup.full_screen});
     app::FormShow();
     app::FormPaint();
-    game::state.BootState = 10;
     started_ = true;
   }
 

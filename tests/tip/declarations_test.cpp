@@ -136,7 +136,7 @@ TEST_F(DeclarationsTest, ResidentDeclarationsAreIgnoredOnceLoaded) {
   tip::ReadLogicalLine();
   tip::ReadFromLine();
   tip::DeclareVariable(false);
-  tip::DeclareMacro();
+  tip::StmtMacro();
   EXPECT_EQ(tip::state.TipError, 0);
   EXPECT_EQ(Eval("a"), 1);
 }

@@ -147,7 +147,9 @@ class SdlPort final : public host::Port {
   void ShellWindowsChanged() override { shell_.ShellWindowsChanged(); }
   int MenuBarHeight() override { return widgets::kMenuBarHeight * scale_; }
   void FocusMainWindow() override {
-    if (window_) SDL_RaiseWindow(window_->handle());
+    if (!window_) return;
+    SDL_RaiseWindow(window_->handle());
+    SDL_SetWindowInputFocus(window_->handle());
   }
   void FocusPad() override { shell_.FocusPad(); }
   bool CaptureWindow(gfx::Bitmap& out) override {

@@ -49,7 +49,12 @@ bool SdlShell::FindAux(uint32_t window_id, ShellWindowKind& kind) const {
 bool SdlShell::HandleEvent(const SDL_Event& event, SdlWindow& main) {
   uint32_t window_id = EventWindow(event);
   ShellWindowKind kind;
-  if (FindAux(window_id, kind)) return HandleAuxEvent(event, kind);
+  if (FindAux(window_id, kind)) {
+    // A click on the pad of a windowed game hands the keyboard back to the game window.
+    if (kind == ShellWindowKind::Pad && event.type == SDL_MOUSEBUTTONUP && !main.fullscreen())
+      SDL_SetWindowInputFocus(main.handle());
+    return HandleAuxEvent(event, kind);
+  }
   if (window_id != 0 && window_id != main.id()) return false;
   switch (event.type) {
     case SDL_KEYDOWN:
@@ -237,14 +242,32 @@ void SdlShell::Compose(SdlWindow& main, const gfx::Bitmap* picture) {
 
 void SdlShell::Present(SdlWindow& main, const gfx::Bitmap* picture) {
   SyncWindows();
-  bool changed = menu_dirty_ || main.dirty() || picture != composed_picture_ ||
-                 (picture && picture->change_count() != composed_changes_);
-  if (!changed) return;
+  const bool same_picture = !menu_dirty_ && !main.dirty() && picture == composed_picture_;
+  if (same_picture && (!picture || picture->change_count() == composed_changes_)) return;
+  if (same_picture && PresentChangedArea(main, *picture)) return;
   menu_dirty_ = false;
   composed_picture_ = picture;
   composed_changes_ = picture ? picture->change_count() : 0;
   Compose(main, picture);
   main.Present(&frame_);
+}
+
+// When only part of the same picture changed and nothing is drawn over the picture: that part
+// alone goes into the frame and onto the screen (a blinking page marker).
+bool SdlShell::PresentChangedArea(SdlWindow& main, const gfx::Bitmap& picture) {
+  const int top = main.top_space();
+  const bool covered = menu_.Open() || (top == 0 && BarShown(main));
+  const bool fits = picture.width() == host::kWindowWidth && picture.height() == host::kWindowHeight &&
+                    frame_.width() == host::kWindowWidth && frame_.height() == host::kWindowHeight + top;
+  if (covered || !fits) return false;
+  const gfx::Rect area = picture.ChangedSince(composed_changes_);
+  if (area == picture.bounds()) return false;
+  for (int y = area.top; y < area.bottom; ++y)
+    std::memcpy(frame_.row(y + top) + area.left * 3, picture.row(y) + area.left * 3, 3 * static_cast<size_t>(area.width()));
+  composed_changes_ = picture.change_count();
+  frame_.MarkChanged({area.left, area.top + top, area.right, area.bottom + top});
+  if (!main.PresentArea(frame_)) main.Present(&frame_);
+  return true;
 }
 
 void SdlShell::SyncWindows() {

@@ -40,6 +40,7 @@ class SdlShell {
   void Apply(const widgets::MenuAction& action);
   bool BarShown(const SdlWindow& main) const;
   void Compose(SdlWindow& main, const gfx::Bitmap* picture);
+  bool PresentChangedArea(SdlWindow& main, const gfx::Bitmap& picture);
   void SyncWindows();
   void SyncWindow(host::ShellWindowKind kind);
   bool FindAux(uint32_t window_id, host::ShellWindowKind& kind) const;

@@ -69,6 +69,27 @@ void SdlWindow::Present(const gfx::Bitmap* picture) {
   SDL_RenderPresent(renderer_);
 }
 
+bool SdlWindow::PresentArea(const gfx::Bitmap& picture) {
+  if (dirty_ || &picture != shown_picture_ || !texture_ || texture_w_ != picture.width() ||
+      texture_h_ != picture.height())
+    return false;
+  const ViewRect view = CurrentView();
+  if (view.w % texture_w_ != 0 || view.h % texture_h_ != 0) return false;
+  const gfx::Rect area = picture.ChangedSince(shown_changes_);
+  if (area.empty()) return true;
+  const SDL_Rect source{area.left, area.top, area.width(), area.height()};
+  if (SDL_UpdateTexture(texture_, &source, picture.row(area.top) + area.left * 3, static_cast<int>(picture.stride())) != 0)
+    return false;
+  shown_changes_ = picture.change_count();
+  const int scale_x = view.w / texture_w_, scale_y = view.h / texture_h_;
+  const SDL_Rect target{view.x + source.x * scale_x, view.y + source.y * scale_y, source.w * scale_x, source.h * scale_y};
+  SDL_RenderCopy(renderer_, texture_, &source, &target);
+  // The software renderer draws into the window's surface: its changed part goes to the screen.
+  SDL_RenderFlush(renderer_);
+  SDL_UpdateWindowSurfaceRects(window_, &target, 1);
+  return true;
+}
+
 ViewRect SdlWindow::CurrentView() const {
   int out_w = 0, out_h = 0;
   SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);

@@ -35,6 +35,9 @@ class SdlWindow {
   void PresentIfChanged(const gfx::Bitmap* picture);
   // Presents at once (a repaint); no picture shows black.
   void Present(const gfx::Bitmap* picture);
+  // Presents only the part of the picture shown last that changed since; false when the window
+  // must be presented whole instead (another picture, a repaint due, a scale that is not whole).
+  bool PresentArea(const gfx::Bitmap& picture);
   // The next PresentIfChanged presents whatever the picture's counter says.
   void Invalidate() { dirty_ = true; }
 

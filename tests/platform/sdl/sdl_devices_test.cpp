@@ -56,20 +56,25 @@ TEST(SdlBeepTone, SaturatesOverLoudInput) {
 }
 
 TEST(SdlJoystickReading, AxesHatAndButtons) {
-  auto r = platform::ReadingFromState(-32768, 32767, SDL_HAT_CENTERED, 0x5);
-  EXPECT_EQ(r.x, 0u);
-  EXPECT_EQ(r.y, 0xFFFFu);
-  EXPECT_EQ(r.buttons, 0x5u);
-  r = platform::ReadingFromState(0, 0, SDL_HAT_CENTERED, 0);
-  EXPECT_EQ(r.x, 0x8000u);
-  EXPECT_EQ(r.y, 0x8000u);
-  // A d-pad drives the stick to its edges.
-  r = platform::ReadingFromState(0, 0, SDL_HAT_RIGHTUP, 0);
-  EXPECT_EQ(r.x, 0xFFFFu);
-  EXPECT_EQ(r.y, 0u);
-  r = platform::ReadingFromState(0, 0, SDL_HAT_LEFTDOWN, 0);
-  EXPECT_EQ(r.x, 0u);
-  EXPECT_EQ(r.y, 0xFFFFu);
+  struct Case {
+    int axis_x, axis_y;
+    uint8_t hat;
+    uint32_t buttons;
+    uint32_t x, y;
+  };
+  const Case cases[] = {
+      {-32768, 32767, SDL_HAT_CENTERED, 0x5, 0, 0xFFFF},
+      {0, 0, SDL_HAT_CENTERED, 0, 0x8000, 0x8000},
+      // A d-pad drives the stick to its edges.
+      {0, 0, SDL_HAT_RIGHTUP, 0, 0xFFFF, 0},
+      {0, 0, SDL_HAT_LEFTDOWN, 0, 0, 0xFFFF},
+  };
+  for (const Case& c : cases) {
+    const auto r = platform::ReadingFromState(c.axis_x, c.axis_y, c.hat, c.buttons);
+    EXPECT_EQ(r.x, c.x) << c.axis_x << "," << c.axis_y << " hat " << int{c.hat};
+    EXPECT_EQ(r.y, c.y) << c.axis_x << "," << c.axis_y << " hat " << int{c.hat};
+  }
+  EXPECT_EQ(platform::ReadingFromState(-32768, 32767, SDL_HAT_CENTERED, 0x5).buttons, 0x5u);
 }
 
 }  // namespace
