@@ -16,7 +16,7 @@
 #include "gfx/effect_frames.h"
 #include "gfx/effects.h"
 #include "gfx/fades.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "host/timing.h"
 #include "host/window.h"
 #include "platform/sdl/sdl_port.h"
@@ -104,7 +104,7 @@ int main() {
   }
   PacingPort port(std::move(sdl));
   host::SetPort(&port);
-  host::ResetSharedState();
+  host::state.Reset();
   host::ResetStepTimers();
   gfx::Bitmap window = Gradient(7), picture = Gradient(13), other = Gradient(29);
   host::SetWindowPicture(&window);
