@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "platform/headless/headless_port.h"
 #include "tip/errors.h"
 #include "tip/expressions.h"
@@ -30,11 +30,11 @@ void Load(tip::ScriptBuffer& buffer, std::string_view text) {
 
 void EvaluateLine(benchmark::State& state, std::string_view line) {
   host::SetPort(&headless_port);
-  host::ResetSharedState();
+  host::state.Reset();
   engine::Startup({});
   tip::LoadResidentText("int score, 12\nint level, 3\nint flags, 0, 0, 1, 16\nint limit, 40\n");
   tip::state.TipPhase = tip::kSceneRun;
-  host::shell.InSceneScript = true;
+  tip::state.InSceneScript = true;
   Load(tip::state.SceneScript, line);
   tip::ReadLogicalLine();
   int32_t sum = 0;

@@ -22,8 +22,8 @@
 #include "host/debug_sink.h"
 #include "host/keyboard.h"
 #include "host/menu.h"
-#include "host/shared_state.h"
 #include "host/shell_windows.h"
+#include "host/state.h"
 #include "host/timing.h"
 #include "host/window.h"
 #include "platform/sdl/sdl_port.h"
@@ -98,7 +98,7 @@ int main() {
     return 1;
   }
   host::SetPort(port.get());
-  host::ResetSharedState();
+  host::state.Reset();
   host::ResetStepTimers();
   app::BuildMenuBar();
   host::handlers.MenuOpened = app::MenuDropDown;

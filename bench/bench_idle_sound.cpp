@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "gfx/bitmap.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "host/timing.h"
 #include "host/window.h"
 #include "media/audio_startup.h"
@@ -21,6 +21,7 @@
 #include "media/mixer.h"
 #include "media/audio_state.h"
 #include "media/sound_file_writer.h"
+#include "media/state.h"
 #include "real_host.h"
 
 namespace {
@@ -48,7 +49,7 @@ std::shared_ptr<media::MidiTimeline> Piece() {
   auto image = media::MakeMidiStream(480, events);
   auto timeline = std::make_shared<media::MidiTimeline>();
   media::LoadMidiStream(image.data(), image.size());
-  media::BuildMidiTimeline(media::midi_stream, *timeline);
+  media::BuildMidiTimeline(media::state.midi_stream, *timeline);
   media::ClearMidiStream();
   return timeline;
 }
@@ -73,7 +74,7 @@ void WaitWhileBgmPlays(benchmark::State& state, bool pulled) {
     state.SetIterationTime(wall.count());
     state.counters["cpu_seconds"] = cpu;
     state.counters["core_percent"] = 100.0 * cpu / wall.count();
-    state.counters["audio_device"] = host::lib.WaveAvailable ? 1 : 0;
+    state.counters["audio_device"] = host::state.WaveAvailable ? 1 : 0;
   }
   media::AudioShutdown();
 }

@@ -13,10 +13,10 @@
 #include <string>
 
 #include "gfx/bitmap.h"
-#include "host/shared_state.h"
 #include "host/timing.h"
 #include "host/video_panel.h"
 #include "host/window.h"
+#include "media/state.h"
 #include "media/video_player.h"
 #include "real_host.h"
 #include "video_sample.h"
@@ -40,7 +40,7 @@ void BM_PlayVideoWholeWindow(benchmark::State& state) {
       state.SkipWithError(error.c_str());
       return;
     }
-    media::video.VideoLoop = true;
+    media::state.video.VideoLoop = true;
     double cpu_before = ProcessCpuSeconds();
     auto wall_before = std::chrono::steady_clock::now();
     uint64_t changes_before = host::video_panel.changes;

@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "gfx/bitmap.h"
-#include "host/shared_state.h"
 #include "host/timing.h"
 #include "host/window.h"
 #include "real_host.h"

@@ -21,7 +21,7 @@
 #include "gfx/bmp_writer.h"
 #include "gfx/fills.h"
 #include "gfx/startup.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "host/text_encoding.h"
 #include "host/timing.h"
 #include "host/window.h"
@@ -29,6 +29,7 @@
 #include "platform/sdl/sdl_port.h"
 #include "scene/animation.h"
 #include "scene/buffers.h"
+#include "scene/state.h"
 #include "tip/errors.h"
 #include "tip/run.h"
 
@@ -46,7 +47,7 @@ class DeadlinePort : public host::Port {
   uint32_t NowMs() override { return inner_->NowMs(); }
   void DispatchEvents() override {
     inner_->DispatchEvents();
-    if (static_cast<int32_t>(NowMs() - deadline_) >= 0) host::lib.QuitRequested = true;
+    if (static_cast<int32_t>(NowMs() - deadline_) >= 0) host::state.QuitRequested = true;
   }
   void Idle(uint32_t wake_at) override {
     if (static_cast<int32_t>(wake_at - deadline_) > 0) wake_at = deadline_;
@@ -125,7 +126,7 @@ DeadlinePort* real_port = nullptr;
 // Runs the scene at `label`, whose page waits for a click that never comes, for 5 s.
 void MeasurePage(benchmark::State& state, const char* label) {
   for (auto _ : state) {
-    host::lib.QuitRequested = false;
+    host::state.QuitRequested = false;
     tip::ClearError();
     double cpu_before = ProcessCpuSeconds();
     auto wall_before = std::chrono::steady_clock::now();
@@ -147,7 +148,7 @@ void BM_PageOverSixteenAnimations(benchmark::State& state) { MeasurePage(state, 
 void StartSixteenAnimations() {
   for (int i = 0; i < scene::kAnimationSlots; ++i) {
     const int slot = scene::PrepareSlot("STRIP", 40 * i, 40);
-    scene::AnimationSlot& s = scene::animation.slots[slot];
+    scene::AnimationSlot& s = scene::state.animation.slots[slot];
     s.mode = 0;
     s.x = 40 * i;
     s.y = 40;
@@ -159,7 +160,7 @@ void StartSixteenAnimations() {
     }
     s.state = scene::kSlotPrepared;
   }
-  scene::animation.AnimationsPrepared = true;
+  scene::state.animation.AnimationsPrepared = true;
   scene::StartPreparedAnimations();
 }
 
@@ -190,7 +191,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_interaction: %s\n", error.c_str());
     return 1;
   }
-  host::ResetSharedState();
+  host::state.Reset();
   host::ResetStepTimers();
   StillPort start_port;  // the engine asks the host for its display at start-up
   host::SetPort(&start_port);
@@ -206,7 +207,7 @@ int main(int argc, char** argv) {
     host::SetPort(real_port);
     real_port->EndAt(host::NowMs() + 500);
     host::WaitMs(500);  // the window is mapped and painted before anything is measured
-    host::lib.QuitRequested = false;
+    host::state.QuitRequested = false;
     for (auto* bench : {benchmark::RegisterBenchmark("BM_PageWaitsForAClick", BM_PageWaitsForAClick),
                         benchmark::RegisterBenchmark("BM_PageWithBlinkingMarker", BM_PageWithBlinkingMarker),
                         benchmark::RegisterBenchmark("BM_PageOverSixteenAnimations", BM_PageOverSixteenAnimations)})

@@ -18,7 +18,7 @@
 
 #include "gfx/bitmap.h"
 #include "host/port.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "host/timing.h"
 #include "host/window.h"
 #include "maps/character_motion.h"
@@ -34,6 +34,8 @@
 #include "platform/sdl/sdl_port.h"
 #include "ratio_reporter.h"
 #include "scene/buffers.h"
+#include "scene/state.h"
+#include "tip/state.h"
 
 namespace {
 
@@ -147,7 +149,7 @@ class TimedPort : public host::Port {
   uint32_t NowMs() override { return real_->NowMs(); }
   void DispatchEvents() override {
     real_->DispatchEvents();
-    if (NowMs() - stop_at_ < 0x80000000u) host::shell.SceneAbort = true;
+    if (NowMs() - stop_at_ < 0x80000000u) tip::state.SceneAbort = true;
   }
   void Idle(uint32_t wake_at) override { real_->Idle(wake_at); }
   void Sleep(uint32_t ms) override { real_->Sleep(ms); }
@@ -179,12 +181,12 @@ int MeasureIdle() {
   const uint32_t start = real->NowMs();
   TimedPort port(std::move(real), start + 5500);
   host::SetPort(&port);
-  host::ResetSharedState();
-  host::lib.AppActive = true;
+  host::state.Reset();
+  host::state.AppActive = true;
   gfx::Bitmap window(640, 480), view(640, 480);
   host::SetWindowPicture(&window);
-  scene::WindowCanvas = &window;
-  scene::SceneView = &view;
+  scene::state.WindowCanvas = &window;
+  scene::state.SceneView = &view;
   BuildMap();
   for (int i = 1; i < 32; ++i) {  // ten animated characters, the others idle off the map
     maps::ChipCharacter& c = maps::state.characters.records[i];
@@ -202,7 +204,7 @@ int MeasureIdle() {
   std::printf("standing on a map with 10 animated characters: %.1f s, %.3f CPU s, %.2f %% of a core (goal <= 1 %%)\n",
               wall.count(), cpu, 100.0 * cpu / wall.count());
   maps::Shutdown();
-  scene::SceneView = scene::WindowCanvas = nullptr;
+  scene::state.SceneView = scene::state.WindowCanvas = nullptr;
   host::SetWindowPicture(nullptr);
   host::SetPort(nullptr);
   return 0;

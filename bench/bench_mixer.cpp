@@ -17,6 +17,7 @@
 #include "media/midi_stream_file.h"
 #include "media/mixer.h"
 #include "media/sound_file_writer.h"
+#include "media/state.h"
 #include "media/wave_decoder.h"
 #include "ratio_reporter.h"
 
@@ -61,7 +62,7 @@ std::shared_ptr<media::MidiTimeline> Piece() {
   auto image = media::MakeMidiStream(480, events);
   auto timeline = std::make_shared<media::MidiTimeline>();
   media::LoadMidiStream(image.data(), image.size());
-  media::BuildMidiTimeline(media::midi_stream, *timeline);
+  media::BuildMidiTimeline(media::state.midi_stream, *timeline);
   media::ClearMidiStream();
   return timeline;
 }

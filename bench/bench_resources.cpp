@@ -15,11 +15,12 @@
 
 #include "gfx/bitmap.h"
 #include "gfx/bmp_writer.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "media/archive_writer.h"
 #include "media/archives.h"
 #include "media/bmp_reader.h"
 #include "media/resources.h"
+#include "media/state.h"
 #include "media/xl24.h"
 
 namespace {
@@ -164,7 +165,7 @@ class ArchiveFixture {
     const timespec old_times[2] = {{1000000000, 0}, {1000000000, 0}};
     utimensat(AT_FDCWD, path.c_str(), old_times, 0);
     utimensat(AT_FDCWD, root_.c_str(), old_times, 0);
-    host::lib.ProgramDir = root_.string() + "/";
+    host::state.ProgramDir = root_.string() + "/";
     media::ResourcesStartup();
   }
   ~ArchiveFixture() {
@@ -181,12 +182,12 @@ void BM_FindInArchive(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   ArchiveFixture fixture(count);
   media::LocateResource("GRPH\\P0000000.BMP");
-  int fd = open(media::resources.ResolvedPath.c_str(), O_RDONLY);
+  int fd = open(media::state.resources.ResolvedPath.c_str(), O_RDONLY);
   char name[16];
   int i = 0;
   for (auto _ : state) {
     std::snprintf(name, sizeof name, "P%07d.BMP", (i++ * 7919) % count);
-    media::resources.ArchiveEntryName = name;
+    media::state.resources.ArchiveEntryName = name;
     benchmark::DoNotOptimize(media::FindInArchive(fd));
   }
   close(fd);

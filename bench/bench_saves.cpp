@@ -29,11 +29,12 @@
 #include "gfx/bitmap.h"
 #include "gfx/startup.h"
 #include "host/port.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "media/resources.h"
 #include "player/input.h"
 #include "player/state.h"
 #include "scene/buffers.h"
+#include "scene/state.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ void SaveLargeMap(const game::SaveBodyData& data) {
 void BM_PlainWriteFsync(benchmark::State& state) {
   const game::SaveBodyData data = LargeMapSave();
   const std::vector<uint8_t> bytes = game::BuildSaveBody(data);
-  const std::string path = host::lib.SaveDir + "PLAIN", temp = path + ".tmp";
+  const std::string path = host::state.SaveDir + "PLAIN", temp = path + ".tmp";
   for (auto _ : state) {
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::fsync(fd) != 0)
@@ -166,11 +167,11 @@ int main(int argc, char** argv) {
   host::SetPort(&port);
   char dir[] = "/var/tmp/bench-saves-XXXXXX";
   if (!::mkdtemp(dir)) return 1;
-  host::lib.SaveDir = std::string(dir) + "/";
-  host::lib.SaveDirGiven = true;
+  host::state.SaveDir = std::string(dir) + "/";
+  host::state.SaveDirGiven = true;
   gfx::Bitmap window(640, 480, gfx::PixelFormat::Rgb24);
   engine::Startup({TIP_DEMO_GAME_DIR "/", &window});
-  scene::ShownPicture = scene::SceneView;
+  scene::state.ShownPicture = scene::state.SceneView;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   SummaryReporter reporter;

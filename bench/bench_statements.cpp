@@ -6,7 +6,7 @@
 
 #include "engine/engine.h"
 #include "host/port.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "platform/headless/headless_port.h"
 #include "tip/errors.h"
 #include "tip/run.h"
@@ -31,7 +31,7 @@ void RunLoop(benchmark::State& state, int filler_lines) {
   int64_t statements = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    host::ResetSharedState();
+    host::state.Reset();
     engine::Startup({});
     state.ResumeTiming();
     tip::LoadResidentText(LoopScript(kPasses, filler_lines));

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "gfx/bitmap.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "host/timing.h"
 #include "host/window.h"
 #include "platform/sdl/sdl_port.h"
@@ -18,7 +18,7 @@ class RealHost {
       return;
     }
     host::SetPort(port_.get());
-    host::ResetSharedState();
+    host::state.Reset();
     host::ResetStepTimers();
     host::SetWindowPicture(&picture_);
     host::WaitMs(500);  // the window is mapped and painted before anything is measured

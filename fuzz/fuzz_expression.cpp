@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "platform/headless/headless_port.h"
 #include "tip/errors.h"
 #include "tip/expressions.h"
@@ -47,10 +47,10 @@ void ReadItems() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   host::SetPort(&headless_port);
-  host::ResetSharedState();
+  host::state.Reset();
   engine::Startup({});
   tip::LoadResidentText(kDeclarations);
-  host::shell.InSceneScript = true;
+  tip::state.InSceneScript = true;
   tip::state.TipPhase = tip::kSceneRun;
   LoadScene({reinterpret_cast<const char*>(data), size});
   while (!tip::state.TipError && tip::ReadLogicalLine()) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "platform/headless/headless_port.h"
 #include "tip/errors.h"
 #include "tip/reader.h"
@@ -28,9 +28,9 @@ void Load(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   host::SetPort(&headless_port);
-  host::ResetSharedState();
+  host::state.Reset();
   engine::Startup({});
-  host::shell.InSceneScript = true;
+  tip::state.InSceneScript = true;
   constexpr int kPhases[] = {tip::kFirstPass, tip::kSecondPass, tip::kSceneRun};
   tip::state.TipPhase = kPhases[data[0] % 3];
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);

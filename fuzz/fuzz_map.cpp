@@ -11,7 +11,7 @@
 #include <string>
 
 #include "gfx/bitmap.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "maps/map_drawing.h"
 #include "maps/map_file.h"
 #include "maps/maps.h"
@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   maps::MapFile parsed;
   if (!maps::ParseMapFile(data, size, parsed).empty()) return 0;
   host::SetPort(&headless_port);
-  host::ResetSharedState();
-  host::lib.ProgramDir = game_dir;
+  host::state.Reset();
+  host::state.ProgramDir = game_dir;
   media::ResourcesStartup();
   std::ofstream(game_dir + "DATA/FUZZ.MAP", std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

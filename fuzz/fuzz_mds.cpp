@@ -5,10 +5,11 @@
 
 #include "media/midi_stream_file.h"
 #include "media/midi_timeline.h"
+#include "media/state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (media::LoadMidiStream(data, size)) {
-    const media::MidiStreamBuffers& set = media::midi_stream;
+    const media::MidiStreamBuffers& set = media::state.midi_stream;
     for (uint32_t k = 0; k < set.block_count; ++k)
       if (media::BlockHeader(set, k).bytes_recorded > set.max_buffer) __builtin_trap();
     media::MidiTimeline timeline;

@@ -10,7 +10,7 @@
 
 #include "game/save_load.h"
 #include "game/state.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "platform/headless/headless_port.h"
 #include "tip/state.h"
 #include "tip/variables.h"
@@ -29,9 +29,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   host::SetPort(&headless_port);
-  host::ResetSharedState();
-  host::lib.ProgramDir = host::lib.SaveDir = save_dir;
-  host::lib.SaveDirGiven = true;
+  host::state.Reset();
+  host::state.ProgramDir = host::state.SaveDir = save_dir;
+  host::state.SaveDirGiven = true;
   game::state.save_load.Reset();
   tip::state.areas.resident.assign(8, 0);  // the seeds' variable block
   std::ofstream(save_dir + "FLAG0001", std::ios::binary | std::ios::trunc)

@@ -10,7 +10,7 @@
 
 #include "engine/engine.h"
 #include "gfx/startup.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "platform/headless/headless_port.h"
 #include "tip/run.h"
 #include "tip/scene_run.h"
@@ -24,13 +24,13 @@ class BudgetPort : public platform::HeadlessPort {
   using platform::HeadlessPort::HeadlessPort;
   void Idle(uint32_t wake_at) override {
     platform::HeadlessPort::Idle(wake_at);
-    if (--idle_left <= 0) host::lib.QuitRequested = true;
+    if (--idle_left <= 0) host::state.QuitRequested = true;
   }
 };
 BudgetPort headless_port{platform::HeadlessOptions{}};
 
 void CountStatement() {
-  if (--statements_left <= 0) host::lib.QuitRequested = true;
+  if (--statements_left <= 0) host::state.QuitRequested = true;
 }
 }  // namespace
 
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   host::SetPort(&headless_port);
-  host::ResetSharedState();
+  host::state.Reset();
   engine::Startup({TIP_FUZZ_GAME_DIR, nullptr});
   tip::scene_run_hooks.after_statement = CountStatement;
   statements_left = 2000;

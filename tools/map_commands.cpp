@@ -4,7 +4,7 @@
 
 #include "commands.h"
 #include "gfx/bitmap.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "maps/map_drawing.h"
 #include "maps/map_file.h"
 #include "maps/map_state.h"
@@ -56,7 +56,7 @@ int Info(const std::string& path) {
 }
 
 int Render(const std::string& game_dir, const std::string& name, const std::string& output) {
-  host::lib.ProgramDir = game_dir.empty() || game_dir.back() == '/' ? game_dir : game_dir + "/";
+  host::state.ProgramDir = game_dir.empty() || game_dir.back() == '/' ? game_dir : game_dir + "/";
   media::ResourcesStartup();
   maps::Startup();
   const bool loaded = maps::LoadMap(name);

@@ -12,11 +12,12 @@
 #include "engine/engine.h"
 #include "host/message_boxes.h"
 #include "host/port.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "host/text_encoding.h"
 #include "media/archives.h"
 #include "media/resource_names.h"
 #include "media/resources.h"
+#include "media/state.h"
 #include "platform/headless/headless_port.h"
 #include "script_lines.h"
 #include "tip/error_report.h"
@@ -80,9 +81,9 @@ std::set<std::string> ScriptNames(const std::string& game_dir) {
 
 // Where a resource was found, as a path under the game directory.
 std::string FoundAt(const std::string& game_dir) {
-  std::string path = media::resources.ResolvedPath;
+  std::string path = media::state.resources.ResolvedPath;
   if (path.rfind(game_dir, 0) == 0) path.erase(0, game_dir.size());
-  if (Upper(path).ends_with(".PBX")) path += "/" + media::resources.ArchiveEntryName;
+  if (Upper(path).ends_with(".PBX")) path += "/" + media::state.resources.ArchiveEntryName;
   return path;
 }
 
@@ -103,7 +104,7 @@ class ErrorCatcher {
   }
   static void Forget() {
     tip::ClearError();
-    host::lib.QuitRequested = false;
+    host::state.QuitRequested = false;
     host::ResetMessageBoxes();
   }
 
@@ -255,7 +256,7 @@ std::vector<Finding> CheckGame(const std::string& game_dir, std::string& error) 
   std::vector<Finding> findings;
   platform::HeadlessPort port{platform::HeadlessOptions{}};
   host::SetPort(&port);
-  host::ResetSharedState();
+  host::state.Reset();
   engine::Startup({game_dir, nullptr});
   GameChecker checker(game_dir, findings);
   if (checker.Load(ScriptNames(game_dir)))

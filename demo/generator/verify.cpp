@@ -1,7 +1,7 @@
 #include <cstring>
 
 #include "game_files.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "media/pictures.h"
 #include "media/resources.h"
 
@@ -39,8 +39,8 @@ std::string CheckText(const TextFile& file) {
 }  // namespace
 
 bool VerifyGameFiles(const GameFiles& files, const std::string& game_dir, std::string& error) {
-  const std::string saved_dir = host::lib.ProgramDir;
-  host::lib.ProgramDir = game_dir.ends_with('/') ? game_dir : game_dir + "/";
+  const std::string saved_dir = host::state.ProgramDir;
+  host::state.ProgramDir = game_dir.ends_with('/') ? game_dir : game_dir + "/";
   media::ResourcesStartup();
   error.clear();
   for (const PictureFile& file : files.pictures)
@@ -48,7 +48,7 @@ bool VerifyGameFiles(const GameFiles& files, const std::string& game_dir, std::s
   for (const TextFile& file : files.texts)
     if (error.empty()) error = CheckText(file);
   media::ResourcesShutdown();
-  host::lib.ProgramDir = saved_dir;
+  host::state.ProgramDir = saved_dir;
   return error.empty();
 }
 

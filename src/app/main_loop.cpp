@@ -5,7 +5,7 @@
 #include "game/save_load.h"
 #include "game/slot_screen.h"
 #include "host/message_boxes.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "host/window.h"
 #include "maps/character_roster.h"
 #include "maps/map_state.h"
@@ -13,6 +13,7 @@
 #include "maps/state.h"
 #include "scene/scene_reset.h"
 #include "tip/run.h"
+#include "tip/state.h"
 
 namespace app {
 
@@ -27,7 +28,7 @@ bool EqualIgnoringCase(const std::string& a, const std::string& b) {
 bool Dispatch();
 
 void ContinueAtNextScene(bool restored) {
-  host::ShellState& s = host::shell;
+  tip::State& s = tip::state;
   // A resumed game keeps what the restore brought back: the full reset would unload the
   // resident script with the restored variables and stop the restored music.
   const bool full = !restored && (EqualIgnoringCase(s.NextScript, s.ResidentName) || s.NextLabel == s.ResidentName);
@@ -36,13 +37,13 @@ void ContinueAtNextScene(bool restored) {
 
 // Restores the loaded game and continues it: on its map, or at its next scene.
 bool Resume() {
-  host::shell.SceneAbort = false;
+  tip::state.SceneAbort = false;
   if (!game::Restore()) {
     tip::RaiseError(kErrorRestoreFailed);
     return true;
   }
   if (!maps::state.map_state.MapName.empty()) {
-    host::shell.NextGameMode = 0;
+    tip::state.NextGameMode = 0;
     return Dispatch();
   }
   ContinueAtNextScene(true);
@@ -54,7 +55,7 @@ bool OfferLoading() { return game::Load(game::SlotScreen(game::SlotScreenMode::L
 
 // What the main loop does after a scene run. Answers false to return to the title.
 bool Dispatch() {
-  host::ShellState& s = host::shell;
+  tip::State& s = tip::state;
   switch (s.NextGameMode) {
     case 8:
       ContinueAtNextScene(false);
@@ -83,21 +84,21 @@ bool Dispatch() {
 }  // namespace
 
 void MainLoop() {
-  host::ShellState& s = host::shell;
+  tip::State& s = tip::state;
   s.ResidentName = "main";
   s.NextScript = s.NextLabel = s.ResidentName;
   s.InSceneScript = false;
   while (!s.NextLabel.empty()) {
     tip::RunScene(s.NextScript, s.NextLabel);
     s.SceneAbort = false;
-    if (host::lib.QuitRequested) break;
+    if (host::state.QuitRequested) break;
     if (!Dispatch()) return;
-    if (host::lib.QuitRequested) break;
+    if (host::state.QuitRequested) break;
   }
-  if (!host::lib.QuitRequested) {
+  if (!host::state.QuitRequested) {
     host::WarnBox("\x83\x58\x83\x4E\x83\x8A\x83\x76\x83\x67\x8E\xC0\x8D\x73\x82\xAA\x96\xB3"
                   "\x8E\x96\x8F\x49\x97\xB9\x82\xB5\x82\xDC\x82\xB5\x82\xBD");  // スクリプト実行が無事終了しました
-    host::lib.QuitRequested = true;
+    host::state.QuitRequested = true;
   }
   if (host::handlers.CloseRequested) host::handlers.CloseRequested();
 }
@@ -106,7 +107,7 @@ void SceneReset(bool full) {
   scene::ResetScene(full);
   if (!full) return;
   maps::ResetCharacters();
-  host::shell.InSceneScript = false;
+  tip::state.InSceneScript = false;
   tip::UnloadResident();
 }
 

@@ -15,10 +15,12 @@
 #include "engine/engine.h"
 #include "game/game.h"
 #include "game/opening.h"
+#include "game/state.h"
 #include "game/system_screens.h"
 #include "gfx/areas.h"
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
+#include "gfx/state.h"
 #include "host/debug_sink.h"
 #include "host/display.h"
 #include "host/keyboard.h"
@@ -26,8 +28,8 @@
 #include "host/message_boxes.h"
 #include "host/port.h"
 #include "host/random.h"
-#include "host/shared_state.h"
 #include "host/shell_windows.h"
+#include "host/state.h"
 #include "host/text_encoding.h"
 #include "host/timing.h"
 #include "maps/map_state.h"
@@ -36,6 +38,7 @@
 #include "player/settings.h"
 #include "player/state.h"
 #include "scene/buffers.h"
+#include "scene/state.h"
 
 namespace app {
 
@@ -76,10 +79,9 @@ void InstallHandlers() {
   host::handlers.CloseRequested = FormClose;
   host::handlers.Paint = FormPaint;
   host::handlers.Activate = [](bool active) {
-    if (!active || !host::shell.ModalOpen) host::SetAppActive(active);
+    if (!active || !host::state.ModalOpen) host::SetAppActive(active);
   };
   host::handlers.MenuCommand = InvokeMenuItem;
-  game::RunSettingCommand = RunSettingsCommand;
   host::handlers.MenuOpened = MenuDropDown;
   host::handlers.MenuChosen = ChooseMenuItem;
   host::handlers.ShellKeyUp = [](int key) { player::KeyMap(key); };
@@ -94,11 +96,11 @@ void ChooseDisplayMode() {
   bool desktop_small = host::SwitchDisplay(0, false);
   if (!desktop_small && !player::state.SettingsRecord[player::kFullScreen]) return;
   if (desktop_small) {
-    host::shell.DisplayMode = -1;
-    host::lib.DisplaySwitchAllowed = false;
+    host::state.DisplayMode = -1;
+    host::state.DisplaySwitchAllowed = false;
     if (host::MenuItem* mode = host::FindMenuItem("MSmode")) mode->enabled = false;
   } else {
-    host::shell.DisplayMode = 1;
+    host::state.DisplayMode = 1;
   }
   host::ShowMenuBar(false);
   host::SwitchDisplay(-1, false);
@@ -114,7 +116,7 @@ void FormCreate(const WindowSettings& settings) {
   BuildMenuBar();
   SetApplicationTitle(host::Utf8ToSjis(settings.title));
   window_bitmap = std::make_unique<gfx::Bitmap>(640, 480, gfx::PixelFormat::Device);
-  engine::Startup({settings.program_dir, window_bitmap.get()});
+  engine::Startup({settings.program_dir, window_bitmap.get(), PadWindowServices(), RunSettingsCommand});
   for (uint32_t& state : host::RandomStates) host::NextRandom(-1, state);
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   gfx::SetTextFont(&window_bitmap->canvas(), 16, 0xFFFFFF);
@@ -130,57 +132,57 @@ void FormCreate(const WindowSettings& settings) {
 void FormShow() {
   if (!first_show) return;
   first_show = false;
-  if (host::lib.QuitRequested) FormClose();
+  if (host::state.QuitRequested) FormClose();
 }
 
 void FormPaint() {
-  if (host::shell.BootState != 0) {
-    if (scene::ShownPicture && scene::ShownPicture != window_bitmap.get())
-      *window_bitmap = *scene::ShownPicture;
-    if (player::state.ScriptAreasActive || host::shell.SystemScreenOpen) gfx::DrawArea(gfx::CurrentArea, true);
+  if (game::state.BootState != game::kBootCreated) {
+    if (scene::state.ShownPicture && scene::state.ShownPicture != window_bitmap.get())
+      *window_bitmap = *scene::state.ShownPicture;
+    if (player::state.ScriptAreasActive || player::state.SystemScreenOpen) gfx::DrawArea(gfx::state.CurrentArea, true);
     return;
   }
-  host::shell.BootState = 1;
+  game::state.BootState = game::kBootPainted;
   if (!first_paint) return;
   first_paint = false;
   if (debug_requested) host::CreateDebugSink();
-  if (ConsoleInUse() && host::shell.DisplayMode == 0) ConsoleShowAtOrigin();
+  if (ConsoleInUse() && host::state.DisplayMode == 0) ConsoleShowAtOrigin();
   PadLoad();
   host::CheckPair(host::FindMenuItem("MSConn"), host::FindMenuItem("MSCoff"), PadOn());
   if (PadOn()) PadShow();
 }
 
 bool BootSequence() {
-  if (host::shell.BootState == 0) return false;
-  if (host::shell.BootState != 1) return true;
-  host::shell.BootState = 2;
+  if (game::state.BootState == game::kBootCreated) return false;
+  if (game::state.BootState != game::kBootPainted) return true;
+  game::state.BootState = game::kBootStarting;
   host::port().FocusMainWindow();
   // The desktop's mode never changes here, so there is no display to wait for.
-  if (host::MenuItem* voice = host::FindMenuItem("MSvoic")) voice->enabled = host::lib.WaveAvailable;
-  if (host::MenuItem* effects = host::FindMenuItem("MSefct")) effects->enabled = host::lib.WaveAvailable;
-  if (host::MenuItem* music = host::FindMenuItem("MSmusi")) music->enabled = host::lib.MidiAvailable;
-  host::shell.BootState = 9;
+  if (host::MenuItem* voice = host::FindMenuItem("MSvoic")) voice->enabled = host::state.WaveAvailable;
+  if (host::MenuItem* effects = host::FindMenuItem("MSefct")) effects->enabled = host::state.WaveAvailable;
+  if (host::MenuItem* music = host::FindMenuItem("MSmusi")) music->enabled = host::state.MidiAvailable;
+  game::state.BootState = game::kBootOpening;
   game::RunOpening();
-  host::shell.BootState = 10;
-  while (!host::lib.QuitRequested) MainLoop();
+  game::state.BootState = game::kBootGameRunning;
+  while (!host::state.QuitRequested) MainLoop();
   return true;
 }
 
 void FormClose() {
-  host::shell.ModalOpen = true;
+  host::state.ModalOpen = true;
   host::SetAppActive(false);
-  bool was_quitting = host::lib.QuitRequested;
+  bool was_quitting = host::state.QuitRequested;
   if (!host::ExitBox("\x8F\x49\x97\xB9\x82\xB5\x82\xDC\x82\xB7\x82\xA9\x81\x48")) {  // 終了しますか？
-    host::shell.ModalOpen = false;
+    host::state.ModalOpen = false;
     host::SetAppActive(true);
     return;
   }
   if (!was_quitting) {
     game::BeforeExit();
-    host::lib.QuitRequested = true;
+    host::state.QuitRequested = true;
   }
-  if (host::shell.DisplayMode != 0) {
-    scene::ShownPicture = nullptr;
+  if (host::state.DisplayMode != 0) {
+    scene::state.ShownPicture = nullptr;
     ConsoleHide();
     PadHide();
     host::port().ShowWindow(false);
@@ -190,7 +192,7 @@ void FormClose() {
 }
 
 void FormDestroy() {
-  scene::ShownPicture = nullptr;
+  scene::state.ShownPicture = nullptr;
   RestoreRecordedMode();
   game::WriteFlagFile();
   PadFree();
@@ -209,38 +211,38 @@ void FormKeyDown(int key) {
     TakeScreenshot();
     return;
   }
-  if (host::shell.BootState <= 8) return;
-  host::shell.PendingKey = static_cast<uint16_t>(key);
+  if (game::state.BootState < game::kBootOpening) return;
+  host::state.PendingKey = static_cast<uint16_t>(key);
 }
 
 void FormKeyUp(int key) {
-  if (host::shell.BootState <= 8) return;
-  if (key != host::shell.PendingKey && key == 13) return;
-  host::shell.PendingKey = 0;
+  if (game::state.BootState < game::kBootOpening) return;
+  if (key != host::state.PendingKey && key == 13) return;
+  host::state.PendingKey = 0;
   if (player::KeyMap(key) != 0) GameMenuShortcut(key);
 }
 
 // In full screen the pad would stay behind the game window on a map without the focus.
 void FormMouseDown(host::MouseButton, int, int) {
-  if (host::shell.BootState <= 8) return;
-  if (PadOn() && host::shell.DisplayMode != 0 && maps::state.map_state.MapModeActive &&
-      !host::shell.SystemScreenOpen)
+  if (game::state.BootState < game::kBootOpening) return;
+  if (PadOn() && host::state.DisplayMode != 0 && maps::state.map_state.MapModeActive &&
+      !player::state.SystemScreenOpen)
     host::port().FocusPad();
 }
 
 void FormMouseUp(host::MouseButton button, int x, int y) {
-  if (host::shell.BootState <= 8) return;
+  if (game::state.BootState < game::kBootOpening) return;
   player::MouseRelease(static_cast<int>(button), x, y, true);
 }
 
 // A release over the video panel decides without choosing an area.
 void PanelVideoMouseUp(host::MouseButton button, int x, int y) {
-  if (host::shell.BootState <= 8) return;
+  if (game::state.BootState < game::kBootOpening) return;
   player::MouseRelease(static_cast<int>(button), x, y, false);
 }
 
 void FormMouseMove(int x, int y) {
-  if (host::shell.BootState <= 8) return;
+  if (game::state.BootState < game::kBootOpening) return;
   MenuBarPointer(y);
   player::MouseMove(x, y);
 }

@@ -8,6 +8,8 @@
 #include "app/version_dialog.h"
 #include "app/volume_window.h"
 #include "game/commands.h"
+#include "game/state.h"
+#include "host/state.h"
 #include "maps/state.h"
 #include "player/settings.h"
 #include "host/debug_sink.h"
@@ -15,7 +17,6 @@
 #include "host/menu.h"
 #include "host/message_boxes.h"
 #include "host/port.h"
-#include "host/shared_state.h"
 #include "host/shell_windows.h"
 #include "host/text_encoding.h"
 #include "host/window.h"
@@ -28,7 +29,6 @@ namespace app {
 SoundSwitches Sound{scene::StopChannelOf, scene::RestartBgm, scene::StopBgm};
 
 namespace {
-using host::shell;
 
 std::string application_title;
 
@@ -59,7 +59,7 @@ void PadOnClick() {
     PadShow();
     PadSetEnabled(MapModeActive());
   }
-  if (shell.DisplayMode == 0) return;
+  if (host::state.DisplayMode == 0) return;
   if (MapModeActive())
     host::port().FocusPad();
   else
@@ -110,7 +110,7 @@ void InformationClick() {
     ModalFrame frame;
     ShowInformation();
   }
-  if (ConsoleInUse() && shell.DisplayMode == 0) {
+  if (ConsoleInUse() && host::state.DisplayMode == 0) {
     ConsoleShowAtOrigin();
     host::port().FocusMainWindow();
   }
@@ -196,8 +196,8 @@ void InvokeMenuItem(std::string_view component) {
 void SwitchToWindowed() {
   if (player::state.SettingsRecord[player::kFullScreen] == 0) return;
   player::state.SettingsRecord[player::kFullScreen] = 0;
-  if (shell.DisplayMode > 0) {
-    shell.DisplayMode = 0;
+  if (host::state.DisplayMode > 0) {
+    host::state.DisplayMode = 0;
     if (PadOn()) PadHide();
     host::SwitchDisplay(1, true);
     host::ShowMenuBar(true);
@@ -211,8 +211,8 @@ void SwitchToWindowed() {
 void SwitchToFullScreen() {
   if (player::state.SettingsRecord[player::kFullScreen] == 1) return;
   player::state.SettingsRecord[player::kFullScreen] = 1;
-  if (shell.DisplayMode != 0) return;
-  shell.DisplayMode = 1;
+  if (host::state.DisplayMode != 0) return;
+  host::state.DisplayMode = 1;
   ConsoleHide();
   if (PadOn()) PadHide();
   host::ShowMenuBar(false);
@@ -225,18 +225,18 @@ void SwitchToFullScreen() {
 
 void ToggleDisplayMode() {
   if (!Enabled("MSmode")) return;
-  if (shell.DisplayMode == 0)
+  if (host::state.DisplayMode == 0)
     SwitchToFullScreen();
-  else if (shell.DisplayMode > 0)
+  else if (host::state.DisplayMode > 0)
     SwitchToWindowed();
 }
 
 void MenuBarPointer(int y) {
-  if (shell.BootState <= 8 || shell.DisplayMode == 0) return;
-  if (host::lib.MenuBarShown) {
+  if (game::state.BootState < game::kBootOpening || host::state.DisplayMode == 0) return;
+  if (host::state.MenuBarShown) {
     host::ShowMenuBar(false);
-    if (PadOn() && MapModeActive() && !shell.SystemScreenOpen) host::port().FocusPad();
-  } else if (!shell.SystemScreenOpen && y >= 0 && y < 4) {
+    if (PadOn() && MapModeActive() && !player::state.SystemScreenOpen) host::port().FocusPad();
+  } else if (!player::state.SystemScreenOpen && y >= 0 && y < 4) {
     host::ShowMenuBar(true);
   }
 }

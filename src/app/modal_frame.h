@@ -3,18 +3,18 @@
 // game's windows are drawn inactive (their key releases and clicks are swallowed) while it
 // lasts.
 #include "host/display.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 
 namespace app {
 
 class ModalFrame {
  public:
   ModalFrame() {
-    host::shell.ModalOpen = true;
+    host::state.ModalOpen = true;
     host::SetAppActive(false);
   }
   ~ModalFrame() {
-    host::shell.ModalOpen = false;
+    host::state.ModalOpen = false;
     host::SetAppActive(true);
   }
   ModalFrame(const ModalFrame&) = delete;

@@ -84,24 +84,33 @@ void PadLoad() {
   if (!media::LoadPicture(name, *picture) || picture->width() < 3 * kPadSize ||
       picture->height() < kPadSize) {
     state.picture.reset();
-    player::Pad = {};
+    player::state.Pad = {};
     return;
   }
   state.picture = std::move(picture);
   BuildAreas();
-  player::Pad.areas = state.areas;
-  player::Pad.enabled = state.enabled;
-  player::Pad.PointerX = PointerX;
-  player::Pad.PointerY = PointerY;
-  player::Pad.SetEnabled = PadSetEnabled;
-  player::Pad.Draw = PadDraw;
-  player::Pad.IsOn = PadOn;
-  player::Pad.TakeFocus = [] { host::port().FocusPad(); };
+  player::state.Pad.areas = state.areas;
+  player::state.Pad.enabled = state.enabled;
+}
+
+player::PadServices PadWindowServices() {
+  player::PadServices services;
+  services.PointerX = PointerX;
+  services.PointerY = PointerY;
+  services.IsOn = [] { return state.picture && PadOn(); };
+  services.Draw = PadDraw;
+  services.SetEnabled = [](bool enabled) {
+    if (state.picture) PadSetEnabled(enabled);
+  };
+  services.TakeFocus = [] {
+    if (state.picture) host::port().FocusPad();
+  };
+  return services;
 }
 
 void PadFree() {
   state.picture.reset();
-  player::Pad = {};
+  player::state.Pad = {};
 }
 
 bool PadOn() { return player::state.SettingsRecord[player::kPadOn] != 0; }
@@ -153,7 +162,7 @@ void PadDraw(bool pressed, int code) {
 
 void PadSetEnabled(bool enabled) {
   state.enabled = enabled;
-  player::Pad.enabled = enabled && state.picture;
+  player::state.Pad.enabled = enabled && state.picture;
   host::ShellWindow& window = Window();
   if (!window.visible) return;
   window.no_entry_cursor = !enabled;

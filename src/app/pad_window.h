@@ -3,6 +3,7 @@
 // direction on maps. Its picture comes from "MOVE_SW1" (normal, hover and pressed faces side by
 // side); map mode hit-tests its buttons through the player-input layer.
 #include "app/pad_placement.h"
+#include "player/input.h"
 
 namespace app {
 
@@ -12,6 +13,8 @@ constexpr int kPadSize = 120;
 // Without a usable picture the pad never shows.
 void PadLoad();
 void PadFree();
+// The pad window's services for the assembly; while no pad picture is loaded they do nothing.
+player::PadServices PadWindowServices();
 bool PadOn();  // the settings record's pad byte
 void PadShow();
 void PadHide();

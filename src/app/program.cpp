@@ -18,7 +18,7 @@
 #include "host/display.h"
 #include "host/message_boxes.h"
 #include "host/port.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "host/timing.h"
 #include "media/media_trace.h"
 #include "platform/headless/headless_port.h"
@@ -167,15 +167,15 @@ int RunProgram(int argc, char** argv) {
     std::fprintf(stderr, "tipengine: the game directory %s does not exist\n", c.game_dir.c_str());
     return kExitStartFailure;
   }
-  host::ResetSharedState();
+  host::state.Reset();
   host::ResetMessageBoxes();
-  host::lib.MediaRoot = c.media_root.empty() ? std::string() : WithSlash(c.media_root);
-  host::lib.SoundFont = c.soundfont;
+  host::state.MediaRoot = c.media_root.empty() ? std::string() : WithSlash(c.media_root);
+  host::state.SoundFont = c.soundfont;
   media::SetMediaTrace(c.trace_media);
   if (!c.headless && !AcquireInstanceGuard("Tallowmark_Quornhaven")) return kExitOk;
   std::string error;
-  host::lib.SaveDir = ChooseSaveDir(c, error);
-  host::lib.SaveDirGiven = !c.save_dir.empty();
+  host::state.SaveDir = ChooseSaveDir(c, error);
+  host::state.SaveDirGiven = !c.save_dir.empty();
   if (error.empty()) gfx::Startup(error);  // without the Japanese face no text can be shown
   std::unique_ptr<host::Port> port = error.empty() ? CreatePort(c, error) : nullptr;
   if (!port) {

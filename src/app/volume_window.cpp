@@ -8,8 +8,8 @@
 #include "host/file_reader.h"
 #include "host/file_writer.h"
 #include "host/keyboard.h"
-#include "host/shared_state.h"
 #include "host/shell_windows.h"
+#include "host/state.h"
 #include "host/text_encoding.h"
 
 namespace app {
@@ -21,7 +21,7 @@ constexpr size_t kMaxFileSize = 4096;
 
 Volumes current;
 
-std::string FilePath() { return host::lib.SaveDir + kFileName; }
+std::string FilePath() { return host::state.SaveDir + kFileName; }
 
 void Apply() {
   if (ApplyVolumes) ApplyVolumes(current);

@@ -14,8 +14,7 @@
 #include "scene/buffers.h"
 #include "scene/interaction.h"
 #include "scene/overlay.h"
-#include "scene/sound.h"
-#include "scene/video.h"
+#include "scene/state.h"
 #include "tip/run.h"
 
 namespace engine {
@@ -28,22 +27,19 @@ void Startup(const Options& options) {
   media::VideoStartup();
   player::ResetInput();
   gfx::ResetAreas();
-  scene::WindowCanvas = options.window;
   host::SetWindowPicture(options.window);
-  scene::CreateSceneBuffers();
+  scene::Startup(options.window);
   tip::Startup();
   maps::Startup();
   RegisterAll();
-  InstallHooks();
+  InstallHooks(options);
   scene::InteractionStartup();
-  scene::SoundStartup();
-  scene::video_statement.Reset();
   scene::OverlayStartup();
   game::Startup();
 }
 
 void Shutdown() {
-  scene::ShownPicture = nullptr;
+  scene::state.ShownPicture = nullptr;
   game::Shutdown();
   maps::Shutdown();
   scene::OverlayShutdown();
@@ -57,7 +53,7 @@ void Shutdown() {
   media::ResourcesShutdown();
   host::LibraryShutdown();
   host::SetWindowPicture(nullptr);
-  scene::WindowCanvas = nullptr;
+  scene::state.WindowCanvas = nullptr;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // The hooks through which the lower layers reach the higher ones, filled here and nowhere else.
 #include "engine/registrations.h"
 
+#include "engine/engine.h"
 #include "game/commands.h"
 #include "game/system_screens.h"
 #include "host/video_panel.h"
@@ -33,7 +34,7 @@ void ApplyVolumesToMixer(const host::Volumes& volumes) {
 }
 }  // namespace
 
-void InstallHooks() {
+void InstallHooks(const Options& options) {
   tip::SceneRunHooks& run = tip::scene_run_hooks;
   run.forget_last_choices = scene::ForgetLastChoices;
   run.show_scene_view = scene::ShowSceneView;
@@ -51,6 +52,8 @@ void InstallHooks() {
   map.forget_map = maps::ForgetShownMap;
 
   player::HotKeys = {game::SaveCommand, game::LoadCommand, game::SystemScreen};
+  player::pad_services = options.pad;
+  game::RunSettingCommand = options.run_setting_command;
   host::ApplyVolumes = ApplyVolumesToMixer;
   host::video_panel_hooks = {media::RefreshVideo, media::NextVideoFrameDue};
 }
@@ -59,6 +62,8 @@ void RemoveHooks() {
   tip::scene_run_hooks = {};
   scene::map_presentation = {};
   player::HotKeys = {};
+  player::pad_services = {};
+  game::ResetSettingCommand();
   host::ApplyVolumes = nullptr;
   host::ResetVideoPanel();
 }

@@ -9,9 +9,10 @@
 #include "gfx/copies.h"
 #include "gfx/effect_frames.h"
 #include "gfx/geometry.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "host/timing.h"
 #include "scene/buffers.h"
+#include "scene/state.h"
 
 namespace game {
 
@@ -29,7 +30,7 @@ constexpr int32_t kFarOff = 1 << 20;
 
 int32_t Bounded(int32_t value) { return std::clamp(value, -kFarOff, kFarOff); }
 
-gfx::Canvas* Window() { return scene::WindowCanvas ? &scene::WindowCanvas->canvas() : nullptr; }
+gfx::Canvas* Window() { return scene::state.WindowCanvas ? &scene::state.WindowCanvas->canvas() : nullptr; }
 
 // Where a card's picture lies in "CARDPICT".
 gfx::Point FaceOf(int32_t code) {
@@ -92,9 +93,9 @@ void FlyCard(int q) {
 void FlipCard(int q) {
   CardPlace& place = state.card_table.places[q];
   if (place.state < 0) return;
-  for (int quarters = kFlipFrames - 1; quarters >= 0 && !host::lib.QuitRequested; --quarters) FlipFrame(place, quarters);
+  for (int quarters = kFlipFrames - 1; quarters >= 0 && !host::state.QuitRequested; --quarters) FlipFrame(place, quarters);
   place.state = place.state == 0 ? 1 : 0;
-  for (int quarters = 1; quarters <= kFlipFrames && !host::lib.QuitRequested; ++quarters) FlipFrame(place, quarters);
+  for (int quarters = 1; quarters <= kFlipFrames && !host::state.QuitRequested; ++quarters) FlipFrame(place, quarters);
 }
 
 void DrawCardFace(int32_t x, int32_t y, int32_t c) { CopyFace(FaceOf(c), Window(), Bounded(x), Bounded(y)); }

@@ -4,14 +4,16 @@
 #include "game/save_load.h"
 #include "game/sjis_text.h"
 #include "game/slot_screen.h"
+#include "game/state.h"
 #include "game/system_screens.h"
-#include "host/shared_state.h"
+#include "maps/state.h"
+#include "player/state.h"
 #include "tip/parameters.h"
+#include "tip/state.h"
 
 namespace game {
 
 namespace {
-constexpr int32_t kGameRunning = 10;
 constexpr int32_t kBackToTitle = 9;
 
 // `call` 3: the system screen (0) or the config screen (1).
@@ -28,13 +30,12 @@ constexpr tip::CallServiceRow kCallServices[] = {{3, SystemScreenService}};
 }  // namespace
 
 bool SaveEnabled() {
-  const host::ShellState& s = host::shell;
-  return !s.SystemScreenOpen && s.SaveAllowed && s.BootState == kGameRunning;
+  return !player::state.SystemScreenOpen && maps::state.SaveAllowed && state.BootState == kBootGameRunning;
 }
 
-bool LoadEnabled() { return !host::shell.SystemScreenOpen && host::shell.BootState == kGameRunning; }
+bool LoadEnabled() { return !player::state.SystemScreenOpen && game::state.BootState == kBootGameRunning; }
 
-bool TitleEnabled() { return host::shell.BootState == kGameRunning; }
+bool TitleEnabled() { return game::state.BootState == kBootGameRunning; }
 
 void SaveCommand() {
   if (!SaveEnabled()) return;
@@ -48,8 +49,8 @@ void LoadCommand() {
 
 void BackToTitle(bool confirm) {
   if (confirm && !ModalQuestion(SjisText("タイトルへ戻りますか？"))) return;
-  host::shell.SceneAbort = true;
-  host::shell.NextGameMode = kBackToTitle;
+  tip::state.SceneAbort = true;
+  tip::state.NextGameMode = kBackToTitle;
 }
 
 std::span<const tip::CallServiceRow> SystemScreenCallServices() { return kCallServices; }

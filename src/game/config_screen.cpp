@@ -15,6 +15,7 @@
 #include "player/state.h"
 #include "scene/buffers.h"
 #include "scene/named_pictures.h"
+#include "scene/state.h"
 #include "tip/resource_path.h"
 
 namespace game {
@@ -41,10 +42,6 @@ constexpr SettingChoice kChoices[] = {
     {"MSEonn", player::kEffectsOn, 1},      {"MSEoff", player::kEffectsOn, 0},
 };
 
-void SetRecordOnly(std::string_view component) {
-  for (const SettingChoice& choice : kChoices)
-    if (component == choice.component) player::state.SettingsRecord[choice.offset] = choice.value;
-}
 
 using OptionList = std::array<gfx::SelectableArea, 2 * kRows + 1>;
 
@@ -119,6 +116,11 @@ bool LoadConfigPictures(ConfigPictures& pictures) {
 }
 }  // namespace
 
+void SetRecordOnly(std::string_view component) {
+  for (const SettingChoice& choice : kChoices)
+    if (component == choice.component) player::state.SettingsRecord[choice.offset] = choice.value;
+}
+
 void (*RunSettingCommand)(std::string_view component) = SetRecordOnly;
 
 void ResetSettingCommand() { RunSettingCommand = SetRecordOnly; }
@@ -130,7 +132,7 @@ void ConfigScreen() {
     return;
   }
   OptionList options = Options(&pictures.screen);
-  gfx::Bitmap* previous = scene::ShownPicture;
+  gfx::Bitmap* previous = scene::state.ShownPicture;
   ShowPicture(&pictures.screen);
   EnterScreen();
   EnableSettingsMenu(false);

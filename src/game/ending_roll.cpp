@@ -17,7 +17,7 @@
 #include "gfx/text.h"
 #include "host/joystick.h"
 #include "host/port.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "host/timing.h"
 #include "media/pictures.h"
 #include "media/resources.h"
@@ -39,7 +39,7 @@ constexpr std::string_view kIdeographicSpace = "\x81\x40";
 
 using RollImages = std::array<gfx::MemoryStream, kRollPictures>;
 
-bool RollStops() { return host::lib.QuitRequested || host::shell.SceneAbort || host::SkipHeld(); }
+bool RollStops() { return host::state.QuitRequested || tip::state.SceneAbort || host::SkipHeld(); }
 
 bool ReadImages(int32_t set, RollImages& images) {
   for (int i = 0; i < kRollPictures; ++i) {

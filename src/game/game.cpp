@@ -7,7 +7,7 @@
 #include "game/slot_files.h"
 #include "game/state.h"
 #include "game/system_screens.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "player/settings.h"
 #include "tip/state.h"
 #include "tip/variables.h"
@@ -17,7 +17,6 @@ namespace game {
 void Startup() {
   state.Reset();
   tip::state.HistoryBody = {};  // the flag file's part kept by the interpreter
-  ResetSettingCommand();
 }
 
 void Shutdown() { CardTableOff(); }
@@ -30,7 +29,7 @@ void ReadFlagFile() { player::AcceptOrResetSettings(TransferSlot(0, SlotMode::Re
 bool WriteFlagFile() {
   if (TransferSlot(0, SlotMode::Write)) return true;
   std::fprintf(stderr, "tipengine: the flag file %s%s could not be written (%s): progress and settings were not kept\n",
-               host::lib.SaveDir.c_str(), SlotFileName(0).c_str(), state.LastSlotWriteError.c_str());
+               host::state.SaveDir.c_str(), SlotFileName(0).c_str(), state.LastSlotWriteError.c_str());
   return false;
 }
 

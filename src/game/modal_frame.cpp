@@ -1,19 +1,20 @@
 #include "game/modal_frame.h"
 
+#include "game/state.h"
 #include "host/display.h"
 #include "host/message_boxes.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 
 namespace game {
 
 namespace {
 void EnterModal() {
-  host::shell.ModalOpen = true;
+  host::state.ModalOpen = true;
   host::SetAppActive(false);
 }
 
 void LeaveModal() {
-  host::shell.ModalOpen = false;
+  host::state.ModalOpen = false;
   host::SetAppActive(true);
 }
 }  // namespace

@@ -9,13 +9,15 @@
 #include "gfx/canvas.h"
 #include "gfx/copies.h"
 #include "gfx/fades.h"
+#include "gfx/state.h"
 #include "gfx/wipes.h"
 #include "host/port.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "host/timing.h"
 #include "media/pictures.h"
 #include "player/input.h"
 #include "player/state.h"
+#include "tip/state.h"
 
 namespace game {
 
@@ -25,22 +27,22 @@ constexpr int kSetHeight = 840;  // four turntable frames
 
 // The selectable-area state of whatever screen was up before the room.
 struct SavedAreas {
-  gfx::SelectableArea* current = gfx::CurrentArea;
-  gfx::SelectableArea* first = gfx::FirstArea;
-  gfx::SelectableArea* last = gfx::LastArea;
+  gfx::SelectableArea* current = gfx::state.CurrentArea;
+  gfx::SelectableArea* first = gfx::state.FirstArea;
+  gfx::SelectableArea* last = gfx::state.LastArea;
   gfx::SelectableArea* list = player::state.SystemScreenAreas;
   bool keyboard = player::state.SystemScreenKeyboard;
 
   void Restore() const {
-    gfx::CurrentArea = current;
-    gfx::FirstArea = first;
-    gfx::LastArea = last;
+    gfx::state.CurrentArea = current;
+    gfx::state.FirstArea = first;
+    gfx::state.LastArea = last;
     player::state.SystemScreenAreas = list;
     player::state.SystemScreenKeyboard = keyboard;
   }
 };
 
-bool Closing() { return host::lib.QuitRequested || host::shell.SceneAbort; }
+bool Closing() { return host::state.QuitRequested || tip::state.SceneAbort; }
 
 bool LoadPictures(MusicRoom& room, bool second_frames) {
   if (!media::LoadPicture("GRPH\\OM_MUSIC", room.screen) || !media::LoadPicture("GRPH\\OM_MUS_A", room.turntable) ||
@@ -68,7 +70,7 @@ void WaitForChoice(MusicRoom& room) {
     const uint32_t period_end = host::NowMs() + kTurnPeriodMs;
     while (!Reached(period_end)) {
       host::PumpMessages();
-      player::InputPump(0);
+      player::InputPump(player::kNoHotKeys);
       if (AnyChoice()) return;
       host::IdlePump(period_end);
     }
@@ -195,7 +197,7 @@ void Run(MusicRoom& room) {
 
 void Leave(MusicRoom& room, const SavedAreas& saved) {
   player::state.SystemScreenKeyboard = false;
-  host::shell.SystemScreenOpen = false;
+  player::state.SystemScreenOpen = false;
   player::state.Input.WaitCancel = player::state.Input.WaitDecide = player::state.Input.WaitAnyInput = 0;
   saved.Restore();
   StopExtrasBgm();
@@ -215,9 +217,9 @@ void RunMusicRoom(int32_t second_frames) {
   }
   Open(*room);
   player::state.Input.WaitCancel = 0;
-  host::shell.SystemScreenOpen = true;
+  player::state.SystemScreenOpen = true;
   const SavedAreas saved;
-  gfx::CurrentArea = gfx::FirstArea = gfx::LastArea = nullptr;
+  gfx::state.CurrentArea = gfx::state.FirstArea = gfx::state.LastArea = nullptr;
   player::state.SystemScreenAreas = room->areas.data();
   player::state.SystemScreenKeyboard = false;
   Run(*room);

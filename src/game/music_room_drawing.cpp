@@ -2,10 +2,12 @@
 // track list page with the current track outlined, and the selectable areas over them.
 #include "game/extras_screen.h"
 #include "game/music_room.h"
+#include "game/state.h"
 #include "gfx/canvas.h"
 #include "gfx/copies.h"
 #include "gfx/fills.h"
 #include "scene/buffers.h"
+#include "scene/state.h"
 
 namespace game {
 
@@ -48,7 +50,7 @@ gfx::SelectableArea RoomArea(int32_t code, int x, int y, int width, int height) 
   area.normal_x = x;
   area.normal_y = y;
   area.highlight_x = kInvertFrame;
-  area.target = scene::WindowCanvas;
+  area.target = scene::state.WindowCanvas;
   area.x = x;
   area.y = y;
   area.width = width;
@@ -92,9 +94,9 @@ void DrawPanel(const MusicRoom& room, bool show) {
 }
 
 void DrawTrackList(MusicRoom& room, bool show) {
-  for (int k = 1; k <= kTracksPerPage; ++k) TrackArea(room, k)->target = scene::WindowCanvas;
+  for (int k = 1; k <= kTracksPerPage; ++k) TrackArea(room, k)->target = scene::state.WindowCanvas;
   for (int page = 0; page < kMusicPages; ++page)
-    TabArea(room, page)->target = page == room.page ? nullptr : scene::WindowCanvas;
+    TabArea(room, page)->target = page == room.page ? nullptr : scene::state.WindowCanvas;
   CopyToRepaint(room.list, 0, kPageHeight * room.page, kPageWidth, kPageHeight, kListX, kListY, false);
   if ((room.track - 1) / kTracksPerPage == room.page) {
     const gfx::SelectableArea* marked = TrackArea(room, (room.track - 1) % kTracksPerPage + 1);

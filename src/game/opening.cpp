@@ -2,18 +2,21 @@
 
 #include <memory>
 
+#include "game/state.h"
 #include "game/timed_waits.h"
 #include "gfx/canvas.h"
 #include "gfx/copies.h"
 #include "gfx/effects.h"
 #include "gfx/fades.h"
 #include "gfx/fills.h"
+#include "gfx/state.h"
 #include "host/joystick.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "host/timing.h"
 #include "host/window.h"
 #include "media/pictures.h"
 #include "scene/buffers.h"
+#include "scene/state.h"
 
 namespace game {
 
@@ -25,9 +28,9 @@ constexpr uint32_t kFirstStepAfterMs = 500;
 constexpr uint32_t kZoomStepMs = 80;
 constexpr uint32_t kHoldMs = 3000;
 
-bool OpeningStops() { return host::lib.QuitRequested || gfx::EffectSkipped || host::SkipHeld(); }
+bool OpeningStops() { return host::state.QuitRequested || gfx::state.EffectSkipped || host::SkipHeld(); }
 
-gfx::Canvas* Window() { return &scene::WindowCanvas->canvas(); }
+gfx::Canvas* Window() { return &scene::state.WindowCanvas->canvas(); }
 
 // Frame k: a copy of the logo with `source` drawn over it at `scale` thousandths, centred.
 void MakeFrame(gfx::Bitmap& frame, const gfx::Bitmap& logo, const gfx::Bitmap& source, int scale) {
@@ -36,7 +39,7 @@ void MakeFrame(gfx::Bitmap& frame, const gfx::Bitmap& logo, const gfx::Bitmap& s
 }
 
 void Show(gfx::Bitmap& picture) {
-  scene::ShownPicture = &picture;
+  scene::state.ShownPicture = &picture;
   gfx::PutBitmap(&picture, Window(), 0, 0, gfx::SRCCOPY);
 }
 
@@ -66,15 +69,15 @@ void BuildOpeningFrames(const gfx::Bitmap& logo, OpeningFrames& frames) {
 }
 
 void RunOpening() {
-  gfx::EffectSkipped = false;
-  gfx::EffectNoSkip = false;
+  gfx::state.EffectSkipped = false;
+  gfx::state.EffectNoSkip = false;
   gfx::Bitmap logo;
   auto frames = std::make_unique<OpeningFrames>();
   if (media::LoadPicture("DATA\\LOGO016", logo)) Animate(logo, *frames);
-  if (gfx::EffectSkipped || host::SkipHeld())
+  if (gfx::state.EffectSkipped || host::SkipHeld())
     gfx::FillArea(Window(), kBlack, 0, 0, host::kWindowWidth, host::kWindowHeight);
-  gfx::EffectNoSkip = true;
-  scene::ShownPicture = nullptr;
+  gfx::state.EffectNoSkip = true;
+  scene::state.ShownPicture = nullptr;
 }
 
 }  // namespace game

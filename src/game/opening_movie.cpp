@@ -7,6 +7,7 @@
 #include "game/extras_music.h"
 #include "game/extras_screen.h"
 #include "game/movie_timeline.h"
+#include "game/state.h"
 #include "game/timed_waits.h"
 #include "gfx/bitmap.h"
 #include "gfx/bitmap_creation.h"
@@ -14,11 +15,13 @@
 #include "gfx/effects.h"
 #include "gfx/fades.h"
 #include "gfx/fills.h"
+#include "gfx/state.h"
 #include "host/joystick.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "host/timing.h"
 #include "media/pictures.h"
 #include "media/resources.h"
+#include "tip/state.h"
 
 namespace game {
 
@@ -41,7 +44,7 @@ struct Movie {
 };
 
 bool MovieStops() {
-  return host::lib.QuitRequested || host::shell.SceneAbort || gfx::EffectSkipped || host::SkipHeld();
+  return host::state.QuitRequested || tip::state.SceneAbort || gfx::state.EffectSkipped || host::SkipHeld();
 }
 
 bool Load(Slot& slot, int number) {
@@ -124,12 +127,12 @@ void Play(Movie& movie) {
 void RunOpeningMovie() {
   if (!WindowDrawing()) return;
   Blackout();
-  gfx::EffectSkipped = false;
-  gfx::EffectNoSkip = false;
+  gfx::state.EffectSkipped = false;
+  gfx::state.EffectNoSkip = false;
   auto movie = std::make_unique<Movie>();
   Play(*movie);
   StopExtrasBgm();
-  gfx::EffectNoSkip = true;
+  gfx::state.EffectNoSkip = true;
   Blackout();
 }
 

@@ -7,13 +7,13 @@
 #include "game/sjis_text.h"
 #include "game/slot_files.h"
 #include "game/state.h"
-#include "host/shared_state.h"
 #include "maps/character_roster.h"
 #include "maps/map_save_state.h"
 #include "maps/map_state.h"
 #include "maps/state.h"
 #include "scene/buffers.h"
 #include "scene/sound.h"
+#include "scene/state.h"
 #include "tip/scene_run.h"
 #include "tip/state.h"
 #include "tip/variables.h"
@@ -35,10 +35,10 @@ SaveHeaderFields HeaderFields(const SaveBodyData& data) {
   if (data.map) {
     fields.map_name = data.map->MapName;
   } else {
-    fields.next_script = host::shell.NextScript;
-    fields.next_label = host::shell.NextLabel;
+    fields.next_script = tip::state.NextScript;
+    fields.next_label = tip::state.NextLabel;
   }
-  fields.bgm = static_cast<int8_t>(scene::sound.CurrentBgmTrack);
+  fields.bgm = static_cast<int8_t>(scene::state.sound.CurrentBgmTrack);
   // The place text that `run` left for the next save is used once.
   fields.place_text = tip::state.SaveDescription;
   tip::state.SaveDescription.clear();
@@ -98,8 +98,8 @@ bool Load(int slot) {
     ModalWarning(ReadFailureText());
     return false;
   }
-  host::shell.SceneAbort = true;
-  host::shell.NextGameMode = 4;
+  tip::state.SceneAbort = true;
+  tip::state.NextGameMode = 4;
   return true;
 }
 
@@ -110,13 +110,13 @@ bool Restore() {
   state.save_load.body = {};
   std::vector<uint8_t>& variables = VariableBlock();
   if (body.variables.size() != variables.size()) return false;
-  scene::ScreenKind = scene::LastDrawnKind = 0;
+  scene::state.ScreenKind = scene::state.LastDrawnKind = scene::kScreenNothing;
   maps::RemoveAllCharacters();
   scene::PlayBgm(0, true);
   scene::PlayChannelWave({}, false);
   maps::state.map_state.MapName.clear();
-  host::shell.NextScript = HeaderText(state.save_load.header, kHeaderScript, kScriptSize);
-  host::shell.NextLabel = HeaderText(state.save_load.header, kHeaderLabel, kLabelSize);
+  tip::state.NextScript = HeaderText(state.save_load.header, kHeaderScript, kScriptSize);
+  tip::state.NextLabel = HeaderText(state.save_load.header, kHeaderLabel, kLabelSize);
   std::memcpy(variables.data(), body.variables.data(), variables.size());
   if (body.map) {
     body.map->MapName = HeaderText(state.save_load.header, kHeaderMapName, kMapNameSize);

@@ -5,29 +5,32 @@
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
 #include "gfx/copies.h"
-#include "host/shared_state.h"
+#include "gfx/state.h"
+#include "host/state.h"
 #include "host/timing.h"
 #include "player/input.h"
 #include "player/state.h"
 #include "scene/buffers.h"
+#include "scene/state.h"
+#include "tip/state.h"
 
 namespace game {
 
 KeptAreaState KeepAreaState() {
-  return {gfx::CurrentArea, gfx::FirstArea, gfx::LastArea, player::state.SystemScreenAreas};
+  return {gfx::state.CurrentArea, gfx::state.FirstArea, gfx::state.LastArea, player::state.SystemScreenAreas};
 }
 
 void PutBackAreaState(const KeptAreaState& kept) {
-  gfx::CurrentArea = kept.current;
-  gfx::FirstArea = kept.first;
-  gfx::LastArea = kept.last;
+  gfx::state.CurrentArea = kept.current;
+  gfx::state.FirstArea = kept.first;
+  gfx::state.LastArea = kept.last;
   player::state.SystemScreenAreas = kept.system_areas;
 }
 
-gfx::Bitmap* Window() { return scene::WindowCanvas; }
+gfx::Bitmap* Window() { return scene::state.WindowCanvas; }
 
 void ShowPicture(gfx::Bitmap* picture) {
-  scene::ShownPicture = picture;
+  scene::state.ShownPicture = picture;
   if (picture && Window()) gfx::PutBitmap(picture, &Window()->canvas(), 0, 0, gfx::SRCCOPY);
 }
 
@@ -38,26 +41,26 @@ int32_t WaitForChoice(gfx::SelectableArea* areas, int position) {
   gfx::BeginAreas(areas, position);
   for (;;) {
     host::IdlePump();
-    player::InputPump(0);
-    if (host::lib.QuitRequested || host::shell.SceneAbort || player::state.Input.WaitCancel) return 0;
+    player::InputPump(player::kNoHotKeys);
+    if (host::state.QuitRequested || tip::state.SceneAbort || player::state.Input.WaitCancel) return 0;
     if (player::state.SystemScreenChoice != 0) return player::state.SystemScreenChoice;
   }
 }
 
 void EnterScreen() {
-  host::shell.SystemScreenOpen = true;
+  player::state.SystemScreenOpen = true;
   player::state.SystemScreenKeyboard = true;
 }
 
 void LeaveScreen() {
-  host::shell.SystemScreenOpen = false;
+  player::state.SystemScreenOpen = false;
   player::state.SystemScreenKeyboard = false;
   player::state.Input.WaitCancel = player::state.Input.WaitDecide = player::state.Input.WaitAnyInput = 0;
 }
 
 namespace {
 // What panels are drawn on: the shown picture, or the window itself before there is one.
-gfx::Bitmap* PanelTarget() { return scene::ShownPicture ? scene::ShownPicture : Window(); }
+gfx::Bitmap* PanelTarget() { return scene::state.ShownPicture ? scene::state.ShownPicture : Window(); }
 
 void CopyToWindow(gfx::Bitmap* from, int x, int y, int w, int h) {
   if (from && Window() && from != Window())
@@ -92,7 +95,7 @@ void ScreenPatch::Remove() {
 }
 
 void RehighlightScriptArea() {
-  if (player::state.ScriptAreasActive) gfx::DrawArea(gfx::CurrentArea, true);
+  if (player::state.ScriptAreasActive) gfx::DrawArea(gfx::state.CurrentArea, true);
 }
 
 }  // namespace game

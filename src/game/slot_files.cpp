@@ -6,7 +6,7 @@
 #include "host/byte_reader.h"
 #include "host/file_reader.h"
 #include "host/file_writer.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "player/settings.h"
 #include "player/state.h"
 #include "tip/state.h"
@@ -43,9 +43,9 @@ host::FileBytes ReadSlotFile(const std::string& name, size_t largest, bool heade
     const std::string path = Directory(dir) + name;
     return header_only ? host::ReadFileStart(path, kSaveHeaderSize) : host::ReadWholeFile(path, largest);
   };
-  host::FileBytes file = read(host::lib.SaveDir);
-  if (!file.opened && !host::lib.SaveDirGiven && host::lib.SaveDir != host::lib.ProgramDir)
-    file = read(host::lib.ProgramDir);
+  host::FileBytes file = read(host::state.SaveDir);
+  if (!file.opened && !host::state.SaveDirGiven && host::state.SaveDir != host::state.ProgramDir)
+    file = read(host::state.ProgramDir);
   return file;
 }
 
@@ -79,7 +79,7 @@ bool WriteSlot(int slot) {
   if (slot == 0) player::StoreJoystickMasks();
   if (layout.bytes.size() < layout.recorded_size)
     layout.bytes.resize(layout.recorded_size, 0);
-  host::AtomicFileWriter file(Directory(host::lib.SaveDir) + SlotFileName(slot), host::FileMode::Fixed(0644));
+  host::AtomicFileWriter file(Directory(host::state.SaveDir) + SlotFileName(slot), host::FileMode::Fixed(0644));
   const bool written = file.Open() && file.Write(layout.header, layout.header_size) &&
                        file.Write(layout.bytes.data(), layout.recorded_size) && file.Commit();
   state.LastSlotWriteError = file.error();

@@ -21,6 +21,7 @@
 #include "scene/buffers.h"
 #include "scene/named_pictures.h"
 #include "scene/overlay_tables.h"
+#include "scene/state.h"
 #include "tip/resource_path.h"
 
 namespace game {
@@ -97,7 +98,7 @@ SlotPictures LoadSlotPictures(SlotScreenMode mode) {
                  scene::LoadPicture24(tip::ResourcePath(tip::kSystemPictureResource, plate_name), *pictures.plate);
   if (pictures.own) return pictures;
   *pictures.screen = gfx::Bitmap(640, 480, gfx::PixelFormat::Rgb24);
-  if (scene::ShownPicture) gfx::PutBitmap(scene::ShownPicture, &pictures.screen->canvas(), 0, 0, gfx::SRCCOPY);
+  if (scene::state.ShownPicture) gfx::PutBitmap(scene::state.ShownPicture, &pictures.screen->canvas(), 0, 0, gfx::SRCCOPY);
   gfx::ShadeBitmap(pictures.screen.get(), kDarkenPercent);
   return pictures;
 }
@@ -144,7 +145,7 @@ std::string SlotRowText(int row, SlotScreenMode mode, bool pictures, const uint8
 int SlotScreen(SlotScreenMode mode) {
   SlotPictures pictures = LoadSlotPictures(mode);
   auto rows = BuildRows(mode, pictures);
-  gfx::Bitmap* previous = scene::ShownPicture;
+  gfx::Bitmap* previous = scene::state.ShownPicture;
   ShowPicture(pictures.screen.get());
   const KeptAreaState kept = KeepAreaState();
   EnterScreen();

@@ -12,6 +12,13 @@
 
 namespace game {
 
+// BootState values: how far the main window's boot sequence has come.
+constexpr int32_t kBootCreated = 0;
+constexpr int32_t kBootPainted = 1;
+constexpr int32_t kBootStarting = 2;
+constexpr int32_t kBootOpening = 9;
+constexpr int32_t kBootGameRunning = 10;
+
 struct State {
   SaveLoadState save_load;
   SystemScreenState system_screens;
@@ -20,6 +27,7 @@ struct State {
   uint8_t SaveHeader[kSaveHeaderSize] = {};
   std::time_t LastSlotWriteTime = 0;  // of the last header-only read
   std::string LastSlotWriteError;     // why the last slot write failed; empty after a success
+  int32_t BootState = kBootCreated;
 
   void Reset() { *this = State{}; }
 };

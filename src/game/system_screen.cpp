@@ -13,7 +13,7 @@
 #include "gfx/canvas.h"
 #include "gfx/copies.h"
 #include "host/port.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "host/timing.h"
 #include "host/window.h"
 #include "player/input.h"
@@ -21,6 +21,7 @@
 #include "scene/buffers.h"
 #include "scene/named_pictures.h"
 #include "tip/resource_path.h"
+#include "tip/state.h"
 
 namespace game {
 
@@ -62,7 +63,7 @@ void DrawPressed(gfx::Bitmap* faces, int button) {
 }
 
 void CloseMainWindow() {
-  host::lib.QuitRequested = true;
+  host::state.QuitRequested = true;
   if (host::handlers.CloseRequested) host::handlers.CloseRequested();
 }
 
@@ -80,7 +81,7 @@ void Act(int button, gfx::Bitmap* question) {
   }
 }
 
-bool Leaving() { return host::lib.QuitRequested || host::shell.SceneAbort; }
+bool Leaving() { return host::state.QuitRequested || tip::state.SceneAbort; }
 }  // namespace
 
 void SystemScreen() {

@@ -16,9 +16,10 @@ void SystemScreen();
 void ConfigScreen();
 
 // The config screen's choices run the settings menu's commands, named by their items ("MSMwin",
-// "MSConn", "MSVoff" ...), without the menu's enabled states. The shell installs the function
-// that runs them; until then a choice only changes the settings record.
+// "MSConn", "MSVoff" ...), without the menu's enabled states. The assembly installs the shell's
+// function (engine::Options); the default, SetRecordOnly, only changes the settings record.
 extern void (*RunSettingCommand)(std::string_view component);
+void SetRecordOnly(std::string_view component);
 void ResetSettingCommand();
 
 }  // namespace game

@@ -6,15 +6,11 @@
 #include "gfx/canvas.h"
 #include "gfx/copies.h"
 #include "gfx/fills.h"
-#include "host/shared_state.h"
+#include "gfx/state.h"
+#include "host/state.h"
 #include "host/timing.h"
 
 namespace gfx {
-
-SelectableArea* CurrentArea = nullptr;
-SelectableArea* FirstArea = nullptr;
-SelectableArea* LastArea = nullptr;
-bool AreaFlashing = false;
 
 namespace {
 constexpr int kFlashStepMs = 60;
@@ -53,10 +49,10 @@ void DrawStretched(const SelectableArea& area, Bitmap* source, int sx, int sy) {
 }
 
 void SetCurrent(SelectableArea* area) {
-  if (area == CurrentArea) return;
-  DrawArea(CurrentArea, false);
-  CurrentArea = area;
-  DrawArea(CurrentArea, true);
+  if (area == state.CurrentArea) return;
+  DrawArea(state.CurrentArea, false);
+  state.CurrentArea = area;
+  DrawArea(state.CurrentArea, true);
 }
 
 bool MaskHit(const SelectableArea& area, int32_t mask_colour) {
@@ -70,13 +66,13 @@ bool RectangleHit(const SelectableArea& area, int x, int y) {
 }
 
 SelectableArea* NextUsable(SelectableArea* from) {
-  for (SelectableArea* a = from + 1; a <= LastArea; ++a)
+  for (SelectableArea* a = from + 1; a <= state.LastArea; ++a)
     if (Usable(a)) return a;
   return nullptr;
 }
 
 SelectableArea* PreviousUsable(SelectableArea* from) {
-  for (SelectableArea* a = from - 1; a >= FirstArea; --a)
+  for (SelectableArea* a = from - 1; a >= state.FirstArea; --a)
     if (Usable(a)) return a;
   return nullptr;
 }
@@ -104,28 +100,28 @@ void DrawArea(const SelectableArea* area, bool highlighted) {
 }
 
 bool BeginAreas(SelectableArea* areas, int position) {
-  DrawArea(CurrentArea, false);
-  FirstArea = LastArea = CurrentArea = nullptr;
+  DrawArea(state.CurrentArea, false);
+  state.FirstArea = state.LastArea = state.CurrentArea = nullptr;
   if (!areas) return false;
   int count = 0;
   while (!EndOfArray(&areas[count])) ++count;
-  for (int i = 0; i < count && !FirstArea; ++i)
-    if (Usable(&areas[i])) FirstArea = &areas[i];
-  if (!FirstArea) return false;
-  for (int i = count - 1; i >= 0 && !LastArea; --i)
-    if (Usable(&areas[i])) LastArea = &areas[i];
+  for (int i = 0; i < count && !state.FirstArea; ++i)
+    if (Usable(&areas[i])) state.FirstArea = &areas[i];
+  if (!state.FirstArea) return false;
+  for (int i = count - 1; i >= 0 && !state.LastArea; --i)
+    if (Usable(&areas[i])) state.LastArea = &areas[i];
   int tentative = (position < 1 ? 1 : position) - 1;
-  SelectableArea* chosen = tentative < count ? &areas[tentative] : LastArea;
-  while (chosen < LastArea && !Usable(chosen)) ++chosen;
-  if (chosen < FirstArea) chosen = FirstArea;
-  if (chosen > LastArea) chosen = LastArea;
-  CurrentArea = chosen;
-  DrawArea(CurrentArea, true);
+  SelectableArea* chosen = tentative < count ? &areas[tentative] : state.LastArea;
+  while (chosen < state.LastArea && !Usable(chosen)) ++chosen;
+  if (chosen < state.FirstArea) chosen = state.FirstArea;
+  if (chosen > state.LastArea) chosen = state.LastArea;
+  state.CurrentArea = chosen;
+  DrawArea(state.CurrentArea, true);
   return true;
 }
 
 int32_t HitTestAreas(SelectableArea* areas, int x, int y, bool keep) {
-  if (AreaFlashing) return 0;
+  if (state.AreaFlashing) return 0;
   SelectableArea* hit = nullptr;
   const Bitmap* last_mask = nullptr;
   int32_t mask_colour = -1;
@@ -142,8 +138,8 @@ int32_t HitTestAreas(SelectableArea* areas, int x, int y, bool keep) {
   }
   if (!hit) {
     if (!keep) {
-      DrawArea(CurrentArea, false);
-      CurrentArea = nullptr;
+      DrawArea(state.CurrentArea, false);
+      state.CurrentArea = nullptr;
     }
     return 0;
   }
@@ -152,20 +148,20 @@ int32_t HitTestAreas(SelectableArea* areas, int x, int y, bool keep) {
 }
 
 int32_t MoveHighlight(int direction) {
-  if (AreaFlashing || direction <= 0 || !FirstArea || !LastArea) return 0;
-  int32_t result = CurrentArea ? CurrentArea->code : 0;
+  if (state.AreaFlashing || direction <= 0 || !state.FirstArea || !state.LastArea) return 0;
+  int32_t result = state.CurrentArea ? state.CurrentArea->code : 0;
   SelectableArea* target = nullptr;
   switch (direction) {
     case 2:
-      target = CurrentArea ? NextUsable(CurrentArea) : FirstArea;
-      if (!target) target = FirstArea;
+      target = state.CurrentArea ? NextUsable(state.CurrentArea) : state.FirstArea;
+      if (!target) target = state.FirstArea;
       break;
     case 8:
-      target = CurrentArea ? PreviousUsable(CurrentArea) : FirstArea;
-      if (!target) target = LastArea;
+      target = state.CurrentArea ? PreviousUsable(state.CurrentArea) : state.FirstArea;
+      if (!target) target = state.LastArea;
       break;
-    case 4: target = FirstArea; break;
-    case 6: target = LastArea; break;
+    case 4: target = state.FirstArea; break;
+    case 6: target = state.LastArea; break;
     default: return result;
   }
   SetCurrent(target);
@@ -173,25 +169,25 @@ int32_t MoveHighlight(int direction) {
 }
 
 void FlashArea(int times, bool (*wait_ms)(int32_t ms)) {
-  if (!CurrentArea || !CurrentArea->normal_source) return;
+  if (!state.CurrentArea || !state.CurrentArea->normal_source) return;
   if (!wait_ms) wait_ms = host::WaitMs;
-  AreaFlashing = true;
+  state.AreaFlashing = true;
   for (int i = 0;; ++i) {
-    DrawArea(CurrentArea, false);
+    DrawArea(state.CurrentArea, false);
     if (i >= times) break;
     wait_ms(kFlashStepMs);
-    if (host::lib.QuitRequested) break;
-    DrawArea(CurrentArea, true);
+    if (host::state.QuitRequested) break;
+    DrawArea(state.CurrentArea, true);
     wait_ms(kFlashStepMs);
   }
   host::PumpMessages();
-  CurrentArea = nullptr;
-  AreaFlashing = false;
+  state.CurrentArea = nullptr;
+  state.AreaFlashing = false;
 }
 
 void ResetAreas() {
-  CurrentArea = FirstArea = LastArea = nullptr;
-  AreaFlashing = false;
+  state.CurrentArea = state.FirstArea = state.LastArea = nullptr;
+  state.AreaFlashing = false;
 }
 
 }  // namespace gfx

@@ -28,12 +28,6 @@ struct SelectableArea {
   Bitmap* mask = nullptr;
 };
 
-// The highlight state shared by every array.
-extern SelectableArea* CurrentArea;
-extern SelectableArea* FirstArea;
-extern SelectableArea* LastArea;
-extern bool AreaFlashing;
-
 void DrawArea(const SelectableArea* area, bool highlighted);
 bool BeginAreas(SelectableArea* areas, int position);
 int32_t HitTestAreas(SelectableArea* areas, int x, int y, bool keep);

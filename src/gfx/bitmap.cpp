@@ -6,8 +6,6 @@
 
 namespace gfx {
 
-uint32_t KeyColourMask = 0;
-
 namespace {
 size_t RowStride(int width) { return (static_cast<size_t>(width) * 3 + 3) & ~size_t{3}; }
 

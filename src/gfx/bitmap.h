@@ -13,10 +13,6 @@ namespace gfx {
 
 struct Canvas;
 
-// ORed into the transparent colour of keyed drawing so that keys still match on displays that
-// drop low colour bits; set once at start-up from the display depth.
-extern uint32_t KeyColourMask;
-
 enum class PixelFormat : int8_t {
   Device = 0, Mono = 1, Pal4 = 4, Pal8 = 8, Rgb555 = 15, Rgb565 = 16, Rgb24 = 24, Rgb32 = 32
 };

@@ -8,6 +8,7 @@
 #include "gfx/bitmap.h"
 #include "gfx/clipping.h"
 #include "gfx/row_kernels.h"
+#include "gfx/state.h"
 
 namespace gfx {
 
@@ -26,7 +27,7 @@ class RunDrawer {
  public:
   RunDrawer(const BlitMode& mode, uint32_t brush_colour)
       : mode_(mode), brush_colour_(brush_colour) {
-    if (mode.keyed) key_ = MakeColourKey(mode.key, KeyColourMask);
+    if (mode.keyed) key_ = MakeColourKey(mode.key, state.KeyColourMask);
   }
 
   void operator()(uint8_t* target, const uint8_t* source, size_t pixels) const {

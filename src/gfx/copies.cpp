@@ -3,6 +3,7 @@
 #include "gfx/bitmap.h"
 #include "gfx/blit.h"
 #include "gfx/canvas.h"
+#include "gfx/state.h"
 
 namespace gfx {
 
@@ -60,7 +61,7 @@ void DrawKeyed(Bitmap* bitmap, Canvas* target, uint32_t key, int x, int y) {
   const uint32_t copy_mode = target->copy_mode;
   target->copy_mode = SRCCOPY;
   bitmap->transparent = true;
-  bitmap->transparent_colour = key | KeyColourMask;
+  bitmap->transparent_colour = key | state.KeyColourMask;
   DrawBitmap(target, x, y, bitmap);
   bitmap->transparent = false;
   target->copy_mode = copy_mode;

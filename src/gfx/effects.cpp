@@ -6,24 +6,22 @@
 #include "gfx/blit.h"
 #include "gfx/copies.h"
 #include "gfx/effect_frames.h"
+#include "gfx/state.h"
 #include "host/joystick.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 
 namespace gfx {
 
-bool EffectNoSkip = true;
-bool EffectSkipped = false;
-
 bool EffectCheckStop() {
-  if (host::lib.QuitRequested) return true;
-  if (EffectNoSkip) return false;
-  if (host::SkipHeld()) EffectSkipped = true;
-  return EffectSkipped;
+  if (host::state.QuitRequested) return true;
+  if (state.EffectNoSkip) return false;
+  if (host::SkipHeld()) state.EffectSkipped = true;
+  return state.EffectSkipped;
 }
 
 void ResetEffects() {
-  EffectNoSkip = true;
-  EffectSkipped = false;
+  state.EffectNoSkip = true;
+  state.EffectSkipped = false;
 }
 
 Bitmap CaptureCanvas(Canvas& canvas, const Bitmap& picture) {

@@ -11,12 +11,6 @@ namespace gfx {
 class Bitmap;
 struct Canvas;
 
-// While set, player input does not cut effects short. Set at start-up.
-extern bool EffectNoSkip;
-// Set by the stop check when skip is held while EffectNoSkip is clear; stays set until a
-// caller clears it.
-extern bool EffectSkipped;
-
 // True when the program is closing; otherwise, unless EffectNoSkip is set, notes a held skip
 // in EffectSkipped and answers it.
 bool EffectCheckStop();

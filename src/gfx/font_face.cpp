@@ -57,7 +57,7 @@ struct FontState {
   std::map<std::tuple<Face*, int, bool>, Strike> strikes;
 };
 
-FontState state;
+FontState fonts;
 
 int NormalHeight(int height) {
   if (height < 0) height = -std::max(height, -kLargestHeight);
@@ -73,24 +73,24 @@ bool CoversJapanese(FcPattern* match) {
 
 // The face fontconfig gives for a name; null when it has none or it lacks Japanese.
 Face* OpenFace(const std::string& name_sjis) {
-  auto found = state.faces_by_name.find(name_sjis);
-  if (found != state.faces_by_name.end()) return found->second.get();
+  auto found = fonts.faces_by_name.find(name_sjis);
+  if (found != fonts.faces_by_name.end()) return found->second.get();
   std::unique_ptr<Face> face;
   const std::string family = host::SjisToUtf8(name_sjis);
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
-  FcConfigSubstitute(state.config, pattern, FcMatchPattern);
+  FcConfigSubstitute(fonts.config, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(state.config, pattern, &result);
+  FcPattern* match = FcFontMatch(fonts.config, pattern, &result);
   FcChar8* file = nullptr;
   int index = 0;
   if (match && CoversJapanese(match) &&
       FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
     FcPatternGetInteger(match, FC_INDEX, 0, &index);
     FT_Face ft = nullptr;
-    if (FT_New_Face(state.library, reinterpret_cast<const char*>(file), index, &ft) == 0) {
+    if (FT_New_Face(fonts.library, reinterpret_cast<const char*>(file), index, &ft) == 0) {
       face = std::make_unique<Face>();
       face->ft = ft;
     }
@@ -98,7 +98,7 @@ Face* OpenFace(const std::string& name_sjis) {
   if (match) FcPatternDestroy(match);
   FcPatternDestroy(pattern);
   Face* opened = face.get();
-  state.faces_by_name[name_sjis] = std::move(face);
+  fonts.faces_by_name[name_sjis] = std::move(face);
   return opened;
 }
 
@@ -148,46 +148,46 @@ TextLayout LayoutOf(const Font& font) {
 }
 
 bool FontsStartup(std::string& error) {
-  if (state.started) return true;
-  if (state.failed) {
-    error = state.error;
+  if (fonts.started) return true;
+  if (fonts.failed) {
+    error = fonts.error;
     return false;
   }
   // A failure is remembered until FontsShutdown, so that text drawing does not retry it.
   auto fail = [&error](const std::string& why) {
     FontsShutdown();
-    state.failed = true;
-    state.error = why;
+    fonts.failed = true;
+    fonts.error = why;
     error = why;
     return false;
   };
-  if (FT_Init_FreeType(&state.library) != 0) return fail("FreeType could not be started.");
-  state.config = FcInitLoadConfigAndFonts();
-  if (!state.config ||
-      !FcConfigParseAndLoadFromMemory(state.config, reinterpret_cast<const FcChar8*>(kAliases), FcTrue))
+  if (FT_Init_FreeType(&fonts.library) != 0) return fail("FreeType could not be started.");
+  fonts.config = FcInitLoadConfigAndFonts();
+  if (!fonts.config ||
+      !FcConfigParseAndLoadFromMemory(fonts.config, reinterpret_cast<const FcChar8*>(kAliases), FcTrue))
     return fail("fontconfig could not be started.");
-  state.started = true;
+  fonts.started = true;
   if (!OpenFace(Font{}.name)) return fail(kMissingFont);
   return true;
 }
 
 void FontsShutdown() {
-  state.strikes.clear();
-  for (auto& [name, face] : state.faces_by_name)
+  fonts.strikes.clear();
+  for (auto& [name, face] : fonts.faces_by_name)
     if (face) FT_Done_Face(face->ft);
-  state.faces_by_name.clear();
-  if (state.library) FT_Done_FreeType(state.library);
-  if (state.config) FcConfigDestroy(state.config);
-  state = FontState{};
+  fonts.faces_by_name.clear();
+  if (fonts.library) FT_Done_FreeType(fonts.library);
+  if (fonts.config) FcConfigDestroy(fonts.config);
+  fonts = FontState{};
 }
 
 Strike* StrikeOf(const Font& font) {
   std::string ignored;
-  if (!state.started && !FontsStartup(ignored)) return nullptr;
+  if (!fonts.started && !FontsStartup(ignored)) return nullptr;
   Face* face = OpenFace(font.name);
   if (!face) return nullptr;
   const int height = NormalHeight(font.height);
-  Strike& strike = state.strikes[{face, height, font.bold}];
+  Strike& strike = fonts.strikes[{face, height, font.bold}];
   strike.face = face;
   strike.height = height;
   strike.bold = font.bold;

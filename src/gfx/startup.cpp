@@ -4,6 +4,7 @@
 #include "gfx/bitmap.h"
 #include "gfx/effects.h"
 #include "gfx/font_face.h"
+#include "gfx/state.h"
 #include "host/display.h"
 
 namespace gfx {
@@ -15,15 +16,14 @@ bool Startup(std::string& error) {
 
 void Shutdown() {
   FontsShutdown();
-  ResetEffects();
-  ResetAreas();
+  state.Reset();
 }
 
 void AdoptDisplayDepth() {
   switch (host::DeviceCaps(host::kCapBitsPerPixel)) {
-    case 15: KeyColourMask = 0x070707; break;
-    case 16: KeyColourMask = 0x070307; break;
-    default: KeyColourMask = 0; break;
+    case 15: state.KeyColourMask = 0x070707; break;
+    case 16: state.KeyColourMask = 0x070307; break;
+    default: state.KeyColourMask = 0; break;
   }
 }
 

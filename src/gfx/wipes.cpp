@@ -10,7 +10,8 @@
 #include "gfx/effect_frames.h"
 #include "gfx/effects.h"
 #include "gfx/region.h"
-#include "host/shared_state.h"
+#include "gfx/state.h"
+#include "host/state.h"
 
 namespace gfx {
 
@@ -100,7 +101,7 @@ void IrisWipe(int x_step, int y_step, int time, const Bitmap* picture, Canvas* c
     g = k * dy;
     if (Difference(whole, EllipseAround(centre_x, centre_y, f, g, bounds)).empty()) break;
   }
-  for (; f > 0 && !host::lib.QuitRequested; f -= dx, g -= dy) {
+  for (; f > 0 && !host::state.QuitRequested; f -= dx, g -= dy) {
     FrameTimer frame(time);
     DrawThrough(Difference(whole, EllipseAround(centre_x, centre_y, f, g, bounds)), *picture, *canvas);
     frame.Wait();

@@ -3,7 +3,7 @@
 #include "build_info.h"
 #include "host/menu.h"
 #include "host/port.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 
 namespace host {
 
@@ -32,27 +32,27 @@ bool DesktopNotLarger() {
 // switch stop any music.
 bool SwitchDisplay(int mode, bool /*hide_while_switching*/) {
   if (mode == 0) return DesktopNotLarger();
-  if (mode == lib.LastSwitchMode) return false;
+  if (mode == state.LastSwitchMode) return false;
   Port& p = port();
   if (mode < 0) {
     SetScreenSize(640, 480);
     p.SetFullScreen(true);
-    lib.LastSwitchMode = mode;
-  } else if (lib.DisplaySwitchAllowed) {
+    state.LastSwitchMode = mode;
+  } else if (state.DisplaySwitchAllowed) {
     SetScreenSize(0, 0);
     if (DesktopNotLarger()) return true;
     p.SetFullScreen(false);
-    lib.LastSwitchMode = mode;
+    state.LastSwitchMode = mode;
   } else {
-    lib.LastSwitchMode = mode;
+    state.LastSwitchMode = mode;
   }
   return DesktopNotLarger();
 }
 
-void SetAppActive(bool active) { lib.AppActive = active; }
+void SetAppActive(bool active) { state.AppActive = active; }
 
 void ShowMenuBar(bool visible) {
-  lib.MenuBarShown = visible;
+  state.MenuBarShown = visible;
   for (MenuItem& item : MenuBar()) item.visible = visible;
   if (HasPort()) port().MenuChanged();
 }

@@ -4,7 +4,7 @@
 
 #include "host/keyboard.h"
 #include "host/port.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 
 namespace host {
 
@@ -52,7 +52,7 @@ bool DetectJoystick() {
 }
 
 bool ReadJoystick(uint32_t& word) {
-  if (!lib.JoystickAvailable || JoystickId > 1) return false;
+  if (!state.JoystickAvailable || JoystickId > 1) return false;
   JoystickReading r;
   if (!port().ReadJoystick(JoystickId, r)) return false;
   word |= r.buttons & 0x0F;
@@ -107,8 +107,8 @@ int JoystickKey(bool released, uint32_t* changes_out) {
 uint32_t LastJoystickWord() { return last_word; }
 
 bool SkipHeld() {
-  if (lib.SkipMode > 0) return true;
-  if (lib.SkipMode < 0 || !lib.AppActive) return false;
+  if (state.SkipMode > 0) return true;
+  if (state.SkipMode < 0 || !state.AppActive) return false;
   uint8_t state[256];
   std::memcpy(state, KeyStateTable(), sizeof state);
   MergeJoystick(state);

@@ -2,17 +2,17 @@
 
 #include "host/display.h"
 #include "host/joystick.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 
 namespace host {
 
 void LibraryStartup(const char* program_dir) {
-  lib.ProgramDir = program_dir ? program_dir : "";
-  if (!lib.ProgramDir.empty() && lib.ProgramDir.back() != '/') lib.ProgramDir += '/';
-  lib.CdAudioAvailable = false;
-  lib.MidiAvailable = false;
+  state.ProgramDir = program_dir ? program_dir : "";
+  if (!state.ProgramDir.empty() && state.ProgramDir.back() != '/') state.ProgramDir += '/';
+  state.CdAudioAvailable = false;
+  state.MidiAvailable = false;
   ResetJoystick();
-  lib.JoystickAvailable = DetectJoystick();
+  state.JoystickAvailable = DetectJoystick();
 }
 
 void LibraryShutdown() { SetScreenSize(0, 0); }

@@ -5,7 +5,7 @@
 #include "host/debug_sink.h"
 #include "host/display.h"
 #include "host/port.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "host/window.h"
 
 namespace host {
@@ -27,7 +27,7 @@ BoxAnswer Show(BoxKind kind, std::string_view text, std::string_view caption) {
   // and clicks are swallowed.
   SetAppActive(false);
   BoxAnswer answer = p.MessageBox(kind, text, caption);
-  if (!shell.ModalOpen) SetAppActive(true);
+  if (!state.ModalOpen) SetAppActive(true);
   return answer;
 }
 
@@ -36,7 +36,7 @@ void CloseMainWindow() {
   if (handlers.CloseRequested)
     handlers.CloseRequested();
   else
-    lib.QuitRequested = true;
+    state.QuitRequested = true;
 }
 }  // namespace
 
@@ -54,16 +54,16 @@ int WarnBox(std::string_view text) {
 }
 
 void ErrorBox(std::string_view text, bool fatal) {
-  if (!lib.QuitRequested) {
-    lib.QuitRequested = fatal;
+  if (!state.QuitRequested) {
+    state.QuitRequested = fatal;
     fatal_error_shown = fatal_error_shown || fatal;
     Show(BoxKind::Error, text, "Error");
   }
-  if (lib.QuitRequested) CloseMainWindow();
+  if (state.QuitRequested) CloseMainWindow();
 }
 
 bool ExitBox(std::string_view text) {
-  if (lib.QuitRequested) return true;
+  if (state.QuitRequested) return true;
   return Show(BoxKind::Exit, text, "Exit") == BoxAnswer::Yes;
 }
 

@@ -3,7 +3,7 @@
 #include "host/debug_sink.h"
 #include "host/keyboard.h"
 #include "host/port.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "host/timing.h"
 
 namespace host {
@@ -44,7 +44,7 @@ void RunModalWindow(ShellWindowKind kind, ModalKeyHandler on_key, void (*tick)()
   ShellWindowChanged(kind);
   TraceLine("[Window] " + window.caption);
   uint32_t next_tick = NowMs() + tick_ms;
-  while (window.visible && !lib.QuitRequested) {
+  while (window.visible && !state.QuitRequested) {
     IdlePump(tick ? next_tick : NowMs() + 1000);
     if (tick && static_cast<int32_t>(NowMs() - next_tick) >= 0) {
       tick();

@@ -1,7 +1,7 @@
 #include "host/timing.h"
 
 #include "host/port.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "host/video_panel.h"
 
 namespace host {
@@ -25,21 +25,21 @@ bool Before(uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b) < 0; }
 uint32_t NowMs() { return port().NowMs(); }
 
 bool PumpMessages() {
-  if (lib.QuitRequested) return true;
+  if (state.QuitRequested) return true;
   port().DispatchEvents();
-  return lib.QuitRequested;
+  return state.QuitRequested;
 }
 
 bool IdlePump(uint32_t wake_at) {
-  if (lib.QuitRequested) return true;
+  if (state.QuitRequested) return true;
   Port& p = port();
   p.DispatchEvents();
-  if (lib.QuitRequested) return true;
+  if (state.QuitRequested) return true;
   if (wake_requested && Before(wake_by, wake_at)) wake_at = wake_by;
   wake_requested = false;
   p.Idle(VideoPanelWake(wake_at));
   p.DispatchEvents();
-  return lib.QuitRequested;
+  return state.QuitRequested;
 }
 
 bool IdlePump() { return IdlePump(NowMs() + kLongestIdleMs); }
@@ -59,7 +59,7 @@ bool WaitMs(int32_t ms) {
   uint32_t start = NowMs();
   while (WithinTime(start, static_cast<uint32_t>(ms))) {
   }
-  return lib.QuitRequested;
+  return state.QuitRequested;
 }
 
 int StartStepTimer(int32_t duration) {
@@ -92,7 +92,7 @@ bool WaitStepTimer(int slot) {
   while (StepTimerRunning(slot)) {
   }
   ReleaseStepTimer(slot);
-  return lib.QuitRequested;
+  return state.QuitRequested;
 }
 
 void ResetStepTimers() {

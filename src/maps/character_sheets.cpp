@@ -19,7 +19,7 @@ void CharacterSheets::Reset() {
 bool LoadCharacterSheet(CharacterSheet& slot, std::string_view name) {
   gfx::Bitmap sheet;
   if (!media::LoadPicture("DATA\\" + std::string(name), sheet)) return false;
-  const uint32_t key = media::LastTopLeftColour;
+  const uint32_t key = sheet.pixel(0, 0);  // the sheet's transparent colour
   slot.FramesPerRow = static_cast<int16_t>(sheet.width() / kFrameWidth);
   slot.picture.Resize(sheet.width(), sheet.height());
   gfx::FillBitmap(&slot.picture, 0x000000);

@@ -7,18 +7,18 @@
 #include "maps/map_state.h"
 #include "maps/state.h"
 #include "scene/buffers.h"
+#include "scene/state.h"
 #include "tip/parameters.h"
 
 namespace maps {
 
 namespace {
-constexpr int32_t kMapKind = 2;
 
 int32_t MapEventFunction() { return state.map_state.MapEventNumber; }
 
-int32_t MapXFunction() { return scene::LastDrawnKind == kMapKind ? state.map_state.MapScrollX : -1; }
+int32_t MapXFunction() { return scene::state.LastDrawnKind == scene::kScreenMap ? state.map_state.MapScrollX : -1; }
 
-int32_t MapYFunction() { return scene::LastDrawnKind == kMapKind ? state.map_state.MapScrollY : -1; }
+int32_t MapYFunction() { return scene::state.LastDrawnKind == scene::kScreenMap ? state.map_state.MapScrollY : -1; }
 
 // Reads a character id (0-255); false after an error.
 bool ReadCharacterId(const ChipCharacter*& character) {

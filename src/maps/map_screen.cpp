@@ -10,6 +10,7 @@
 #include "scene/buffers.h"
 #include "scene/overlay.h"
 #include "scene/pictures.h"
+#include "scene/state.h"
 
 namespace maps {
 
@@ -29,16 +30,16 @@ void DrawView(gfx::Bitmap* view) {
 }
 
 void FullRedraw() {
-  if (!scene::SceneBase || !scene::SceneView) return;
+  if (!scene::state.SceneBase || !scene::state.SceneView) return;
   if (state.map_state.Loaded())
-    DrawMap(state.map_state.MapScrollX * kCellSize, state.map_state.MapScrollY * kCellSize, *scene::SceneBase);
+    DrawMap(state.map_state.MapScrollX * kCellSize, state.map_state.MapScrollY * kCellSize, *scene::state.SceneBase);
   scene::OverlayFromMap();
-  gfx::CopyBitmap(scene::SceneBase, scene::SceneView);
-  scene::PutMapPlates(&scene::SceneView->canvas());
+  gfx::CopyBitmap(scene::state.SceneBase, scene::state.SceneView);
+  scene::PutMapPlates(&scene::state.SceneView->canvas());
 }
 
 bool ShowMap() {
-  if (scene::DrawPicture("DATA\\", kFramePicture, 0, 0, scene::PictureLook{}, scene::PicturePart{}, scene::SceneBase,
+  if (scene::DrawPicture("DATA\\", kFramePicture, 0, 0, scene::PictureLook{}, scene::PicturePart{}, scene::state.SceneBase,
                          nullptr))
     return false;
   FullRedraw();

@@ -11,7 +11,6 @@ constexpr int kCellSize = 40;
 constexpr int kViewLeft = 20, kViewTop = 20, kViewWidth = 600, kViewHeight = 440;
 constexpr int kMaxAnimEntries = 1024;
 constexpr int kAnimFrames = 16;
-constexpr int kScreenKindMap = 2;
 
 // Bits of a cell word.
 constexpr uint32_t kChipMask = 0x7FFF;

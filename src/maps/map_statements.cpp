@@ -10,6 +10,7 @@
 #include "maps/statements.h"
 #include "scene/animation.h"
 #include "scene/buffers.h"
+#include "scene/state.h"
 #include "scene/statement_params.h"
 #include "tip/errors.h"
 #include "tip/parameters.h"
@@ -20,7 +21,6 @@ namespace maps {
 namespace {
 constexpr int32_t kLargestCoordinate = 32767;
 constexpr int32_t kLargestChipValue = 66559;
-constexpr int kScreenKindBackground = 1;
 
 void StmtMapBack() {
   MapState& m = state.map_state;
@@ -34,7 +34,7 @@ void StmtMapBack() {
   if (!scene::ReadOptionalIn(x, 0, kLargestCoordinate) || !scene::ReadOptionalIn(y, 0, kLargestCoordinate) ||
       tip::OptionalNumber(follow) == tip::kParamError || tip::state.TipError)
     return;
-  scene::ScreenKind = kScreenKindMap;
+  scene::state.ScreenKind = scene::kScreenMap;
   scene::RemoveAnimation(-1, -1);
   if (!SameNameIgnoringCase(name, m.MapName)) ResetCharacters();
   if (!LoadMap(name)) {
@@ -55,7 +55,7 @@ void StmtMapParts() {
   if (!scene::ReadOptionalIn(chip, 0, kLargestChipValue) || !scene::ReadOptionalIn(flags, 0, 15) ||
       !scene::ReadOptionalIn(event, 0, 1023) || tip::state.TipError)
     return;
-  if (scene::ScreenKind == kScreenKindBackground) {
+  if (scene::state.ScreenKind == scene::kScreenBackground) {
     tip::Raise(kErrorWrongScreen);
     return;
   }
@@ -65,7 +65,7 @@ void StmtMapParts() {
     return;
   }
   WriteCell(x, y, {chip, event, flags});
-  if (scene::ScreenKind == kScreenKindMap) FullRedraw();
+  if (scene::state.ScreenKind == scene::kScreenMap) FullRedraw();
 }
 
 using enum tip::Params;

@@ -7,7 +7,7 @@
 #include "gfx/canvas.h"
 #include "gfx/copies.h"
 #include "host/port.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "host/timing.h"
 #include "maps/character_motion.h"
 #include "maps/map_screen.h"
@@ -17,6 +17,7 @@
 #include "scene/buffers.h"
 #include "scene/overlay.h"
 #include "scene/screen_update.h"
+#include "scene/state.h"
 #include "tip/script_buffers.h"
 #include "tip/state.h"
 
@@ -28,7 +29,7 @@ constexpr int kStandCode = 20, kStepInPlace = 10;
 
 ChipCharacter& Player() { return state.characters.records[0]; }
 
-bool WalkAbandoned() { return host::lib.QuitRequested || host::shell.SceneAbort; }
+bool WalkAbandoned() { return host::state.QuitRequested || tip::state.SceneAbort; }
 
 // Sleeps until the next tick is due or input arrives.
 void IdleUntilNextTick() {
@@ -37,7 +38,7 @@ void IdleUntilNextTick() {
 }
 
 bool EndWithLabel(const std::string& label) {
-  host::shell.NextLabel = label;
+  tip::state.NextLabel = label;
   return true;
 }
 
@@ -71,7 +72,7 @@ void StandStill() {
     t.StepLeader = -1;
     scene::PresentMap(1);
   }
-  host::shell.SaveAllowed = true;
+  maps::state.SaveAllowed = true;
   IdleUntilNextTick();
 }
 
@@ -117,7 +118,7 @@ bool FinishStep() {
     if (Player().State == kStateStanding) break;
     IdleUntilNextTick();
   }
-  return !host::lib.QuitRequested;
+  return !host::state.QuitRequested;
 }
 }  // namespace
 
@@ -126,7 +127,7 @@ int Walk() {
   m.MapModeActive = true;
   // Keys go to the game window, unless the pad of full screen mode takes them; a click into the
   // pad or another window of the shell may have taken the focus before the walk.
-  if (player::PadIsOn() && host::shell.DisplayMode != 0)
+  if (player::PadIsOn() && host::state.DisplayMode != 0)
     player::FocusPad();
   else
     host::port().FocusMainWindow();
@@ -143,7 +144,7 @@ int Walk() {
       speed = kStartingSpeed;
       continue;
     }
-    host::shell.SaveAllowed = false;
+    maps::state.SaveAllowed = false;
     player::HoldPadDirection(a);
     const Area whole{0, 0, m.MapWidth - 1, m.MapHeight - 1};
     const BlockResult block = TestBlocking(Player(), a, whole, state.characters.GroupCount);
@@ -163,35 +164,34 @@ int Walk() {
 }
 
 bool RunMapMode() {
-  host::ShellState& s = host::shell;
-  if (state.map_state.Loaded() && scene::ScreenKind != kScreenKindMap) {
+  if (state.map_state.Loaded() && scene::state.ScreenKind != scene::kScreenMap) {
     if (!ShowMap()) return false;
-    scene::ScreenKind = kScreenKindMap;
+    scene::state.ScreenKind = scene::kScreenMap;
   }
   const ChipCharacter& p = Player();
   const bool player_on_map = state.characters.CharacterCount > 0 && p.Id == 0 && state.map_state.Inside(p.CellX, p.CellY);
-  if (scene::ScreenKind != kScreenKindMap || !player_on_map) return false;
-  if (scene::LastDrawnKind != kScreenKindMap) {
-    if (scene::SceneView && scene::WindowCanvas)
-      gfx::PutBitmap(scene::SceneView, &scene::WindowCanvas->canvas(), 0, 0, gfx::SRCCOPY);
-    scene::LastDrawnKind = kScreenKindMap;
+  if (scene::state.ScreenKind != scene::kScreenMap || !player_on_map) return false;
+  if (scene::state.LastDrawnKind != scene::kScreenMap) {
+    if (scene::state.SceneView && scene::state.WindowCanvas)
+      gfx::PutBitmap(scene::state.SceneView, &scene::state.WindowCanvas->canvas(), 0, 0, gfx::SRCCOPY);
+    scene::state.LastDrawnKind = scene::kScreenMap;
   }
   StartPass();
   scene::OverlayFromMap();
   if (Walk() == 1) {
     // The event's scene returns to the scene script it was entered from; before any scene file
     // was loaded there is none, and it returns to the resident script instead.
-    s.InSceneScript = !tip::state.SceneFileName.empty();
-    s.NextScript = state.map_state.MapName;
+    tip::state.InSceneScript = !tip::state.SceneFileName.empty();
+    tip::state.NextScript = state.map_state.MapName;
   }
   state.map_state.MapModeActive = false;
-  s.SaveAllowed = false;
+  state.SaveAllowed = false;
   state.characters.TickInterval = kTickMs;
   player::EnablePad(false);
   player::HoldPadDirection(0);
   state.characters.StepLeader = -1;
   FullRedraw();
-  return s.SceneAbort;
+  return tip::state.SceneAbort;
 }
 
 }  // namespace maps

@@ -9,6 +9,7 @@ void State::Reset() {
   map_pictures = MapPictures{};
   characters.Reset();
   character_sheets.Reset();
+  SaveAllowed = false;
 }
 
 }  // namespace maps

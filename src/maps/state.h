@@ -13,6 +13,7 @@ struct State {
   MapPictures map_pictures;
   CharacterTable characters;
   CharacterSheets character_sheets;
+  bool SaveAllowed = false;  // the map lets the player save
 
   void Reset();
 };

@@ -11,6 +11,7 @@
 #include "media/file_stamp.h"
 #include "media/resource_names.h"
 #include "media/resources.h"
+#include "media/state.h"
 
 namespace media {
 
@@ -125,15 +126,15 @@ bool ArchiveEntryReadable(const ArchiveEntry& entry, uint64_t file_size) {
 }
 
 bool FindInArchive(int fd) {
-  resources.ResourceSize = 0;
-  resources.ResourceStart = 0;
+  state.resources.ResourceSize = 0;
+  state.resources.ResourceStart = 0;
   const KeptArchive* kept = KeptDirectoryOf(fd);
   if (!kept || !kept->valid) return false;
-  const ArchiveEntry* entry = FindArchiveEntry(kept->directory, resources.ArchiveEntryName);
+  const ArchiveEntry* entry = FindArchiveEntry(kept->directory, state.resources.ArchiveEntryName);
   if (!entry || !ArchiveEntryReadable(*entry, static_cast<uint64_t>(kept->stamp.size))) return false;
   if (lseek(fd, static_cast<off_t>(entry->start), SEEK_SET) == -1) return false;
-  resources.ResourceSize = entry->size;
-  resources.ResourceStart = entry->start;
+  state.resources.ResourceSize = entry->size;
+  state.resources.ResourceStart = entry->start;
   return true;
 }
 

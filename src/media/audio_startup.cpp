@@ -5,16 +5,15 @@
 #include <cstdio>
 
 #include "host/port.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "media/audio_state.h"
 #include "media/cd_playback.h"
 #include "media/midi_playback.h"
 #include "media/midi_stream_file.h"
+#include "media/state.h"
 #include "media/wave_playback.h"
 
 namespace media {
-
-AudioState audio;
 
 namespace {
 constexpr const char* kSystemSoundFonts[] = {
@@ -33,7 +32,7 @@ void AudioState::Reset() {
   mixer = std::move(kept);
 }
 
-Mixer* AudioMixer() { return audio.mixer.get(); }
+Mixer* AudioMixer() { return state.audio.mixer.get(); }
 
 std::string ChooseSoundFont(const std::string& requested) {
   if (!requested.empty()) return Readable(requested) ? requested : std::string();
@@ -44,29 +43,29 @@ std::string ChooseSoundFont(const std::string& requested) {
 
 void AudioStartup() {
   AudioShutdown();
-  audio.mixer = std::make_unique<Mixer>();
-  if (host::HasPort()) host::port().SetAudioSource(audio.mixer.get());
+  state.audio.mixer = std::make_unique<Mixer>();
+  if (host::HasPort()) host::port().SetAudioSource(state.audio.mixer.get());
   const bool output = host::HasPort() && host::port().AudioOutputAvailable();
-  host::lib.WaveAvailable = output && ProbeWave();
-  audio.SoundFontPath = ChooseSoundFont(host::lib.SoundFont);
-  if (audio.SoundFontPath.empty())
+  host::state.WaveAvailable = output && ProbeWave();
+  state.audio.SoundFontPath = ChooseSoundFont(host::state.SoundFont);
+  if (state.audio.SoundFontPath.empty())
     std::fprintf(stderr, "tipengine: %s; MIDI music stays silent\n",
-                 host::lib.SoundFont.empty() ? "no GM soundfont is installed"
-                                             : ("the soundfont " + host::lib.SoundFont + " cannot be read").c_str());
-  host::lib.MidiAvailable = output && !audio.SoundFontPath.empty();
-  host::lib.CdAudioAvailable = output && AnyTrackFile();
+                 host::state.SoundFont.empty() ? "no GM soundfont is installed"
+                                             : ("the soundfont " + host::state.SoundFont + " cannot be read").c_str());
+  host::state.MidiAvailable = output && !state.audio.SoundFontPath.empty();
+  host::state.CdAudioAvailable = output && AnyTrackFile();
 }
 
 void AudioShutdown() {
-  if (!audio.mixer) {
-    audio.Reset();
+  if (!state.audio.mixer) {
+    state.audio.Reset();
     return;
   }
   // Outputs still playing at the end say nothing: the mixer goes with them.
   ClearMidiStream();
   if (host::HasPort()) host::port().SetAudioSource(nullptr);
-  audio.mixer.reset();
-  audio.Reset();
+  state.audio.mixer.reset();
+  state.audio.Reset();
 }
 
 }  // namespace media

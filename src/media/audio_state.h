@@ -34,7 +34,6 @@ struct AudioState {
   // Keeps the mixer; forgets every piece and word.
   void Reset();
 };
-extern AudioState audio;
 
 // The mixer, or null before start-up.
 Mixer* AudioMixer();

@@ -4,10 +4,11 @@
 #include <limits>
 #include <memory>
 
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "media/audio_state.h"
 #include "media/directory_cache.h"
 #include "media/media_trace.h"
+#include "media/state.h"
 
 namespace media {
 
@@ -38,8 +39,8 @@ uint64_t EndFrame(const AudioFileDecoder& decoder) {
 }  // namespace
 
 std::string FindTrackFile(int32_t track) {
-  std::string found = FindUnder(host::lib.MediaRoot, track);
-  return found.empty() ? FindUnder(host::lib.ProgramDir, track) : found;
+  std::string found = FindUnder(host::state.MediaRoot, track);
+  return found.empty() ? FindUnder(host::state.ProgramDir, track) : found;
 }
 
 bool AnyTrackFile() {
@@ -51,7 +52,7 @@ bool AnyTrackFile() {
 bool PlayCdTrack(int32_t track, bool loop) {
   Mixer* mixer = AudioMixer();
   if (mixer) mixer->StopTrack();
-  audio.MediaDeviceKind = kMusicCd;
+  state.audio.MediaDeviceKind = kMusicCd;
   const std::string path = FindTrackFile(track);
   auto decoder = std::make_unique<AudioFileDecoder>();
   if (!mixer || path.empty() || !decoder->Open(path)) {
@@ -60,19 +61,19 @@ bool PlayCdTrack(int32_t track, bool loop) {
   }
   const uint64_t end = EndFrame(*decoder);
   mixer->PlayTrack(std::move(decoder), end, loop);
-  audio.MediaLoop = loop;
+  state.audio.MediaLoop = loop;
   TraceMediaStart("bgm", "CD " + std::to_string(track), loop);
   return true;
 }
 
 void StopMedia() {
-  audio.MediaLoop = false;
+  state.audio.MediaLoop = false;
   if (Mixer* mixer = AudioMixer()) mixer->StopTrack();
 }
 
 void CloseMedia() {
   StopMedia();
-  audio.MediaDeviceKind = 0;
+  state.audio.MediaDeviceKind = 0;
 }
 
 bool CdPlaying() {

@@ -4,13 +4,14 @@
 #include <memory>
 #include <vector>
 
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "media/audio_state.h"
 #include "media/media_trace.h"
 #include "media/midi_stream_file.h"
 #include "media/midi_timeline.h"
 #include "media/resource_names.h"
 #include "media/resources.h"
+#include "media/state.h"
 
 namespace media {
 
@@ -18,13 +19,13 @@ bool EnsureSynth() {
   Mixer* mixer = AudioMixer();
   if (!mixer) return false;
   if (mixer->SynthReady()) return true;
-  if (audio.SynthTried) return false;
-  audio.SynthTried = true;
+  if (state.audio.SynthTried) return false;
+  state.audio.SynthTried = true;
   auto synth = std::make_unique<MidiOutput>();
-  if (audio.SoundFontPath.empty() || !synth->Load(audio.SoundFontPath)) {
+  if (state.audio.SoundFontPath.empty() || !synth->Load(state.audio.SoundFontPath)) {
     std::fprintf(stderr, "tipengine: the soundfont %s cannot be loaded; MIDI music stays silent\n",
-                 audio.SoundFontPath.c_str());
-    host::lib.MidiAvailable = false;
+                 state.audio.SoundFontPath.c_str());
+    host::state.MidiAvailable = false;
     return false;
   }
   mixer->InstallSynth(std::move(synth));
@@ -46,8 +47,8 @@ bool PlayMidiStream(std::string_view name, bool loop) {
   std::vector<uint8_t> image;
   if (!ReadResource(name, ".MDS", image, 0, true)) return false;
   auto timeline = std::make_shared<MidiTimeline>();
-  audio.StreamLoop = loop;
-  if (!LoadMidiStream(image.data(), image.size()) || !BuildMidiTimeline(midi_stream, *timeline)) {
+  state.audio.StreamLoop = loop;
+  if (!LoadMidiStream(image.data(), image.size()) || !BuildMidiTimeline(state.midi_stream, *timeline)) {
     ClearMidiStream();
     return true;
   }

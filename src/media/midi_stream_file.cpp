@@ -5,10 +5,9 @@
 
 #include "host/byte_reader.h"
 #include "media/riff.h"
+#include "media/state.h"
 
 namespace media {
-
-MidiStreamBuffers midi_stream;
 
 namespace {
 
@@ -56,20 +55,20 @@ bool FillSlot(uint8_t* events, const StreamFormat& format, const uint8_t* source
 }
 
 bool LoadBlocks(const StreamFormat& format, host::ByteReader& blocks) {
-  for (uint32_t k = 0; k < midi_stream.block_count; ++k) {
+  for (uint32_t k = 0; k < state.midi_stream.block_count; ++k) {
     blocks.Skip(4);  // the start tick
     const uint32_t length = blocks.U32();
     const uint8_t* source = blocks.Bytes(length);
     if (!blocks.ok()) return false;
-    const size_t slot = static_cast<size_t>(k) * midi_stream.slot_stride;
+    const size_t slot = static_cast<size_t>(k) * state.midi_stream.slot_stride;
     size_t recorded = 0;
-    if (!FillSlot(midi_stream.memory.data() + slot + kSlotHeaderSize, format, source, length, recorded))
+    if (!FillSlot(state.midi_stream.memory.data() + slot + kSlotHeaderSize, format, source, length, recorded))
       return false;
     MidiBlockHeader header;
     header.data_offset = slot + kSlotHeaderSize;
     header.buffer_length = format.max_buffer;
     header.bytes_recorded = static_cast<uint32_t>(recorded);
-    std::memcpy(midi_stream.memory.data() + slot, &header, sizeof header);
+    std::memcpy(state.midi_stream.memory.data() + slot, &header, sizeof header);
   }
   return true;
 }
@@ -107,12 +106,12 @@ bool LoadMidiStream(const uint8_t* image, size_t size) {
   host::ByteReader blocks;
   uint32_t block_count = 0;
   if (!ReadStructure(image, size, format, blocks, block_count)) return false;
-  midi_stream.block_count = block_count;
-  midi_stream.slot_stride = format.max_buffer + static_cast<uint32_t>(kSlotHeaderSize);
-  midi_stream.time_division = format.time_division;
-  midi_stream.max_buffer = format.max_buffer;
+  state.midi_stream.block_count = block_count;
+  state.midi_stream.slot_stride = format.max_buffer + static_cast<uint32_t>(kSlotHeaderSize);
+  state.midi_stream.time_division = format.time_division;
+  state.midi_stream.max_buffer = format.max_buffer;
   try {
-    midi_stream.memory.assign(static_cast<size_t>(block_count) * midi_stream.slot_stride, 0);
+    state.midi_stream.memory.assign(static_cast<size_t>(block_count) * state.midi_stream.slot_stride, 0);
   } catch (const std::bad_alloc&) {
     ClearMidiStream();
     return false;
@@ -135,6 +134,6 @@ const uint8_t* BlockEvents(const MidiStreamBuffers& buffers, uint32_t block) {
   return buffers.memory.data() + static_cast<size_t>(block) * buffers.slot_stride + kSlotHeaderSize;
 }
 
-void ClearMidiStream() { midi_stream = MidiStreamBuffers{}; }
+void ClearMidiStream() { state.midi_stream = MidiStreamBuffers{}; }
 
 }  // namespace media

@@ -29,7 +29,6 @@ struct MidiStreamBuffers {
   uint32_t time_division = 0;
   uint32_t max_buffer = 0;
 };
-extern MidiStreamBuffers midi_stream;
 
 // A larger maximum buffer than the stream output takes is damaged data.
 constexpr uint32_t kMaxMidiBuffer = 65536;

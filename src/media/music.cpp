@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "media/cd_playback.h"
 #include "media/media_trace.h"
 #include "media/midi_playback.h"
 #include "media/resource_names.h"
+#include "media/state.h"
 #include "media/wave_playback.h"
 
 namespace media {
@@ -32,23 +33,23 @@ int32_t TrackNumber(std::string_view text) {
 }
 
 bool StartKind(uint32_t kind, std::string_view name, bool loop) {
-  if (kind == kMusicCd) return !host::lib.CdAudioAvailable || PlayCdTrack(TrackNumber(name), loop);
-  if (kind == kMusicWave) return !host::lib.WaveAvailable || PlayWave(name, loop, ClipChannel::kBgm);
-  if (kind == kMusicMidiFile) return !host::lib.MidiAvailable || PlayMidiFile(name, loop);
-  if (kind == kMusicMidiStream) return !host::lib.MidiAvailable || PlayMidiStream(name, loop);
+  if (kind == kMusicCd) return !host::state.CdAudioAvailable || PlayCdTrack(TrackNumber(name), loop);
+  if (kind == kMusicWave) return !host::state.WaveAvailable || PlayWave(name, loop, ClipChannel::kBgm);
+  if (kind == kMusicMidiFile) return !host::state.MidiAvailable || PlayMidiFile(name, loop);
+  if (kind == kMusicMidiStream) return !host::state.MidiAvailable || PlayMidiStream(name, loop);
   return false;
 }
 
 bool Dispatch(uint32_t kind, std::string_view name, bool loop) {
-  if (name.empty() || kind != audio.MusicKind) {
-    StopKind(audio.MusicKind);
-    audio.MusicKind = audio.MusicRequest = 0;
+  if (name.empty() || kind != state.audio.MusicKind) {
+    StopKind(state.audio.MusicKind);
+    state.audio.MusicKind = state.audio.MusicRequest = 0;
     if (name.empty()) return true;
   }
-  audio.MusicRequest = kind;
-  if (kind != audio.MusicKind || FoldNameCase(name) != FoldNameCase(audio.MusicName)) {
-    audio.MusicKind = kind;
-    audio.MusicName = std::string(name);
+  state.audio.MusicRequest = kind;
+  if (kind != state.audio.MusicKind || FoldNameCase(name) != FoldNameCase(state.audio.MusicName)) {
+    state.audio.MusicKind = kind;
+    state.audio.MusicName = std::string(name);
   } else {
     if (MusicPlaying(kind)) return true;
     if (kind != kMusicCd && kind != kMusicWave && kind != kMusicMidiFile && kind != kMusicMidiStream)
@@ -59,10 +60,10 @@ bool Dispatch(uint32_t kind, std::string_view name, bool loop) {
 }  // namespace
 
 bool PlayMusic(uint32_t kind, std::string_view name, bool loop) {
-  const bool was_playing = audio.MusicKind != 0 && MusicPlaying(audio.MusicKind);
+  const bool was_playing = state.audio.MusicKind != 0 && MusicPlaying(state.audio.MusicKind);
   const unsigned starts = MediaStartLines();
-  const bool same_piece_playing = !name.empty() && kind == audio.MusicKind &&
-                                  FoldNameCase(name) == FoldNameCase(audio.MusicName) && was_playing;
+  const bool same_piece_playing = !name.empty() && kind == state.audio.MusicKind &&
+                                  FoldNameCase(name) == FoldNameCase(state.audio.MusicName) && was_playing;
   const bool result = Dispatch(kind, name, loop);
   // A request that stopped the playing piece without starting another says so.
   if (was_playing && !same_piece_playing && MediaStartLines() == starts) TraceMedia("bgm stop");

@@ -9,11 +9,10 @@
 #include "host/byte_reader.h"
 #include "media/bmp_reader.h"
 #include "media/resources.h"
+#include "media/state.h"
 #include "media/xl24.h"
 
 namespace media {
-
-uint32_t LastTopLeftColour = 0;
 
 bool PictureSizeAllowed(int64_t width, int64_t height) {
   return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
@@ -39,7 +38,7 @@ constexpr int64_t kMaxPictureFileBytes = kMaxPicturePixels * 4 + kHeadBytes;
 bool ReadPictureFile(std::string_view name, std::vector<uint8_t>& stream) {
   const int fd = OpenResource(name, ".BMP");
   if (fd < 0) return false;
-  const int64_t size = resources.ResourceSize;
+  const int64_t size = state.resources.ResourceSize;
   bool ok = ReadOpenResource(fd, std::min(size, kHeadBytes), stream);
   if (ok && size > kHeadBytes) {
     const int64_t declared = BmpBytesNeeded(stream.data(), stream.size());
@@ -57,7 +56,6 @@ bool LoadPicture(std::string_view name, gfx::Bitmap& bitmap) {
   std::vector<uint8_t> stream;
   if (!ReadPictureFile(name, stream)) return false;
   if (!DecodePicture(stream.data(), stream.size(), bitmap) || bitmap.empty()) return false;
-  LastTopLeftColour = bitmap.pixel(0, 0);
   return true;
 }
 

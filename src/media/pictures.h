@@ -10,18 +10,14 @@ class Bitmap;
 
 namespace media {
 
-// The colour (0x00BBGGRR) of pixel (0, 0) of the picture most recently loaded by LoadPicture;
-// callers use it as that picture's transparent colour.
-extern uint32_t LastTopLeftColour;
-
 // The largest picture a file may ask for; larger sizes are damaged data.
 constexpr int kMaxPictureSide = 16384;
 constexpr int64_t kMaxPicturePixels = int64_t{16} << 20;
 bool PictureSizeAllowed(int64_t width, int64_t height);
 
-// Reads the resource (default extension ".BMP") and decodes it into `bitmap`; on success
-// LastTopLeftColour becomes its top-left pixel. False when the resource is missing or does not
-// decode; the bitmap may then be partly changed.
+// Reads the resource (default extension ".BMP") and decodes it into `bitmap`. False when the
+// resource is missing or does not decode; the bitmap may then be partly changed. A loaded
+// picture is never empty: callers that key it take its pixel (0, 0) as the transparent colour.
 bool LoadPicture(std::string_view name, gfx::Bitmap& bitmap);
 
 // Decodes a picture file image: XL24 when it begins with "XL24", BMP otherwise.

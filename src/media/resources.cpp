@@ -8,14 +8,13 @@
 #include <new>
 #include <stdexcept>
 
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "media/archives.h"
 #include "media/directory_cache.h"
 #include "media/resource_names.h"
+#include "media/state.h"
 
 namespace media {
-
-ResourceState resources;
 
 namespace {
 
@@ -33,7 +32,7 @@ std::string JoinPath(const std::string& root, const std::vector<std::string>& pa
 // One lookup step: on success ResolvedPath is the real path, otherwise the path as built.
 bool TryCandidate(const std::string& root, const std::vector<std::string>& parts) {
   std::string real = FindFileNoCase(root, parts);
-  resources.ResolvedPath = real.empty() ? JoinPath(root, parts) : real;
+  state.resources.ResolvedPath = real.empty() ? JoinPath(root, parts) : real;
   return !real.empty();
 }
 
@@ -45,7 +44,7 @@ std::vector<std::string> ArchiveParts(const std::vector<std::string>& parts) {
   return archive;
 }
 
-bool MediaRootSearched() { return !host::lib.MediaRoot.empty(); }
+bool MediaRootSearched() { return !host::state.MediaRoot.empty(); }
 
 int OpenLoose(const std::string& path) {
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -55,8 +54,8 @@ int OpenLoose(const std::string& path) {
     close(fd);
     return -1;
   }
-  resources.ResourceStart = 0;
-  resources.ResourceSize = info.st_size;
+  state.resources.ResourceStart = 0;
+  state.resources.ResourceSize = info.st_size;
   return fd;
 }
 
@@ -105,34 +104,34 @@ int LocateResource(std::string_view name, std::string_view default_ext) {
   std::string full = WithDefaultExtension(name, default_ext);
   std::vector<std::string> parts;
   if (IsAbsoluteName(full) || !SplitResourceName(full, parts)) {
-    resources.ResolvedPath = full;
+    state.resources.ResolvedPath = full;
     return kNotFound;
   }
-  resources.ArchiveEntryName = parts.back().substr(0, kArchiveNameSize);
-  const std::string& program = host::lib.ProgramDir;
+  state.resources.ArchiveEntryName = parts.back().substr(0, kArchiveNameSize);
+  const std::string& program = host::state.ProgramDir;
   if (TryCandidate(program, {"ANEW", parts.back()})) return kLooseProgram;
   if (TryCandidate(program, parts)) return kLooseProgram;
   std::vector<std::string> archive = ArchiveParts(parts);
   if (TryCandidate(program, archive)) return kArchiveProgram;
   if (!MediaRootSearched()) return kNotFound;
-  if (TryCandidate(host::lib.MediaRoot, parts)) return kLooseMedia;
-  if (TryCandidate(host::lib.MediaRoot, archive)) return kArchiveMedia;
+  if (TryCandidate(host::state.MediaRoot, parts)) return kLooseMedia;
+  if (TryCandidate(host::state.MediaRoot, archive)) return kArchiveMedia;
   return kNotFound;
 }
 
 int OpenResource(std::string_view name, std::string_view default_ext) {
-  resources.ResourceSize = 0;
-  resources.ResourceStart = 0;
+  state.resources.ResourceSize = 0;
+  state.resources.ResourceStart = 0;
   int code = LocateResource(name, default_ext);
   if (code == kNotFound) return -1;
-  if (code < 0) return OpenLoose(resources.ResolvedPath);
+  if (code < 0) return OpenLoose(state.resources.ResolvedPath);
   // The override archive is asked first, but only for names whose own archive exists.
-  int fd = OpenInArchive(FindFileNoCase(host::lib.ProgramDir, {"ANEW.PBX"}));
-  return fd >= 0 ? fd : OpenInArchive(resources.ResolvedPath);
+  int fd = OpenInArchive(FindFileNoCase(host::state.ProgramDir, {"ANEW.PBX"}));
+  return fd >= 0 ? fd : OpenInArchive(state.resources.ResolvedPath);
 }
 
 bool ReadOpenResource(int fd, int64_t count, std::vector<uint8_t>& bytes) {
-  count = std::clamp<int64_t>(count, 0, resources.ResourceSize);
+  count = std::clamp<int64_t>(count, 0, state.resources.ResourceSize);
   if (!SizeStream(bytes, count, 0)) return false;
   bytes.resize(static_cast<size_t>(ReadChunks(fd, bytes.data(), count)));
   return static_cast<int64_t>(bytes.size()) == count;
@@ -143,7 +142,7 @@ bool ReadResource(std::string_view name, std::string_view default_ext, std::vect
   int fd = OpenResource(name, default_ext);
   bool ok = false;
   if (fd >= 0) {
-    int64_t size = resources.ResourceSize;
+    int64_t size = state.resources.ResourceSize;
     ok = size <= limit && SizeStream(stream, size, extra_bytes) && size > 0 &&
          ReadChunks(fd, stream.data(), size) == size;
     close(fd);
@@ -158,7 +157,7 @@ bool FileExistsQuiet(std::string_view name, bool under_program_dir) {
     return stat(std::string(name).c_str(), &info) == 0 && S_ISREG(info.st_mode);
   }
   std::vector<std::string> parts;
-  return SplitResourceName(name, parts) && !FindFileNoCase(host::lib.ProgramDir, parts).empty();
+  return SplitResourceName(name, parts) && !FindFileNoCase(host::state.ProgramDir, parts).empty();
 }
 
 void ResetResourceCaches() {
@@ -167,10 +166,13 @@ void ResetResourceCaches() {
 }
 
 void ResourcesStartup() {
-  resources = ResourceState{};
+  state.Reset();
   ResetResourceCaches();
 }
 
-void ResourcesShutdown() { ResourcesStartup(); }
+void ResourcesShutdown() {
+  state.resources = ResourceState{};
+  ResetResourceCaches();
+}
 
 }  // namespace media

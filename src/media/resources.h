@@ -22,7 +22,6 @@ struct ResourceState {
   int64_t ResourceSize = 0;      // bytes of the resource the last open found; 0 when none
   uint64_t ResourceStart = 0;    // where those bytes begin in the open file
 };
-extern ResourceState resources;
 
 int LocateResource(std::string_view name, std::string_view default_ext = {});
 
@@ -46,8 +45,9 @@ bool FileExistsQuiet(std::string_view name, bool under_program_dir);
 
 // Forgets the kept directory listings and archive directories (tests, switching games).
 void ResetResourceCaches();
-// Clears the lookup state and the caches.
+// The first media start-up: the whole media state (state.h) afresh and the caches cleared.
 void ResourcesStartup();
+// Clears the lookup state and the caches.
 void ResourcesShutdown();
 
 }  // namespace media

@@ -7,11 +7,10 @@
 #include "host/timing.h"
 #include "host/video_panel.h"
 #include "media/audio_state.h"
+#include "media/state.h"
 #include "media/video_frames.h"
 
 namespace media {
-
-VideoState video;
 
 namespace {
 constexpr uint32_t kBehindPollMs = 5;  // the decoder is behind: look again this soon
@@ -83,23 +82,23 @@ struct Clock {
 Clock clock;
 
 void ShowFrame(VideoFrame& frame) {
-  std::swap(video.shown, frame.picture);
-  video.pass_end = frame.start_ms + frame.duration_ms;
-  video.pass_had_frames = true;
-  host::video_panel.picture = &video.shown;
+  std::swap(state.video.shown, frame.picture);
+  state.video.pass_end = frame.start_ms + frame.duration_ms;
+  state.video.pass_had_frames = true;
+  host::video_panel.picture = &state.video.shown;
   ++host::video_panel.changes;
 }
 
 // The end of a pass: the next pass starts where this one ended, or the video stops.
 void EndPass() {
-  if (video.VideoLoop && video.pass_had_frames && !video.frames->Failed()) {
-    video.pass_start += video.pass_end;
-    video.pass_end = 0;
-    video.pass_had_frames = false;
-    video.frames->Restart();
+  if (state.video.VideoLoop && state.video.pass_had_frames && !state.video.frames->Failed()) {
+    state.video.pass_start += state.video.pass_end;
+    state.video.pass_end = 0;
+    state.video.pass_had_frames = false;
+    state.video.frames->Restart();
     return;
   }
-  video.playing = false;
+  state.video.playing = false;
 }
 
 }  // namespace
@@ -123,53 +122,53 @@ bool OpenVideo(const std::string& path, int left, int top, int width, int height
     if (sound) EndSound();
     return false;
   }
-  video.frames = std::move(frames);
-  video.own_width = probe.width();
-  video.own_height = probe.height();
-  video.open = video.playing = true;
-  video.shown.Resize(0, 0);
+  state.video.frames = std::move(frames);
+  state.video.own_width = probe.width();
+  state.video.own_height = probe.height();
+  state.video.open = state.video.playing = true;
+  state.video.shown.Resize(0, 0);
   clock.Start(sound);
-  video.pass_start = clock.Now();
+  state.video.pass_start = clock.Now();
   host::video_panel = host::VideoPanel{true, left, top, panel_width, panel_height, nullptr, host::video_panel.changes + 1};
   RefreshVideo();
   return true;
 }
 
 void CloseVideo() {
-  if (!video.open) {
-    video.VideoLoop = false;
+  if (!state.video.open) {
+    state.video.VideoLoop = false;
     return;
   }
   bool sound = clock.by_sound;
-  video.Reset();
+  state.video.Reset();
   if (sound) EndSound();
   host::video_panel = host::VideoPanel{false, 0, 0, 0, 0, nullptr, host::video_panel.changes + 1};
 }
 
 void RefreshVideo() {
-  if (!video.open || !video.playing) return;
-  uint32_t in_pass = clock.Now() - video.pass_start;
+  if (!state.video.open || !state.video.playing) return;
+  uint32_t in_pass = clock.Now() - state.video.pass_start;
   VideoFrame* frame = nullptr;
-  while ((frame = video.frames->Front()) && !Before(in_pass, frame->start_ms)) {
+  while ((frame = state.video.frames->Front()) && !Before(in_pass, frame->start_ms)) {
     ShowFrame(*frame);
-    video.frames->Pop();
+    state.video.frames->Pop();
   }
   // A pass lasts until its pictures and its sound have both played out.
-  if (!frame && video.frames->PassOver() && !Before(in_pass, video.pass_end) && !(clock.by_sound && SoundStillQueued()))
+  if (!frame && state.video.frames->PassOver() && !Before(in_pass, state.video.pass_end) && !(clock.by_sound && SoundStillQueued()))
     EndPass();
 }
 
 bool VideoPlaying() {
   RefreshVideo();
-  return video.open && video.playing;
+  return state.video.open && state.video.playing;
 }
 
 bool NextVideoFrameDue(uint32_t& at_ms) {
-  if (!video.open || !video.playing) return false;
-  if (VideoFrame* frame = video.frames->Front()) {
-    at_ms = clock.EngineTime(video.pass_start + frame->start_ms);
-  } else if (video.frames->PassOver()) {
-    at_ms = clock.EngineTime(video.pass_start + video.pass_end);
+  if (!state.video.open || !state.video.playing) return false;
+  if (VideoFrame* frame = state.video.frames->Front()) {
+    at_ms = clock.EngineTime(state.video.pass_start + frame->start_ms);
+  } else if (state.video.frames->PassOver()) {
+    at_ms = clock.EngineTime(state.video.pass_start + state.video.pass_end);
   } else {
     at_ms = host::NowMs() + kBehindPollMs;
   }
@@ -177,7 +176,7 @@ bool NextVideoFrameDue(uint32_t& at_ms) {
 }
 
 void VideoStartup() {
-  video.Reset();
+  state.video.Reset();
   host::video_panel = host::VideoPanel{};
 }
 

@@ -28,7 +28,6 @@ struct VideoState {
 
   void Reset();
 };
-extern VideoState video;
 
 // Opens `path` for a panel at (left, top) sized width x height (0 or less: the video's own
 // size in that dimension), shows the panel over the window and starts the first pass.

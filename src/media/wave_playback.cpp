@@ -8,6 +8,7 @@
 #include "media/media_trace.h"
 #include "media/resource_names.h"
 #include "media/resources.h"
+#include "media/state.h"
 #include "media/wave_decoder.h"
 
 namespace media {
@@ -23,7 +24,7 @@ const char* OutputName(ClipChannel channel) { return channel == ClipChannel::kWa
 
 void StopQuietly(ClipChannel channel) {
   if (Mixer* mixer = AudioMixer()) mixer->StopClip(channel);
-  if (channel == ClipChannel::kWave) audio.WaveBuffer.clear();
+  if (channel == ClipChannel::kWave) state.audio.WaveBuffer.clear();
 }
 
 // The wave channel's stop line, when a request ended a sound that was playing. The BGM's stop
@@ -37,7 +38,7 @@ bool PlayWave(std::string_view name, bool loop, ClipChannel channel, WaveUse use
   const bool was_playing = WaveBusy(channel);
   StopQuietly(channel);
   std::vector<uint8_t> bgm_image;
-  std::vector<uint8_t>& image = channel == ClipChannel::kWave ? audio.WaveBuffer : bgm_image;
+  std::vector<uint8_t>& image = channel == ClipChannel::kWave ? state.audio.WaveBuffer : bgm_image;
   if (name.empty() || !ReadResource(name, ".WAV", image, 0, true)) {
     TraceStop(channel, was_playing);
     return false;
@@ -57,7 +58,7 @@ bool PlayWave(std::string_view name, bool loop, ClipChannel channel, WaveUse use
 void StopWave(bool empty_buffer, ClipChannel channel) {
   TraceStop(channel, WaveBusy(channel));
   if (Mixer* mixer = AudioMixer()) mixer->StopClip(channel);
-  if (empty_buffer && channel == ClipChannel::kWave) audio.WaveBuffer.clear();
+  if (empty_buffer && channel == ClipChannel::kWave) state.audio.WaveBuffer.clear();
 }
 
 bool WaveBusy(ClipChannel channel) {

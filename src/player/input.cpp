@@ -5,19 +5,19 @@
 #include "gfx/areas.h"
 #include "host/joystick.h"
 #include "host/keyboard.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "player/state.h"
 
 namespace player {
 
 HotKeyCommands HotKeys;
-PadInput Pad;
+PadServices pad_services;
 
 namespace {
-bool InputTaken() { return !host::lib.QuitRequested && host::lib.AppActive; }
+bool InputTaken() { return !host::state.QuitRequested && host::state.AppActive; }
 
 void EndSkipping() {
-  if (host::lib.SkipMode > 0) host::lib.SkipMode = 0;
+  if (host::state.SkipMode > 0) host::state.SkipMode = 0;
 }
 
 void Decide() { state.Input.ScriptAnyInput = state.Input.ScriptDecide = state.Input.WaitAnyInput = state.Input.WaitDecide = 1; }
@@ -28,7 +28,7 @@ int ApplyKey(int key) {
   switch (key) {
     case host::vk::Back: state.Input.WaitAnyInput = state.Input.VoiceReplayRequest = 1; return 0;
     case host::vk::Tab:
-      if (host::lib.SkipMode == 0) host::lib.SkipMode = 1;
+      if (host::state.SkipMode == 0) host::state.SkipMode = 1;
       return 0;
     case host::vk::Return: case host::vk::Space: case host::vk::Prior: case host::vk::Insert:
       Decide();
@@ -45,7 +45,7 @@ int ApplyKey(int key) {
 }
 
 bool KeyboardAreasActive() {
-  return (host::shell.SystemScreenOpen && state.SystemScreenKeyboard) ||
+  return (player::state.SystemScreenOpen && state.SystemScreenKeyboard) ||
          (state.ScriptAreasActive && state.ScriptAreasKeyboard);
 }
 
@@ -56,7 +56,7 @@ void KeyboardAreaStep(int direction) {
   }
   if (!state.Input.WaitDecide) return;
   int32_t code = gfx::MoveHighlight(10);
-  if (host::shell.SystemScreenOpen)
+  if (player::state.SystemScreenOpen)
     state.SystemScreenChoice = code;
   else
     state.ScriptAreaChoice = code;
@@ -64,8 +64,9 @@ void KeyboardAreaStep(int direction) {
 }
 
 int PadCode() {
-  if (!Pad.enabled || !Pad.areas) return 0;
-  int code = gfx::HitTestAreas(Pad.areas, Pad.PointerX(), Pad.PointerY(), false);
+  const PadInput& pad = state.Pad;
+  if (!pad.enabled || !pad.areas) return 0;
+  int code = gfx::HitTestAreas(pad.areas, pad_services.PointerX(), pad_services.PointerY(), false);
   if (host::KeyHeld(host::vk::LButton)) return code;
   if (host::KeyHeld(host::vk::RButton)) return -code;
   return 0;
@@ -104,7 +105,7 @@ void MouseRelease(int button, int x, int y, bool hit_test) {
   EndSkipping();
   if (button == 0) {
     state.Input.ScriptDecide = state.Input.WaitDecide = 1;
-    if (hit_test && host::shell.SystemScreenOpen)
+    if (hit_test && player::state.SystemScreenOpen)
       state.SystemScreenChoice = gfx::HitTestAreas(state.SystemScreenAreas, x, y, state.SystemScreenKeyboard);
     else if (hit_test && state.ScriptAreasActive)
       state.ScriptAreaChoice = gfx::HitTestAreas(state.ScriptAreas, x, y, state.ScriptAreasKeyboard);
@@ -116,7 +117,7 @@ void MouseRelease(int button, int x, int y, bool hit_test) {
 
 void MouseMove(int x, int y) {
   if (!InputTaken()) return;
-  if (host::shell.SystemScreenOpen) {
+  if (player::state.SystemScreenOpen) {
     gfx::HitTestAreas(state.SystemScreenAreas, x, y, state.SystemScreenKeyboard);
   } else if (state.ScriptAreasActive) {
     if (state.ScriptAreasHoverNeedsNoSkip && host::SkipHeld()) return;
@@ -135,17 +136,17 @@ void InputPump(int hot_keys) {
     return (host::JoystickButtonMasks[m] & released) != 0;
   };
   HotKeyCommands commands = HotKeys;
-  if ((hot_keys & 0x20) && released_button(host::kMaskSave)) {
+  if ((hot_keys & kHotKeySave) && released_button(host::kMaskSave)) {
     commands.Save();
-  } else if ((hot_keys & 0x40) && released_button(host::kMaskLoad)) {
+  } else if ((hot_keys & kHotKeyLoad) && released_button(host::kMaskLoad)) {
     commands.Load();
-  } else if ((hot_keys & 0x80) && released_button(host::kMaskSystem)) {
+  } else if ((hot_keys & kHotKeySystemScreen) && released_button(host::kMaskSystem)) {
     commands.SystemScreen();
   }
 }
 
 int DirectionPoll() {
-  if (!host::lib.AppActive) return 0;
+  if (!host::state.AppActive) return 0;
   int pad_code = PadCode();
   if (pad_code < 0) return pad_code;
   uint8_t keys[256];
@@ -174,8 +175,6 @@ int DirectionPoll() {
 
 void ResetInput() {
   state.Reset();
-  HotKeys = {};
-  Pad = {};
 }
 
 }  // namespace player

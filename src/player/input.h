@@ -27,14 +27,19 @@ struct HotKeyCommands {
 };
 extern HotKeyCommands HotKeys;
 
-// The move-cursor pad as the direction poll and map walking see it. The pad window fills it in:
-// its four direction buttons (SelectableArea records in pad coordinates, ended by a record of
-// width 0), where the pointer is over it, and the calls map walking makes. Until the pad window
-// installs them the calls do nothing, so map walking works without a pad.
+// The move-cursor pad as the direction poll and map walking see it (player::state.Pad): its four
+// direction buttons (SelectableArea records in pad coordinates, ended by a record of width 0),
+// which the pad window fills in once its picture is loaded.
 struct PadInput {
   gfx::SelectableArea* areas = nullptr;
   bool enabled = false;
   int HeldDirection = 0;  // the button map walking shows pressed: 2, 4, 6, 8 or 0
+};
+
+// The pad window's services: where the pointer is over it and the calls map walking makes. The
+// assembly installs the program's (engine::Options); the defaults do nothing, so map walking
+// works without a pad.
+struct PadServices {
   int (*PointerX)() = host::NoHook<int>;
   int (*PointerY)() = host::NoHook<int>;
   // The pad is switched on (shown).
@@ -45,7 +50,7 @@ struct PadInput {
   void (*SetEnabled)(bool enabled) = host::NoHook<void, bool>;
   void (*TakeFocus)() = host::NoHook<void>;
 };
-extern PadInput Pad;
+extern PadServices pad_services;
 
 // What map walking asks of the pad.
 bool PadIsOn();
@@ -60,7 +65,14 @@ int KeyMap(int key);
 // button 0 left, 1 right, 2 middle.
 void MouseRelease(int button, int x, int y, bool hit_test);
 void MouseMove(int x, int y);
-// Hot-key bits: 0x20 save, 0x40 load, 0x80 system screen.
+// InputPump's hot-key bits: which joystick hot buttons start their command.
+constexpr int kHotKeySave = 0x20;
+constexpr int kHotKeyLoad = 0x40;
+constexpr int kHotKeySystemScreen = 0x80;
+// What the script's waits and map mode take: load and the system screen.
+constexpr int kWaitHotKeys = kHotKeyLoad | kHotKeySystemScreen;
+constexpr int kNoHotKeys = 0;
+
 void InputPump(int hot_keys);
 // Map mode: the signed direction held (negative with the dash modifier), 0 for none.
 int DirectionPoll();

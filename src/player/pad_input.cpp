@@ -1,5 +1,6 @@
 #include "gfx/areas.h"
 #include "player/input.h"
+#include "player/state.h"
 
 namespace player {
 
@@ -7,25 +8,26 @@ namespace {
 constexpr int kFarAway = -32768;
 }
 
-bool PadIsOn() { return Pad.IsOn(); }
+bool PadIsOn() { return pad_services.IsOn(); }
 
 void EnablePad(bool enabled) {
-  Pad.enabled = enabled;
-  Pad.SetEnabled(enabled);
+  state.Pad.enabled = enabled;
+  pad_services.SetEnabled(enabled);
 }
 
-void FocusPad() { Pad.TakeFocus(); }
+void FocusPad() { pad_services.TakeFocus(); }
 
 void HoldPadDirection(int direction) {
-  if (direction == Pad.HeldDirection) return;
+  PadInput& pad = state.Pad;
+  if (direction == pad.HeldDirection) return;
   if (direction == 0) {
-    if (Pad.areas) gfx::HitTestAreas(Pad.areas, kFarAway, kFarAway, false);
-    Pad.Draw(false, 0);
+    if (pad.areas) gfx::HitTestAreas(pad.areas, kFarAway, kFarAway, false);
+    pad_services.Draw(false, 0);
   } else {
-    if (Pad.HeldDirection != 0) Pad.Draw(false, Pad.HeldDirection);
-    Pad.Draw(true, direction);
+    if (pad.HeldDirection != 0) pad_services.Draw(false, pad.HeldDirection);
+    pad_services.Draw(true, direction);
   }
-  Pad.HeldDirection = direction;
+  pad.HeldDirection = direction;
 }
 
 }  // namespace player

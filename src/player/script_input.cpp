@@ -25,7 +25,7 @@ void SetScriptInputFlag() {
 int32_t ScriptInputFlag() {
   int32_t which = 0;
   if (!tip::OptionalArgument(which)) return 0;
-  InputPump(0);
+  InputPump(kNoHotKeys);
   if (!tip::InRange(which, 0, 2)) return 0;
   const uint8_t values[] = {state.Input.ScriptAnyInput, state.Input.ScriptDecide, state.Input.ScriptCancel};
   return values[which] ? 1 : 0;

@@ -25,6 +25,8 @@ struct State {
   bool ScriptAreasKeyboard = false;
   int32_t ScriptAreaChoice = 0;
   bool ScriptAreasHoverNeedsNoSkip = false;
+  PadInput Pad;
+  bool SystemScreenOpen = false;  // a system screen (save, load, panel, config) is up
   uint8_t SettingsRecord[kSettingsSize] = {};
 
   void Reset();

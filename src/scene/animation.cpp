@@ -6,18 +6,17 @@
 #include "gfx/canvas.h"
 #include "gfx/copies.h"
 #include "host/random.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "host/timing.h"
 #include "scene/buffers.h"
 #include "scene/named_pictures.h"
 #include "scene/script_errors.h"
+#include "scene/state.h"
 #include "scene/talking.h"
 #include "tip/errors.h"
 #include "tip/resource_path.h"
 
 namespace scene {
-
-AnimationState animation;
 
 namespace {
 constexpr uint32_t kLongestTickStep = 100;
@@ -46,18 +45,18 @@ void FreeStrip(AnimationStrip& strip) {
 }
 
 void ReleaseStrip(int index) {
-  AnimationStrip& strip = animation.strips[index];
+  AnimationStrip& strip = state.animation.strips[index];
   if (--strip.references <= 0) FreeStrip(strip);
 }
 
 bool AnyStripReferenced() {
-  for (const AnimationStrip& strip : animation.strips)
+  for (const AnimationStrip& strip : state.animation.strips)
     if (strip.references > 0) return true;
   return false;
 }
 
 void RemoveAll() {
-  AnimationState& a = animation;
+  AnimationState& a = state.animation;
   a.AnimationsPrepared = a.AnimationsRunning = false;
   for (AnimationStrip& strip : a.strips) FreeStrip(strip);
   for (AnimationSlot& slot : a.slots) slot = AnimationSlot{};
@@ -69,14 +68,14 @@ void RemoveAll() {
 // The strip entry for `picture`: shared when already loaded, else loaded into a free entry.
 int TakeStrip(std::string_view picture) {
   for (int i = 0; i < kAnimationStrips; ++i) {
-    AnimationStrip& strip = animation.strips[i];
+    AnimationStrip& strip = state.animation.strips[i];
     if (strip.references > 0 && SamePictureName(strip.name, picture)) {
       ++strip.references;
       return i;
     }
   }
   for (int i = 0; i < kAnimationStrips; ++i) {
-    AnimationStrip& strip = animation.strips[i];
+    AnimationStrip& strip = state.animation.strips[i];
     if (strip.references > 0) continue;
     strip.picture = std::make_unique<gfx::Bitmap>();
     if (!LoadPicture24(tip::ResourcePath(tip::kPictureResource, picture), *strip.picture)) {
@@ -93,13 +92,13 @@ int TakeStrip(std::string_view picture) {
 }
 
 int FindSlotAt(int32_t x, int32_t y) {
-  for (int i = 0; i < animation.AnimationSlotCount; ++i)
-    if (animation.slots[i].x == x && animation.slots[i].y == y) return i;
+  for (int i = 0; i < state.animation.AnimationSlotCount; ++i)
+    if (state.animation.slots[i].x == x && state.animation.slots[i].y == y) return i;
   return -1;
 }
 
 int TakeFreeSlot() {
-  AnimationState& a = animation;
+  AnimationState& a = state.animation;
   for (int i = 0; i < a.AnimationSlotCount; ++i)
     if (a.slots[i].x == -1) return i;
   if (a.AnimationSlotCount >= kAnimationSlots) return -1;
@@ -108,23 +107,23 @@ int TakeFreeSlot() {
 }
 
 void DrawFrame(const AnimationSlot& slot, int frame) {
-  const AnimationStrip& strip = animation.strips[slot.strip];
-  if (!WindowCanvas || !strip.picture) return;
+  const AnimationStrip& strip = state.animation.strips[slot.strip];
+  if (!state.WindowCanvas || !strip.picture) return;
   gfx::CopyArea(&strip.picture->canvas(), slot.frame_x[frame], slot.frame_y[frame], slot.w, slot.h,
-                &WindowCanvas->canvas(), slot.x, slot.y, gfx::SRCCOPY);
+                &state.WindowCanvas->canvas(), slot.x, slot.y, gfx::SRCCOPY);
 }
 
 bool Talking(uint32_t now) {
-  if (TalkTime == 0) return WaveChannelBusy();
-  if (TalkTime == 1) return true;
-  if (now - TalkStart < static_cast<uint32_t>(TalkTime)) return true;
-  TalkTime = 0;
+  if (state.TalkTime == 0) return WaveChannelBusy();
+  if (state.TalkTime == 1) return true;
+  if (now - state.TalkStart < static_cast<uint32_t>(state.TalkTime)) return true;
+  state.TalkTime = 0;
   return false;
 }
 
 void TickTalking(AnimationSlot& slot, bool talking, uint32_t dt) {
   if (!talking) {
-    if (animation.WasTalking) DrawFrame(slot, 0);
+    if (state.animation.WasTalking) DrawFrame(slot, 0);
     return;
   }
   slot.countdown -= static_cast<int32_t>(dt);
@@ -158,7 +157,7 @@ void TickCycling(AnimationSlot& slot, uint32_t dt) {
 
 // When the tick has work next, so that an idle wait wakes for it.
 void NoteNextDue(uint32_t now, bool talking) {
-  AnimationState& a = animation;
+  AnimationState& a = state.animation;
   a.next_due_known = false;
   auto consider = [&](int32_t in_ms) {
     const uint32_t due = now + static_cast<uint32_t>(in_ms < 1 ? 1 : in_ms);
@@ -172,8 +171,8 @@ void NoteNextDue(uint32_t now, bool talking) {
       consider(slot.countdown);
     } else if (slot.state == 1 && talking) {
       consider(slot.countdown);
-      if (TalkTime == 0) consider(kWaveTalkPoll);
-      if (TalkTime >= 100) consider(static_cast<int32_t>(TalkStart + TalkTime - now));
+      if (state.TalkTime == 0) consider(kWaveTalkPoll);
+      if (state.TalkTime >= 100) consider(static_cast<int32_t>(state.TalkStart + state.TalkTime - now));
     }
   }
 }
@@ -181,17 +180,17 @@ void NoteNextDue(uint32_t now, bool talking) {
 // The tick of a wait, which then sleeps no longer than until the next frame is due.
 void TickBeforeIdle() {
   TickIfRunning();
-  if (animation.AnimationsRunning && animation.AnimationPause >= 0 && animation.next_due_known)
-    host::RequestWakeBy(animation.next_due);
+  if (state.animation.AnimationsRunning && state.animation.AnimationPause >= 0 && state.animation.next_due_known)
+    host::RequestWakeBy(state.animation.next_due);
 }
 }  // namespace
 
 void AnimationStartup() {
   RemoveAll();
-  animation.LastTickTime = 0;
-  animation.WasTalking = false;
-  TalkTime = 0;
-  TalkStart = 0;
+  state.animation.LastTickTime = 0;
+  state.animation.WasTalking = false;
+  state.TalkTime = 0;
+  state.TalkStart = 0;
 }
 
 void AnimationShutdown() { RemoveAll(); }
@@ -206,7 +205,7 @@ int PrepareSlot(std::string_view picture, int32_t x, int32_t y) {
     tip::Raise(kErrorTooManyAnimations);
     return -1;
   }
-  animation.slots[slot].strip = strip;
+  state.animation.slots[slot].strip = strip;
   return slot;
 }
 
@@ -217,7 +216,7 @@ bool RemoveAnimation(int32_t x, int32_t y) {
       tip::Raise(kErrorNoAnimationThere);
       return false;
     }
-    AnimationSlot& slot = animation.slots[index];
+    AnimationSlot& slot = state.animation.slots[index];
     slot.x = -1;
     slot.state = kSlotStopped;
     ReleaseStrip(slot.strip);
@@ -228,7 +227,7 @@ bool RemoveAnimation(int32_t x, int32_t y) {
 }
 
 void StartPreparedAnimations() {
-  AnimationState& a = animation;
+  AnimationState& a = state.animation;
   if (!a.AnimationsPrepared) return;
   // Frame times count from the draw, not from a tick long past: frame 0 shows at the next
   // tick and each later frame its time after the one before.
@@ -248,7 +247,7 @@ void StartPreparedAnimations() {
 }
 
 void EnableAnimations(int32_t n) {
-  int64_t pause = animation.AnimationPause;
+  int64_t pause = state.animation.AnimationPause;
   if (n < 0) {
     pause -= 1;
     if (pause >= 0 || pause < INT32_MIN) pause = INT32_MIN;
@@ -258,11 +257,11 @@ void EnableAnimations(int32_t n) {
     pause += 1;
     if (pause >= 0) pause = 0;
   }
-  animation.AnimationPause = static_cast<int32_t>(pause);
+  state.animation.AnimationPause = static_cast<int32_t>(pause);
 }
 
 void AnimationTick() {
-  AnimationState& a = animation;
+  AnimationState& a = state.animation;
   const uint32_t now = host::NowMs();
   if (now == a.LastTickTime) return;
   uint32_t dt = now - a.LastTickTime;
@@ -282,23 +281,23 @@ void AnimationTick() {
 }
 
 void TickIfRunning() {
-  if (animation.AnimationsRunning && animation.AnimationPause >= 0) AnimationTick();
+  if (state.animation.AnimationsRunning && state.animation.AnimationPause >= 0) AnimationTick();
 }
 
 bool TickAndPump() {
-  if (host::lib.QuitRequested) return true;
+  if (host::state.QuitRequested) return true;
   TickIfRunning();
   return host::PumpMessages();
 }
 
 bool TickAndIdle(uint32_t wake_at) {
-  if (host::lib.QuitRequested) return true;
+  if (host::state.QuitRequested) return true;
   TickBeforeIdle();
   return host::IdlePump(wake_at);
 }
 
 bool TickAndIdle() {
-  if (host::lib.QuitRequested) return true;
+  if (host::state.QuitRequested) return true;
   TickBeforeIdle();
   return host::IdlePump();
 }
@@ -313,7 +312,7 @@ bool WaitMsTicking(int32_t ms) {
   const uint32_t start = host::NowMs();
   while (WithinTimeTicking(start, static_cast<uint32_t>(ms))) {
   }
-  return host::lib.QuitRequested;
+  return host::state.QuitRequested;
 }
 
 }  // namespace scene

@@ -62,7 +62,6 @@ struct AnimationState {
   uint32_t next_due = 0;
   bool next_due_known = false;
 };
-extern AnimationState animation;
 
 void AnimationStartup();
 void AnimationShutdown();

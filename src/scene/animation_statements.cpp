@@ -8,6 +8,7 @@
 #include "scene/animation.h"
 #include "scene/buffers.h"
 #include "scene/script_errors.h"
+#include "scene/state.h"
 #include "scene/statement_params.h"
 #include "tip/errors.h"
 #include "tip/parameters.h"
@@ -32,8 +33,8 @@ void RemovalForm() {
 // the tick copies frames without a key.
 void BakeFrame(gfx::Bitmap& strip, const AnimationSlot& slot, int frame, uint32_t key,
                gfx::Bitmap& under, gfx::Bitmap& piece) {
-  if (!SceneBase) return;
-  gfx::GrabArea(&SceneBase->canvas(), slot.x, slot.y, &under);
+  if (!state.SceneBase) return;
+  gfx::GrabArea(&state.SceneBase->canvas(), slot.x, slot.y, &under);
   gfx::GrabArea(&strip.canvas(), slot.frame_x[frame], slot.frame_y[frame], &piece);
   gfx::DrawKeyed(&piece, &under.canvas(), key, 0, 0);
   gfx::PutBitmap(&under, &strip.canvas(), slot.frame_x[frame], slot.frame_y[frame], gfx::SRCCOPY);
@@ -41,7 +42,7 @@ void BakeFrame(gfx::Bitmap& strip, const AnimationSlot& slot, int frame, uint32_
 
 // The frame triples; answers how many were read, or -1 after an error.
 int ReadFrames(AnimationSlot& slot, int32_t key) {
-  gfx::Bitmap& strip = *animation.strips[slot.strip].picture;
+  gfx::Bitmap& strip = *state.animation.strips[slot.strip].picture;
   std::unique_ptr<gfx::Bitmap> under, piece;
   if (key >= 0) {
     under = std::make_unique<gfx::Bitmap>(slot.w, slot.h, gfx::PixelFormat::Rgb24);
@@ -76,22 +77,22 @@ void AddingForm(int32_t mode) {
     return;
   const int index = PrepareSlot(picture, x, y);
   if (index < 0) return;
-  AnimationSlot& slot = animation.slots[index];
+  AnimationSlot& slot = state.animation.slots[index];
   slot.mode = mode;
   slot.x = x;
   slot.y = y;
   slot.w = w;
   slot.h = h;
-  if (key == gfx::kTopLeftColour) key = gfx::BitmapPixelAt(animation.strips[slot.strip].picture.get(), 0, 0);
+  if (key == gfx::kTopLeftColour) key = gfx::BitmapPixelAt(state.animation.strips[slot.strip].picture.get(), 0, 0);
   const int frames = ReadFrames(slot, key);
   if (frames < 0) return;
   slot.frame_count = frames;
   slot.state = kSlotPrepared;
-  animation.AnimationsPrepared = true;
+  state.animation.AnimationsPrepared = true;
 }
 
 void StmtCgAnime() {
-  if (ScreenKind == 2) {
+  if (state.ScreenKind == kScreenMap) {
     tip::Raise(kErrorWrongScreen);
     return;
   }

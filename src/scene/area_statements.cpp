@@ -8,6 +8,7 @@
 #include "scene/buffers.h"
 #include "scene/menus.h"
 #include "scene/script_errors.h"
+#include "scene/state.h"
 #include "scene/statement_params.h"
 #include "tip/errors.h"
 #include "tip/parameters.h"
@@ -51,7 +52,7 @@ bool SetPictureReaction(gfx::SelectableArea& area, const Reaction& r) {
   area.piece_x = r.dx;
   area.piece_y = r.dy;
   area.highlight_style = r.key + 1;
-  area.normal_source = SceneView;
+  area.normal_source = state.SceneView;
   area.normal_x = r.dx;
   area.normal_y = r.dy;
   return true;
@@ -59,7 +60,7 @@ bool SetPictureReaction(gfx::SelectableArea& area, const Reaction& r) {
 
 // Highlighted, the area's own picture is stretched into the rectangle (rx, ry, rw, rh).
 void SetZoomReaction(gfx::SelectableArea& area, const Reaction& r) {
-  area.highlight_source = area.normal_source = SceneView;
+  area.highlight_source = area.normal_source = state.SceneView;
   area.highlight_x = area.normal_x = r.rx;
   area.highlight_y = area.normal_y = r.ry;
   area.piece_width = r.rw;
@@ -78,13 +79,13 @@ void StmtSelectArea() {
     return;
   Reaction reaction{.rw = w, .rh = h, .dx = x, .dy = y};
   if (!ReadReaction(reaction, style == kPictureStyle, false, -2)) return;
-  area->target = WindowCanvas;
+  area->target = state.WindowCanvas;
   area->x = x;
   area->y = y;
   area->width = w;
   area->height = h;
-  area->code = menus.AreaCount;
-  area->normal_source = SceneView;
+  area->code = state.menus.AreaCount;
+  area->normal_source = state.SceneView;
   area->normal_x = x;
   area->normal_y = y;
   if (style == 0) {
@@ -117,11 +118,11 @@ void StmtSelectMask() {
     return;
   gfx::Bitmap* mask = ReactionPictureNamed(mask_name);
   if (!mask) return;
-  area->target = WindowCanvas;
+  area->target = state.WindowCanvas;
   area->mask = mask;
   area->x = colour;
   area->width = area->height = 1;
-  area->code = menus.AreaCount;
+  area->code = state.menus.AreaCount;
   if (style == kPictureStyle && !SetPictureReaction(*area, reaction)) return;
   TerminateAreas();
 }
@@ -129,18 +130,18 @@ void StmtSelectMask() {
 void StmtSelectSkip() {
   int32_t n = 1;
   if (tip::OptionalNumber(n) == tip::kParamError) return;
-  const int64_t count = int64_t{menus.AreaCount} + n;
+  const int64_t count = int64_t{state.menus.AreaCount} + n;
   if (count < 0 || count > kMaxScriptAreas) {
     tip::Raise(kErrorTooManyAreas);
     return;
   }
-  while (menus.AreaCount < count) {
-    gfx::SelectableArea& placeholder = menus.areas[menus.AreaCount++];
+  while (state.menus.AreaCount < count) {
+    gfx::SelectableArea& placeholder = state.menus.areas[state.menus.AreaCount++];
     placeholder = gfx::SelectableArea{};
     placeholder.width = placeholder.height = 1;
-    placeholder.code = menus.AreaCount;
+    placeholder.code = state.menus.AreaCount;
   }
-  menus.AreaCount = static_cast<int32_t>(count);
+  state.menus.AreaCount = static_cast<int32_t>(count);
   TerminateAreas();
 }
 

@@ -4,42 +4,34 @@
 
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
-#include "gfx/row_kernels.h"
+#include "scene/state.h"
 
 namespace scene {
 
-gfx::Bitmap* WindowCanvas = nullptr;
-gfx::Bitmap* SceneView = nullptr;
-gfx::Bitmap* SceneBase = nullptr;
-gfx::Bitmap* ShownPicture = nullptr;
-int32_t ScreenKind = 0;
-int32_t LastDrawnKind = 0;
-
 namespace {
-std::unique_ptr<gfx::Bitmap> view_buffer, base_buffer;
-
 std::unique_ptr<gfx::Bitmap> FilledBuffer(uint32_t colour) {
   auto b = std::make_unique<gfx::Bitmap>(640, 480, gfx::PixelFormat::Device);
-  for (int y = 0; y < b->height(); ++y) gfx::FillRun(b->row(y), b->width(), colour);
+  for (int y = 0; y < b->height(); ++y)
+    for (int x = 0; x < b->width(); ++x) b->set_pixel(x, y, colour);
   return b;
 }
 }  // namespace
 
 void CreateSceneBuffers() {
-  view_buffer = FilledBuffer(0x00FFFF);
-  gfx::SetTextFont(&view_buffer->canvas(), 16, 0xFFFFFF);
-  view_buffer->canvas().font.bold = true;
-  base_buffer = FilledBuffer(0xFF0000);
-  SceneView = view_buffer.get();
-  SceneBase = base_buffer.get();
-  ShownPicture = SceneView;
-  ScreenKind = LastDrawnKind = 0;
+  state.view_buffer = FilledBuffer(0x00FFFF);
+  gfx::SetTextFont(&state.view_buffer->canvas(), 16, 0xFFFFFF);
+  state.view_buffer->canvas().font.bold = true;
+  state.base_buffer = FilledBuffer(0xFF0000);
+  state.SceneView = state.view_buffer.get();
+  state.SceneBase = state.base_buffer.get();
+  state.ShownPicture = state.SceneView;
+  state.ScreenKind = state.LastDrawnKind = kScreenNothing;
 }
 
 void FreeSceneBuffers() {
-  ShownPicture = SceneView = SceneBase = nullptr;
-  view_buffer.reset();
-  base_buffer.reset();
+  state.ShownPicture = state.SceneView = state.SceneBase = nullptr;
+  state.view_buffer.reset();
+  state.base_buffer.reset();
 }
 
 }  // namespace scene

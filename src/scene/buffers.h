@@ -1,25 +1,14 @@
 #pragma once
-// The two 640x480 scene buffers and what the window repaints from.
+// The two 640x480 scene buffers (in scene::State) and the screen kinds.
 #include <cstdint>
-
-namespace gfx {
-class Bitmap;
-}
 
 namespace scene {
 
-// The main window's drawing surface (the window picture the host presents).
-extern gfx::Bitmap* WindowCanvas;
-// The composed picture that `draw` shows: SceneBase plus faces, plates and the message window.
-extern gfx::Bitmap* SceneView;
-// The scene proper: background, parts and colour changes.
-extern gfx::Bitmap* SceneBase;
-// Which buffer the window repaints from; null before the buffers exist and during shutdown.
-extern gfx::Bitmap* ShownPicture;
-
-// 0 nothing, 1 background, 2 map, 3 picture drawn over.
-extern int32_t ScreenKind;
-extern int32_t LastDrawnKind;
+// ScreenKind and LastDrawnKind values: what the scene view shows.
+constexpr int32_t kScreenNothing = 0;
+constexpr int32_t kScreenBackground = 1;
+constexpr int32_t kScreenMap = 2;
+constexpr int32_t kScreenDrawnOver = 3;  // a picture drawn over the background
 
 void CreateSceneBuffers();
 void FreeSceneBuffers();

@@ -9,8 +9,9 @@
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
 #include "gfx/copies.h"
+#include "gfx/state.h"
 #include "gfx/text.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "host/timing.h"
 #include "player/input.h"
 #include "player/state.h"
@@ -19,6 +20,7 @@
 #include "scene/hide_mode.h"
 #include "scene/menus.h"
 #include "scene/message_window.h"
+#include "scene/state.h"
 #include "scene/statement_params.h"
 #include "tip/errors.h"
 #include "tip/message_lines.h"
@@ -29,11 +31,10 @@
 namespace scene {
 
 namespace {
-constexpr int kWaitHotKeys = 0xC0;
 constexpr int kInvertFrame = 6;
 constexpr size_t kMaxMenuLabels = 41;
 
-bool Leaving() { return host::lib.QuitRequested || host::shell.SceneAbort; }
+bool Leaving() { return host::state.QuitRequested || tip::state.SceneAbort; }
 
 bool ReadLabels(std::vector<std::string>& labels) {
   for (std::string& label : labels)
@@ -68,7 +69,7 @@ void EndWaiting() { player::state.ScriptAreasKeyboard = player::state.ScriptArea
 int32_t WaitForSelection(const Deadline& deadline, bool cancelable, int32_t n) {
   for (;;) {
     if (deadline.passed()) return n + 1;
-    player::InputPump(kWaitHotKeys);
+    player::InputPump(player::kWaitHotKeys);
     if (Leaving()) return 0;
     if (player::state.ScriptAreaChoice != 0) return player::state.ScriptAreaChoice;
     if (cancelable && player::state.Input.WaitCancel) return n + 2;
@@ -77,23 +78,23 @@ int32_t WaitForSelection(const Deadline& deadline, bool cancelable, int32_t n) {
 }
 
 void StmtSelect() {
-  const int32_t n = menus.AreaCount;
+  const int32_t n = state.menus.AreaCount;
   int32_t time = 0, keyboard = 0, keep = 0;
   if (!ReadOptionalIn(time, -n, INT32_MAX) || !ReadOptionalIn(keyboard, 0, 2) || !ReadOptionalIn(keep, 0, 1))
     return;
   std::vector<std::string> labels(static_cast<size_t>(n) + 2);
   if (!ReadLabels(labels)) return;
-  if (WindowCanvas && SceneView) gfx::PutBitmap(SceneView, &WindowCanvas->canvas(), 0, 0, gfx::SRCCOPY);
+  if (state.WindowCanvas && state.SceneView) gfx::PutBitmap(state.SceneView, &state.WindowCanvas->canvas(), 0, 0, gfx::SRCCOPY);
   const Deadline deadline{host::NowMs(), time};
   StartWaiting(keyboard == 2);
-  const int32_t first = StartingChoice(time, menus.SelectLastChoice, menus.select_chooser);
-  if (keyboard == 2) gfx::BeginAreas(menus.areas, first);
+  const int32_t first = StartingChoice(time, state.menus.SelectLastChoice, state.menus.select_chooser);
+  if (keyboard == 2) gfx::BeginAreas(state.menus.areas, first);
   int32_t outcome = WaitForSelection(deadline, !labels[0].empty(), n);
   EndWaiting();
-  if (outcome > 0 && !host::lib.QuitRequested) {
+  if (outcome > 0 && !host::state.QuitRequested) {
     if (outcome <= n) {
       if (keyboard > 0) FlashChoice();
-      menus.SelectLastChoice = outcome;
+      state.menus.SelectLastChoice = outcome;
     }
     if (outcome == n + 2) outcome = 0;
     JumpToChoiceLabel(labels[static_cast<size_t>(outcome)]);
@@ -103,20 +104,20 @@ void StmtSelect() {
 
 // One area per menu line, drawn white on SceneView; the highlight inverts the line.
 void PutMenuItems() {
-  gfx::Canvas& canvas = SceneView->canvas();
+  gfx::Canvas& canvas = state.SceneView->canvas();
   canvas.font.colour = 0xFFFFFF;
   gfx::SetBrush(&canvas, nullptr, gfx::kClearBrush, gfx::BrushStyle::Clear);
-  const size_t count = std::min(tip::state.MessageLines.size(), static_cast<size_t>(message_window.LinePositionCount));
+  const size_t count = std::min(tip::state.MessageLines.size(), static_cast<size_t>(state.message_window.LinePositionCount));
   for (size_t k = 0; k < count; ++k) {
     const std::string& text = tip::state.MessageLines[k].text;
-    const LinePosition& at = message_window.LinePositions[k];
-    gfx::SelectableArea& area = menus.areas[k];
+    const LinePosition& at = state.message_window.LinePositions[k];
+    gfx::SelectableArea& area = state.menus.areas[k];
     area = gfx::SelectableArea{};
-    area.normal_source = SceneView;
+    area.normal_source = state.SceneView;
     area.normal_x = at.x;
     area.normal_y = at.y;
     area.highlight_x = kInvertFrame;
-    area.target = WindowCanvas;
+    area.target = state.WindowCanvas;
     area.x = at.x;
     area.y = at.y;
     area.width = gfx::TextWidth(&canvas, text);
@@ -124,16 +125,16 @@ void PutMenuItems() {
     area.code = static_cast<int32_t>(k) + 1;
     gfx::DrawText(&canvas, at.x, at.y, text);
   }
-  menus.AreaCount = static_cast<int32_t>(count);
+  state.menus.AreaCount = static_cast<int32_t>(count);
   TerminateAreas();
 }
 
 // The menu's hide mode; answers false when the menu ends (quitting or a scene abort).
 bool HideMenu() {
-  gfx::SelectableArea* kept = gfx::CurrentArea;
+  gfx::SelectableArea* kept = gfx::state.CurrentArea;
   if (!HideWindowUntilInput(false)) return false;
   player::state.ScriptAreasActive = true;
-  gfx::CurrentArea = kept;
+  gfx::state.CurrentArea = kept;
   gfx::DrawArea(kept, true);
   player::state.Input.WaitCancel = player::state.Input.WaitDecide = 0;
   return true;
@@ -143,7 +144,7 @@ bool HideMenu() {
 int32_t WaitForMenuChoice(const Deadline& deadline, int32_t m) {
   for (;;) {
     if (deadline.passed()) return m + 1;
-    player::InputPump(kWaitHotKeys);
+    player::InputPump(player::kWaitHotKeys);
     if (Leaving()) return 0;
     if (player::state.ScriptAreaChoice != 0) return player::state.ScriptAreaChoice;
     if (player::state.Input.WaitDecide) {
@@ -158,25 +159,25 @@ int32_t WaitForMenuChoice(const Deadline& deadline, int32_t m) {
 
 void StmtMenu() {
   ClearAreas();
-  if (host::lib.SkipMode > 0) host::lib.SkipMode = 0;
+  if (host::state.SkipMode > 0) host::state.SkipMode = 0;
   const int32_t m = static_cast<int32_t>(tip::state.MessageLines.size());
   int32_t time = 0;
   if (!ReadOptionalIn(time, -m, INT32_MAX)) return;
   std::vector<std::string> labels(std::min(static_cast<size_t>(m) + 1, kMaxMenuLabels));
-  if (!ReadLabels(labels) || !CheckPageLines() || !SceneView) return;
+  if (!ReadLabels(labels) || !CheckPageLines() || !state.SceneView) return;
   PutFrame();
   PutMenuItems();
   tip::state.MessageLines.clear();
   ShowPage();
   const Deadline deadline{host::NowMs(), time};
   StartWaiting(true);
-  gfx::BeginAreas(menus.areas, StartingChoice(time, menus.MenuLastChoice, menus.menu_chooser));
+  gfx::BeginAreas(state.menus.areas, StartingChoice(time, state.menus.MenuLastChoice, state.menus.menu_chooser));
   const int32_t outcome = WaitForMenuChoice(deadline, m);
   EndWaiting();
-  if (outcome > 0 && !host::lib.QuitRequested) {
+  if (outcome > 0 && !host::state.QuitRequested) {
     if (outcome <= m) {
       FlashChoice();
-      menus.MenuLastChoice = outcome;
+      state.menus.MenuLastChoice = outcome;
     }
     JumpToChoiceLabel(labels[static_cast<size_t>(outcome) - 1]);
   }

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "host/joystick.h"
-#include "host/shared_state.h"
 #include "host/timing.h"
 #include "scene/animation.h"
 #include "scene/buffers.h"
 #include "scene/screen_update.h"
 #include "scene/script_errors.h"
 #include "scene/shake.h"
+#include "scene/state.h"
 #include "scene/statement_params.h"
 #include "scene/statements.h"
 #include "tip/errors.h"
@@ -20,7 +20,6 @@
 namespace scene {
 
 namespace {
-constexpr int32_t kKindMap = 2;
 constexpr int32_t kLongestFrame = 10000;
 constexpr int32_t kFirstWipe = 10;
 
@@ -28,7 +27,7 @@ constexpr int32_t kFirstWipe = 10;
 // the scene is ending.
 int64_t EffectToRun(int32_t given) {
   if (given <= 0) return -int64_t{given};
-  return host::SkipHeld() || host::shell.SceneAbort ? 0 : given;
+  return host::SkipHeld() || tip::state.SceneAbort ? 0 : given;
 }
 
 bool ReadDrawParameters(EffectRequest& r) {
@@ -50,12 +49,12 @@ bool ReadDrawParameters(EffectRequest& r) {
 void StmtDraw() {
   EffectRequest request;
   if (!ReadDrawParameters(request)) return;
-  if (ScreenKind == kKindMap) PrepareMapForDraw();
+  if (state.ScreenKind == kScreenMap) PrepareMapForDraw();
   RunEffect(request);
   if (request.effect >= kFirstWipe) return;
   host::PumpMessages();
-  LastDrawnKind = ScreenKind;
-  if (ScreenKind == kKindMap)
+  state.LastDrawnKind = state.ScreenKind;
+  if (state.ScreenKind == kScreenMap)
     FollowMapMoves();
   else
     StartPreparedAnimations();

@@ -5,18 +5,20 @@
 #include "gfx/canvas.h"
 #include "gfx/copies.h"
 #include "host/joystick.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "player/input.h"
 #include "player/state.h"
 #include "scene/animation.h"
 #include "scene/buffers.h"
+#include "scene/state.h"
 #include "scene/talking.h"
+#include "tip/state.h"
 
 namespace scene {
 
 void ShowWholePicture(bool scene_base) {
-  ShownPicture = scene_base ? SceneBase : SceneView;
-  if (ShownPicture && WindowCanvas) gfx::PutBitmap(ShownPicture, &WindowCanvas->canvas(), 0, 0, gfx::SRCCOPY);
+  state.ShownPicture = scene_base ? state.SceneBase : state.SceneView;
+  if (state.ShownPicture && state.WindowCanvas) gfx::PutBitmap(state.ShownPicture, &state.WindowCanvas->canvas(), 0, 0, gfx::SRCCOPY);
 }
 
 bool HideWindowUntilInput(bool replay_voice) {
@@ -26,11 +28,11 @@ bool HideWindowUntilInput(bool replay_voice) {
   if (replay_voice) input.VoiceReplayRequest = 0;
   input.WaitAnyInput = 0;
   ShowWholePicture(true);
-  const int32_t saved_pause = animation.AnimationPause;
-  animation.AnimationPause = 0;
+  const int32_t saved_pause = state.animation.AnimationPause;
+  state.animation.AnimationPause = 0;
   while (!host::SkipHeld()) {
-    player::InputPump(0);
-    if (TickAndIdle() || host::shell.SceneAbort) break;
+    player::InputPump(player::kNoHotKeys);
+    if (TickAndIdle() || tip::state.SceneAbort) break;
     if (replay_voice && input.VoiceReplayRequest) {
       ReplayVoice(true);
       input.WaitAnyInput = input.VoiceReplayRequest = 0;
@@ -38,8 +40,8 @@ bool HideWindowUntilInput(bool replay_voice) {
     }
     if (input.WaitAnyInput) break;
   }
-  animation.AnimationPause = saved_pause;
-  if (host::lib.QuitRequested || host::shell.SceneAbort) return false;
+  state.animation.AnimationPause = saved_pause;
+  if (host::state.QuitRequested || tip::state.SceneAbort) return false;
   ShowWholePicture(false);
   return true;
 }

@@ -4,6 +4,7 @@
 #include "scene/buffers.h"
 #include "scene/menus.h"
 #include "scene/message_window.h"
+#include "scene/state.h"
 
 namespace scene {
 
@@ -19,7 +20,7 @@ void InteractionShutdown() {
   AnimationShutdown();
 }
 
-void ShowSceneView() { ShownPicture = SceneView; }
+void ShowSceneView() { state.ShownPicture = state.SceneView; }
 
 void RemoveAllAnimations() { RemoveAnimation(-1, -1); }
 

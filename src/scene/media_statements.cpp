@@ -3,10 +3,11 @@
 // wave channel.
 #include <string>
 
+#include "host/state.h"
+#include "media/state.h"
 #include "player/input.h"
 #include "player/settings.h"
 #include "host/joystick.h"
-#include "host/shared_state.h"
 #include "host/timing.h"
 #include "media/music.h"
 #include "media/wave_playback.h"
@@ -15,6 +16,7 @@
 #include "scene/hide_mode.h"
 #include "scene/script_errors.h"
 #include "scene/sound.h"
+#include "scene/state.h"
 #include "scene/statement_params.h"
 #include "scene/statements.h"
 #include "scene/video.h"
@@ -25,12 +27,11 @@
 namespace scene {
 
 namespace {
-constexpr int kWaitHotKeys = 0xC0;
 // Waits on the end of a sound look this often; the sound's end is no event that would wake them.
 constexpr uint32_t kSoundPollMs = 10;
 constexpr int32_t kUntilBgmEnds = -1, kUntilWaveEnds = -2, kUntilVideoEnds = -3;
 
-bool Leaving() { return host::lib.QuitRequested || host::shell.SceneAbort; }
+bool Leaving() { return host::state.QuitRequested || tip::state.SceneAbort; }
 
 struct SleepRequest {
   int32_t time = 0, mode = 2, peek = 0;
@@ -42,8 +43,8 @@ void PeekAtScene() {
   player::state.Input.WaitAnyInput = 0;
   ShowWholePicture(true);
   while (!player::state.Input.WaitAnyInput) {
-    player::InputPump(0);
-    if (TickAndIdle() || host::shell.SceneAbort) break;
+    player::InputPump(player::kNoHotKeys);
+    if (TickAndIdle() || tip::state.SceneAbort) break;
   }
   ShowWholePicture(false);
   player::state.Input.WaitCancel = player::state.Input.WaitDecide = 0;
@@ -52,7 +53,7 @@ void PeekAtScene() {
 bool TimeIsUp(const SleepRequest& r) {
   switch (r.time) {
     case 0: return false;
-    case kUntilBgmEnds: return !media::MusicPlaying(media::audio.MusicRequest);
+    case kUntilBgmEnds: return !media::MusicPlaying(media::state.audio.MusicRequest);
     case kUntilWaveEnds: return !media::WaveBusy();
     case kUntilVideoEnds: return !VideoRunning();
     default: return host::NowMs() - r.start >= static_cast<uint32_t>(r.time);
@@ -67,8 +68,8 @@ uint32_t WakeAt(const SleepRequest& r) {
 void Sleep(const SleepRequest& r) {
   player::state.Input.WaitDecide = player::state.Input.WaitCancel = 0;
   for (;;) {
-    player::InputPump(kWaitHotKeys);
-    if (TickAndIdle(WakeAt(r)) || host::shell.SceneAbort) return;
+    player::InputPump(player::kWaitHotKeys);
+    if (TickAndIdle(WakeAt(r)) || tip::state.SceneAbort) return;
     if (r.mode >= 1 && player::state.Input.WaitDecide) return;
     if (r.mode == 2 && host::SkipHeld()) return;
     if (r.time == 0 && r.peek == 0 && player::state.Input.WaitCancel && !VideoRunning()) PeekAtScene();
@@ -99,7 +100,7 @@ void StmtMusic() {
 void WaitForChannel() {
   player::state.Input.WaitAnyInput = 0;
   while (media::WaveBusy()) {
-    player::InputPump(kWaitHotKeys);
+    player::InputPump(player::kWaitHotKeys);
     if (TickAndIdle(host::NowMs() + kSoundPollMs) || Leaving()) break;
     if (player::state.Input.WaitAnyInput || host::SkipHeld()) break;
   }
@@ -109,7 +110,7 @@ void WaitForChannel() {
 // The part `voice` and `sound` share. `mode` stays -1 when nothing was read.
 bool PlayOnChannel(bool switched_on, std::string& name, int32_t& mode) {
   mode = -1;
-  if (!switched_on || host::shell.SceneAbort || host::SkipHeld()) return false;
+  if (!switched_on || tip::state.SceneAbort || host::SkipHeld()) return false;
   int32_t read_mode = 0;
   if (tip::OptionalName(name) == tip::kParamError || !ReadOptionalIn(read_mode, 0, 2) ||
       tip::state.TipError)
@@ -123,20 +124,20 @@ bool PlayOnChannel(bool switched_on, std::string& name, int32_t& mode) {
 }
 
 void StmtVoice() {
-  sound.WaveDirectory = 0;
+  state.sound.WaveDirectory = 0;
   std::string name;
   int32_t mode = -1;
-  sound.ChannelUse = PlayOnChannel(player::state.SettingsRecord[player::kVoiceOn] != 0, name, mode) ? 1 : 0;
-  sound.ReplayVoice = mode == 0 ? name : std::string();
+  state.sound.ChannelUse = PlayOnChannel(player::state.SettingsRecord[player::kVoiceOn] != 0, name, mode) ? 1 : 0;
+  state.sound.ReplayVoice = mode == 0 ? name : std::string();
 }
 
 void StmtSound() {
-  sound.WaveDirectory = 1;
+  state.sound.WaveDirectory = 1;
   std::string name;
   int32_t mode = -1;
-  sound.ChannelUse = PlayOnChannel(player::state.SettingsRecord[player::kEffectsOn] != 0, name, mode) ? 2 : 0;
-  sound.WaveDirectory = 0;
-  sound.ReplayVoice.clear();
+  state.sound.ChannelUse = PlayOnChannel(player::state.SettingsRecord[player::kEffectsOn] != 0, name, mode) ? 2 : 0;
+  state.sound.WaveDirectory = 0;
+  state.sound.ReplayVoice.clear();
 }
 
 using enum tip::Params;

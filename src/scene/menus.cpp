@@ -1,11 +1,13 @@
 #include "scene/menus.h"
 
 #include "gfx/bitmap.h"
+#include "gfx/state.h"
 #include "player/input.h"
 #include "player/state.h"
 #include "scene/animation.h"
 #include "scene/named_pictures.h"
 #include "scene/script_errors.h"
+#include "scene/state.h"
 #include "tip/control_flow.h"
 #include "tip/errors.h"
 #include "tip/reader.h"
@@ -15,30 +17,28 @@
 
 namespace scene {
 
-MenuState menus;
-
 namespace {
 constexpr int kChoiceBlinks = 3;
 
 bool InAreaList(const gfx::SelectableArea* area) {
-  return area >= menus.areas && area < menus.areas + kMaxScriptAreas + 1;
+  return area >= state.menus.areas && area < state.menus.areas + kMaxScriptAreas + 1;
 }
 
 // Keyboard moves must not reach records whose pictures are about to be freed.
 void ForgetKeyboardRange() {
-  if (InAreaList(gfx::FirstArea) || InAreaList(gfx::LastArea)) gfx::FirstArea = gfx::LastArea = nullptr;
+  if (InAreaList(gfx::state.FirstArea) || InAreaList(gfx::state.LastArea)) gfx::state.FirstArea = gfx::state.LastArea = nullptr;
 }
 }  // namespace
 
 void MenusStartup() {
   player::state.ScriptAreas = nullptr;
-  menus.AreaCount = 0;
-  for (gfx::SelectableArea& area : menus.areas) area = gfx::SelectableArea{};
-  for (ReactionPicture& reaction : menus.reactions) reaction = ReactionPicture{};
-  menus.reaction_count = 0;
+  state.menus.AreaCount = 0;
+  for (gfx::SelectableArea& area : state.menus.areas) area = gfx::SelectableArea{};
+  for (ReactionPicture& reaction : state.menus.reactions) reaction = ReactionPicture{};
+  state.menus.reaction_count = 0;
   ForgetLastChoices();
-  menus.MenuLastChoice = menus.SelectLastChoice = 1;
-  player::state.ScriptAreas = menus.areas;
+  state.menus.MenuLastChoice = state.menus.SelectLastChoice = 1;
+  player::state.ScriptAreas = state.menus.areas;
 }
 
 void MenusShutdown() {
@@ -50,21 +50,21 @@ void ClearAreas() {
   player::state.ScriptAreasActive = false;
   gfx::HitTestAreas(nullptr, 0, 0, false);
   ForgetKeyboardRange();
-  for (int i = 0; i < menus.reaction_count; ++i) menus.reactions[i] = ReactionPicture{};
-  menus.reaction_count = 0;
-  menus.AreaCount = 0;
-  menus.areas[0].width = 0;
+  for (int i = 0; i < state.menus.reaction_count; ++i) state.menus.reactions[i] = ReactionPicture{};
+  state.menus.reaction_count = 0;
+  state.menus.AreaCount = 0;
+  state.menus.areas[0].width = 0;
 }
 
 void ForgetLastChoices() {
-  menus.menu_chooser = ChoiceStatement{};
-  menus.select_chooser = ChoiceStatement{};
+  state.menus.menu_chooser = ChoiceStatement{};
+  state.menus.select_chooser = ChoiceStatement{};
 }
 
 gfx::Bitmap* ReactionPictureNamed(std::string_view name) {
-  for (int i = 0; i < menus.reaction_count; ++i)
-    if (SamePictureName(menus.reactions[i].name, name)) return menus.reactions[i].picture.get();
-  if (menus.reaction_count >= kMaxReactionPictures) {
+  for (int i = 0; i < state.menus.reaction_count; ++i)
+    if (SamePictureName(state.menus.reactions[i].name, name)) return state.menus.reactions[i].picture.get();
+  if (state.menus.reaction_count >= kMaxReactionPictures) {
     tip::Raise(kErrorTooManyReactions);
     return nullptr;
   }
@@ -73,23 +73,23 @@ gfx::Bitmap* ReactionPictureNamed(std::string_view name) {
     tip::Raise(kErrorUnreadableData);
     return nullptr;
   }
-  ReactionPicture& entry = menus.reactions[menus.reaction_count++];
+  ReactionPicture& entry = state.menus.reactions[state.menus.reaction_count++];
   entry.name.assign(name);
   entry.picture = std::move(picture);
   return entry.picture.get();
 }
 
 gfx::SelectableArea* AddArea() {
-  if (menus.AreaCount >= kMaxScriptAreas) {
+  if (state.menus.AreaCount >= kMaxScriptAreas) {
     tip::Raise(kErrorTooManyAreas);
     return nullptr;
   }
-  gfx::SelectableArea* area = &menus.areas[menus.AreaCount++];
+  gfx::SelectableArea* area = &state.menus.areas[state.menus.AreaCount++];
   *area = gfx::SelectableArea{};
   return area;
 }
 
-void TerminateAreas() { menus.areas[menus.AreaCount] = gfx::SelectableArea{}; }
+void TerminateAreas() { state.menus.areas[state.menus.AreaCount] = gfx::SelectableArea{}; }
 
 ChoiceStatement CurrentChoiceStatement() {
   const tip::ScriptBuffer& script = tip::CurrentScript();

@@ -45,7 +45,6 @@ struct MenuState {
   int32_t SelectLastChoice = 1;
   ChoiceStatement select_chooser;
 };
-extern MenuState menus;
 
 void MenusStartup();
 void MenusShutdown();

@@ -19,6 +19,7 @@
 #include "scene/overlay.h"
 #include "scene/reader_wait.h"
 #include "scene/script_errors.h"
+#include "scene/state.h"
 #include "scene/statement_params.h"
 #include "scene/talking.h"
 #include "tip/errors.h"
@@ -30,8 +31,6 @@
 #include "tip/statement_table.h"
 
 namespace scene {
-
-MessageWindowState message_window;
 
 namespace {
 constexpr int kStandardTextHeight = 16;
@@ -49,7 +48,7 @@ constexpr int32_t kFarOffWindow = 1 << 20;
 
 // The line positions of `cg_frame`, stored as they are read (far-off ones brought nearer).
 bool ReadLinePositions() {
-  MessageWindowState& w = message_window;
+  MessageWindowState& w = state.message_window;
   w.LinePositionCount = 0;
   while (!tip::state.TipError && !tip::AtLineEnd()) {
     if (w.LinePositionCount == kMaxLinePositions) {
@@ -74,9 +73,9 @@ bool ReadLinePositions() {
 
 // The frame picture composited over the part of SceneView that it covers.
 void ComposeFrame(gfx::Bitmap& picture, int32_t key, int32_t shadow, int32_t percent) {
-  MessageWindowState& w = message_window;
+  MessageWindowState& w = state.message_window;
   gfx::MatchBitmap(&picture, &w.MessageFrame, -1);
-  gfx::GrabArea(&SceneView->canvas(), w.MessageFrameX, w.MessageFrameY, &w.MessageFrame);
+  gfx::GrabArea(&state.SceneView->canvas(), w.MessageFrameX, w.MessageFrameY, &w.MessageFrame);
   if (shadow != gfx::kNoColour && percent >= 0 && percent <= 200) {
     gfx::BlitKeyShade(&picture, &w.MessageFrame, 0, 0, key, shadow, percent);
   } else if (key == gfx::kNoColour) {
@@ -88,7 +87,7 @@ void ComposeFrame(gfx::Bitmap& picture, int32_t key, int32_t shadow, int32_t per
 }
 
 void StmtCgFrame() {
-  MessageWindowState& w = message_window;
+  MessageWindowState& w = state.message_window;
   std::string frame;
   int32_t key = gfx::kTopLeftColour, shadow = gfx::kNoColour, percent = 100;
   if (tip::OptionalName(frame, '.') == tip::kParamError || !ReadOptionalIn(key, -2, 0xFFFFFF) ||
@@ -102,7 +101,7 @@ void StmtCgFrame() {
   if (shadow != gfx::kNoColour && !tip::InRange(percent, 0, 200)) return;
   if (!ReadNumberIn(w.MessageFrameX, 0, 639) || !ReadNumberIn(w.MessageFrameY, 0, 479) || !ReadLinePositions())
     return;
-  if (frame.empty() || !SceneView) {
+  if (frame.empty() || !state.SceneView) {
     w.MessageFrameX = -1;
     return;
   }
@@ -131,8 +130,8 @@ void StmtColor() {
 // Draws the collected lines at their positions; answers where the page marker goes (just
 // after the last line, measured at the standard height).
 LinePosition DrawLines() {
-  const MessageWindowState& w = message_window;
-  gfx::Canvas& canvas = SceneView->canvas();
+  const MessageWindowState& w = state.message_window;
+  gfx::Canvas& canvas = state.SceneView->canvas();
   const size_t count = std::min(tip::state.MessageLines.size(), static_cast<size_t>(w.LinePositionCount));
   for (size_t k = 0; k < count; ++k) {
     const tip::MessageLine& line = tip::state.MessageLines[k];
@@ -152,14 +151,14 @@ LinePosition DrawLines() {
 }
 
 void TakePageDown(int32_t after) {
-  MessageWindowState& w = message_window;
+  MessageWindowState& w = state.message_window;
   if (w.MessageFrameX < 0 && after == kKeepFrame) after = kTakeDown;
   if (after == kTakeDown) {
     ClearAreas();
     RestoreView();
   } else if (after == kKeepFrame) {
     PutFrame();
-    if (WindowCanvas) gfx::PutBitmap(SceneView, &WindowCanvas->canvas(), 0, 0, gfx::SRCCOPY);
+    if (state.WindowCanvas) gfx::PutBitmap(state.SceneView, &state.WindowCanvas->canvas(), 0, 0, gfx::SRCCOPY);
   }
 }
 
@@ -171,24 +170,24 @@ void StmtWrite() {
     tip::Raise(kErrorOutOfRange);
     return;
   }
-  if (!CheckPageLines() || !SceneView) return;
+  if (!CheckPageLines() || !state.SceneView) return;
   if (mode == kViewOnly) {
     after = kKeepText;
     time = 0;
   }
   PutFrame();
-  ClearBrush(SceneView);
-  ClearBrush(WindowCanvas);
+  ClearBrush(state.SceneView);
+  ClearBrush(state.WindowCanvas);
   const LinePosition marker = DrawLines();
-  TalkTime = time;
-  if (time >= 100) TalkStart = host::NowMs();
+  state.TalkTime = time;
+  if (time >= 100) state.TalkStart = host::NowMs();
   const bool waits = mode == kWaitPlain || mode == kWaitWithMarker;
-  if (!waits && TalkTime < 100) TalkTime = 0;
+  if (!waits && state.TalkTime < 100) state.TalkTime = 0;
   tip::state.MessageLines.clear();
   if (mode != kViewOnly) ShowPage();
   if (waits) {
     WaitForReader(mode == kWaitWithMarker, marker.x, marker.y);
-    TalkTime = 0;
+    state.TalkTime = 0;
     EndPageVoice();
   }
   player::state.ScriptAreasHoverNeedsNoSkip = player::state.ScriptAreasActive = false;
@@ -204,40 +203,40 @@ constexpr tip::StatementRow kMessageWindowStatements[] = {
 };
 }  // namespace
 
-void MessageWindowStartup() { message_window = MessageWindowState{}; }
+void MessageWindowStartup() { state.message_window = MessageWindowState{}; }
 
-void MessageWindowShutdown() { message_window = MessageWindowState{}; }
+void MessageWindowShutdown() { state.message_window = MessageWindowState{}; }
 
 void RestoreView() {
-  if (!SceneView || !SceneBase) return;
-  gfx::CopyBitmap(SceneBase, SceneView);
+  if (!state.SceneView || !state.SceneBase) return;
+  gfx::CopyBitmap(state.SceneBase, state.SceneView);
   StampPlates();
-  if (WindowCanvas) gfx::PutBitmap(SceneView, &WindowCanvas->canvas(), 0, 0, gfx::SRCCOPY);
+  if (state.WindowCanvas) gfx::PutBitmap(state.SceneView, &state.WindowCanvas->canvas(), 0, 0, gfx::SRCCOPY);
 }
 
 bool CheckPageLines() {
   if (tip::state.MessageLines.empty())
     tip::Raise(kErrorNoMessageLines);
-  else if (tip::state.MessageLines.size() > static_cast<size_t>(message_window.LinePositionCount))
+  else if (tip::state.MessageLines.size() > static_cast<size_t>(state.message_window.LinePositionCount))
     tip::Raise(kErrorTooManyMessageLines);
   return tip::state.TipError == 0;
 }
 
 void PutFrame() {
-  const MessageWindowState& w = message_window;
-  if (w.MessageFrameX >= 0 && SceneView)
-    gfx::PutBitmap(&w.MessageFrame, &SceneView->canvas(), w.MessageFrameX, w.MessageFrameY, gfx::SRCCOPY);
+  const MessageWindowState& w = state.message_window;
+  if (w.MessageFrameX >= 0 && state.SceneView)
+    gfx::PutBitmap(&w.MessageFrame, &state.SceneView->canvas(), w.MessageFrameX, w.MessageFrameY, gfx::SRCCOPY);
 }
 
 void ShowPage() {
-  const MessageWindowState& w = message_window;
-  if (!WindowCanvas || !SceneView) return;
+  const MessageWindowState& w = state.message_window;
+  if (!state.WindowCanvas || !state.SceneView) return;
   if (w.MessageFrameX < 0) {
-    gfx::PutBitmap(SceneView, &WindowCanvas->canvas(), 0, 0, gfx::SRCCOPY);
+    gfx::PutBitmap(state.SceneView, &state.WindowCanvas->canvas(), 0, 0, gfx::SRCCOPY);
     return;
   }
-  gfx::CopyAreaInPlace(&SceneView->canvas(), w.MessageFrameX, w.MessageFrameY, w.MessageFrame.width(),
-                       w.MessageFrame.height(), &WindowCanvas->canvas(), gfx::SRCCOPY);
+  gfx::CopyAreaInPlace(&state.SceneView->canvas(), w.MessageFrameX, w.MessageFrameY, w.MessageFrame.width(),
+                       w.MessageFrame.height(), &state.WindowCanvas->canvas(), gfx::SRCCOPY);
 }
 
 std::span<const tip::StatementRow> MessageWindowStatements() { return kMessageWindowStatements; }

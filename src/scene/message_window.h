@@ -26,7 +26,6 @@ struct MessageWindowState {
   LinePosition LinePositions[kMaxLinePositions];
   int32_t LinePositionCount = 0;
 };
-extern MessageWindowState message_window;
 
 void MessageWindowStartup();
 void MessageWindowShutdown();

@@ -18,6 +18,7 @@
 #include "scene/map_presentation.h"
 #include "scene/overlay_state.h"
 #include "scene/overlay_tables.h"
+#include "scene/state.h"
 #include "tip/script_buffers.h"
 #include "tip/state.h"
 
@@ -43,7 +44,7 @@ const OverlayTable& TimeTableFor(std::string_view script) {
 // The date found at (day, time) and the place at `place`; what was not found keeps its value.
 bool TakeFoundNames(int day, int time, const OverlayTable& time_table, int place, const OverlayTable& places,
                     int32_t mode) {
-  OverlayState& s = overlay_state;
+  OverlayState& s = state.overlay_state;
   if (time < 0) time = kNoTimeRow;
   if (day >= 0) {
     s.DateCode = (day + 1) * 10000 + time;
@@ -64,7 +65,7 @@ std::unique_ptr<gfx::Bitmap> LoadPlate(const char* name) {
 }
 
 bool BuildMapPlates() {
-  OverlayState& s = overlay_state;
+  OverlayState& s = state.overlay_state;
   s.DatePlate = std::make_unique<gfx::Bitmap>(*s.MapPlatePicture);
   s.PlacePlate = std::make_unique<gfx::Bitmap>(*s.MapPlatePicture);
   DrawPlateText(&s.DatePlate->canvas(), 10, 10, s.DateText);
@@ -73,7 +74,7 @@ bool BuildMapPlates() {
 }
 
 bool BuildBackgroundPlates() {
-  OverlayState& s = overlay_state;
+  OverlayState& s = state.overlay_state;
   s.DatePlate = LoadPlate("DAYTIME2");
   if (!s.DatePlate) return false;
   DrawPlateText(&s.DatePlate->canvas(), 17, 16, s.DateText);
@@ -86,29 +87,29 @@ bool BuildBackgroundPlates() {
   return true;
 }
 
-bool PlatesExist() { return overlay_state.DatePlate && overlay_state.PlacePlate; }
+bool PlatesExist() { return state.overlay_state.DatePlate && state.overlay_state.PlacePlate; }
 
 void StampKeyed(gfx::Bitmap& plate, int x, int y) {
   const int32_t key = gfx::BitmapPixelAt(&plate, 0, 0);
-  gfx::DrawKeyed(&plate, &SceneView->canvas(), static_cast<uint32_t>(key), x, y);
+  gfx::DrawKeyed(&plate, &state.SceneView->canvas(), static_cast<uint32_t>(key), x, y);
 }
 }  // namespace
 
 void LoadOverlayData() {
   FreeOverlayData();
-  overlay_state.MapPlatePicture = LoadPlate("DAYTIME1");
+  state.overlay_state.MapPlatePicture = LoadPlate("DAYTIME1");
   LoadPlaceNames();
 }
 
 void FreeOverlayData() {
   DropPlates();
-  overlay_state.MapPlatePicture.reset();
+  state.overlay_state.MapPlatePicture.reset();
   ForgetPlaceNames();
 }
 
 void ResetOverlay() {
   FreeOverlayData();
-  overlay_state = OverlayState{};
+  state.overlay_state = OverlayState{};
 }
 
 bool OverlayFromBackground(std::string_view background) { return OverlayFromNames(tip::state.SceneFileName, background); }
@@ -134,7 +135,7 @@ bool OverlayFromMapName(std::string_view map_name) {
 
 bool BuildPlates() {
   DropPlates();
-  const OverlayState& s = overlay_state;
+  const OverlayState& s = state.overlay_state;
   if (s.DateText.empty() || s.PlaceText.empty()) return false;
   if (s.OverlayMode == kOverlayMap && SwitchAllows(kMapPlatesAllowed) && s.MapPlatePicture) return BuildMapPlates();
   if (s.OverlayMode == kOverlayBackground && SwitchAllows(kBackgroundPlatesAllowed)) return BuildBackgroundPlates();
@@ -142,8 +143,8 @@ bool BuildPlates() {
 }
 
 void DropPlates() {
-  overlay_state.DatePlate.reset();
-  overlay_state.PlacePlate.reset();
+  state.overlay_state.DatePlate.reset();
+  state.overlay_state.PlacePlate.reset();
 }
 
 void DrawPlateText(gfx::Canvas* plate, int x, int y, std::string_view text) {
@@ -156,23 +157,23 @@ void DrawPlateText(gfx::Canvas* plate, int x, int y, std::string_view text) {
 }
 
 void StampPlates() {
-  if (!PlatesExist() || !SceneView) return;
-  if (overlay_state.OverlayMode == kOverlayBackground) {
-    StampKeyed(*overlay_state.DatePlate, 15, 15);
-    StampKeyed(*overlay_state.PlacePlate, 452, 13);
-  } else if (overlay_state.OverlayMode == kOverlayMap) {
-    PutMapPlates(&SceneView->canvas());
+  if (!PlatesExist() || !state.SceneView) return;
+  if (state.overlay_state.OverlayMode == kOverlayBackground) {
+    StampKeyed(*state.overlay_state.DatePlate, 15, 15);
+    StampKeyed(*state.overlay_state.PlacePlate, 452, 13);
+  } else if (state.overlay_state.OverlayMode == kOverlayMap) {
+    PutMapPlates(&state.SceneView->canvas());
   }
 }
 
 void PutMapPlates(gfx::Canvas* canvas) {
-  if (overlay_state.OverlayMode != kOverlayMap || !PlatesExist()) return;
-  gfx::PutBitmap(overlay_state.DatePlate.get(), canvas, 30, 30, gfx::SRCCOPY);
-  gfx::PutBitmap(overlay_state.PlacePlate.get(), canvas, 450, 30, gfx::SRCCOPY);
+  if (state.overlay_state.OverlayMode != kOverlayMap || !PlatesExist()) return;
+  gfx::PutBitmap(state.overlay_state.DatePlate.get(), canvas, 30, 30, gfx::SRCCOPY);
+  gfx::PutBitmap(state.overlay_state.PlacePlate.get(), canvas, 450, 30, gfx::SRCCOPY);
 }
 
 void DateTextFromCode(int32_t code) {
-  std::string& text = overlay_state.DateText;
+  std::string& text = state.overlay_state.DateText;
   text.clear();
   if (code < 10000) return;
   const size_t day = static_cast<size_t>(code / 10000 - 1);
@@ -182,7 +183,7 @@ void DateTextFromCode(int32_t code) {
 }
 
 void PlaceTextFromCode(int32_t code) {
-  std::string& text = overlay_state.PlaceText;
+  std::string& text = state.overlay_state.PlaceText;
   text.clear();
   const bool map = code < 0;
   const int64_t row = map ? -static_cast<int64_t>(code) - 1 : static_cast<int64_t>(code) - 1;
@@ -190,7 +191,7 @@ void PlaceTextFromCode(int32_t code) {
   if (code != 0 && row < static_cast<int64_t>(table.size())) text = table[static_cast<size_t>(row)].text;
 }
 
-void SetDateText(std::string_view text) { overlay_state.DateText = CutText(text); }
-void SetPlaceText(std::string_view text) { overlay_state.PlaceText = CutText(text); }
+void SetDateText(std::string_view text) { state.overlay_state.DateText = CutText(text); }
+void SetPlaceText(std::string_view text) { state.overlay_state.PlaceText = CutText(text); }
 
 }  // namespace scene

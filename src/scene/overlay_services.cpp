@@ -6,6 +6,7 @@
 #include "scene/overlay.h"
 #include "scene/overlay_state.h"
 #include "scene/script_errors.h"
+#include "scene/state.h"
 #include "tip/errors.h"
 #include "tip/parameters.h"
 #include "tip/state.h"
@@ -68,7 +69,7 @@ void OverlayService() {
 int32_t OverlayQuery() {
   int32_t which = 0;
   if (!tip::OptionalArgument(which) || !tip::InRange(which, 0, 1)) return 0;
-  return which == 0 ? overlay_state.DateCode : overlay_state.PlaceCode;
+  return which == 0 ? state.overlay_state.DateCode : state.overlay_state.PlaceCode;
 }
 
 constexpr tip::CallServiceRow kCallServices[] = {{kOverlayService, OverlayService}};

@@ -2,6 +2,4 @@
 
 namespace scene {
 
-OverlayState overlay_state;
-
 }  // namespace scene

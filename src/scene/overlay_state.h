@@ -20,6 +20,4 @@ struct OverlayState {
   std::unique_ptr<gfx::Bitmap> MapPlatePicture;
 };
 
-extern OverlayState overlay_state;
-
 }  // namespace scene

@@ -13,6 +13,7 @@
 #include "scene/overlay_state.h"
 #include "scene/pictures.h"
 #include "scene/script_errors.h"
+#include "scene/state.h"
 #include "scene/statement_params.h"
 #include "scene/statements.h"
 #include "tip/errors.h"
@@ -22,8 +23,6 @@
 namespace scene {
 
 namespace {
-constexpr int32_t kKindBackground = 1;
-constexpr int32_t kKindDrawnOver = 3;
 
 // The parameters of cg_parts and cg_face.
 struct PartsParameters {
@@ -55,10 +54,10 @@ void StmtCgBack() {
   std::string name;
   int32_t overlay = 1;
   if (!tip::RequiredName(name) || tip::OptionalNumber(overlay) == tip::kParamError || tip::state.TipError) return;
-  ScreenKind = kKindBackground;
+  state.ScreenKind = kScreenBackground;
   RemoveAnimation(-1, -1);
-  DrawPicture(kPictureDirectory, name, 0, 0, PictureLook{}, PicturePart{}, SceneBase, SceneView);
-  overlay_state.OverlayMode = kOverlayBackground;
+  DrawPicture(kPictureDirectory, name, 0, 0, PictureLook{}, PicturePart{}, state.SceneBase, state.SceneView);
+  state.overlay_state.OverlayMode = kOverlayBackground;
   if (overlay != 0) {
     OverlayFromBackground(name);
     StampPlates();
@@ -72,22 +71,22 @@ void StmtCgBack() {
 bool DrawPartsStatement(gfx::Bitmap* target, gfx::Bitmap* copy_to) {
   PartsParameters p;
   if (!ReadPartsParameters(p)) return false;
-  ScreenKind = kKindDrawnOver;
+  state.ScreenKind = kScreenDrawnOver;
   DrawPicture(kPictureDirectory, p.name, p.x, p.y, p.look, p.part, target, copy_to);
   return true;
 }
 
 void StmtCgParts() {
-  if (DrawPartsStatement(SceneBase, SceneView)) StampPlates();
+  if (DrawPartsStatement(state.SceneBase, state.SceneView)) StampPlates();
 }
 
 // Faces do not stamp the plates again, so a face covers a plate.
-void StmtCgFace() { DrawPartsStatement(SceneView, nullptr); }
+void StmtCgFace() { DrawPartsStatement(state.SceneView, nullptr); }
 
 // The rectangle of cg_change: negative corners become 0, the size is cut at the right and
 // bottom edges. False when nothing of it lies in the scene.
 bool ClipChange(int32_t& x, int32_t& y, int32_t& w, int32_t& h) {
-  const int64_t width = SceneBase->width(), height = SceneBase->height();
+  const int64_t width = state.SceneBase->width(), height = state.SceneBase->height();
   if (x < 0) x = 0;
   if (y < 0) y = 0;
   if (int64_t{x} + w > width) w = static_cast<int32_t>(width - x);
@@ -104,10 +103,10 @@ void StmtCgChange() {
   int32_t x = 0, y = 0, w = kLargestInt, h = kLargestInt;
   for (int32_t* v : {&x, &y, &w, &h})
     if (tip::OptionalNumber(*v) == tip::kParamError) return;
-  if (tip::state.TipError || !SceneBase || !SceneView) return;
-  ScreenKind = kKindDrawnOver;
+  if (tip::state.TipError || !state.SceneBase || !state.SceneView) return;
+  state.ScreenKind = kScreenDrawnOver;
   if (!ClipChange(x, y, w, h)) return;
-  for (gfx::Bitmap* buffer : {SceneBase, SceneView}) {
+  for (gfx::Bitmap* buffer : {state.SceneBase, state.SceneView}) {
     if (mode == 0)
       gfx::FillArea(&buffer->canvas(), static_cast<uint32_t>(value), x, y, w, h);
     else

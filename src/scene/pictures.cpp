@@ -10,6 +10,7 @@
 #include "gfx/shading.h"
 #include "media/pictures.h"
 #include "scene/script_errors.h"
+#include "scene/state.h"
 #include "tip/errors.h"
 #include "tip/state.h"
 

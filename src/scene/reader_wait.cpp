@@ -8,14 +8,16 @@
 #include "gfx/copies.h"
 #include "gfx/text.h"
 #include "host/joystick.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "host/timing.h"
 #include "player/input.h"
 #include "player/state.h"
 #include "scene/animation.h"
 #include "scene/buffers.h"
 #include "scene/hide_mode.h"
+#include "scene/state.h"
 #include "scene/talking.h"
+#include "tip/state.h"
 
 namespace scene {
 
@@ -24,23 +26,22 @@ constexpr uint32_t kBlinkMs = 400;
 constexpr int32_t kSkipPageMs = 50;
 constexpr int kMarkerErase = 40;
 constexpr int kSystemButtonBlinks = 3;
-constexpr int kWaitHotKeys = 0xC0;
 constexpr char kMarker[] = "\x81\xA5";  // ▼
 
 enum class PassEnd { kWaitEnds, kNextPass };
 
-bool Leaving() { return host::lib.QuitRequested || host::shell.SceneAbort; }
+bool Leaving() { return host::state.QuitRequested || tip::state.SceneAbort; }
 
 void DrawMarker(int x, int y, bool white) {
-  if (!WindowCanvas) return;
-  gfx::Canvas& canvas = WindowCanvas->canvas();
+  if (!state.WindowCanvas) return;
+  gfx::Canvas& canvas = state.WindowCanvas->canvas();
   canvas.font.colour = white ? 0xFFFFFF : 0x000000;
   gfx::DrawText(&canvas, x, y, kMarker);
 }
 
 void EraseMarker(int x, int y) {
-  if (!WindowCanvas || !SceneView) return;
-  gfx::CopyAreaInPlace(&SceneView->canvas(), x, y, kMarkerErase, kMarkerErase, &WindowCanvas->canvas(),
+  if (!state.WindowCanvas || !state.SceneView) return;
+  gfx::CopyAreaInPlace(&state.SceneView->canvas(), x, y, kMarkerErase, kMarkerErase, &state.WindowCanvas->canvas(),
                        gfx::SRCCOPY);
 }
 
@@ -51,7 +52,7 @@ bool InputArrived() {
 // One blink period: the input pump with animation ticks until 400 ms after `start` or input.
 void WaitOneBlink(uint32_t start) {
   for (;;) {
-    player::InputPump(kWaitHotKeys);
+    player::InputPump(player::kWaitHotKeys);
     if (InputArrived() || !WithinTimeTicking(start, kBlinkMs)) return;
   }
 }
@@ -76,7 +77,7 @@ PassEnd WaitOnePass(bool marker, int marker_x, int marker_y) {
   const int32_t choice = player::state.ScriptAreaChoice;
   if (choice == 1) {  // the skip button
     gfx::FlashArea(0);
-    if (host::lib.SkipMode == 0) host::lib.SkipMode = 1;
+    if (host::state.SkipMode == 0) host::state.SkipMode = 1;
     return PassEnd::kWaitEnds;
   }
   if (choice == 2) {  // the system button

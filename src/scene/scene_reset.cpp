@@ -9,25 +9,26 @@
 #include "scene/overlay.h"
 #include "scene/overlay_state.h"
 #include "scene/sound.h"
+#include "scene/state.h"
 #include "scene/video.h"
 
 namespace scene {
 
 void ResetScene(bool full) {
   DropPlates();
-  overlay_state.OverlayMode = kOverlayNone;
-  if (SceneBase && SceneView) {
-    gfx::FillBitmap(SceneBase, 0x000000);
-    gfx::CopyBitmap(SceneBase, SceneView);
-    if (WindowCanvas) gfx::PutBitmap(SceneView, &WindowCanvas->canvas(), 0, 0, gfx::SRCCOPY);
+  state.overlay_state.OverlayMode = kOverlayNone;
+  if (state.SceneBase && state.SceneView) {
+    gfx::FillBitmap(state.SceneBase, 0x000000);
+    gfx::CopyBitmap(state.SceneBase, state.SceneView);
+    if (state.WindowCanvas) gfx::PutBitmap(state.SceneView, &state.WindowCanvas->canvas(), 0, 0, gfx::SRCCOPY);
   }
-  ScreenKind = LastDrawnKind = 0;
+  state.ScreenKind = state.LastDrawnKind = kScreenNothing;
   if (full) {
     map_presentation.forget_map();
     PlayBgm(0, true);
     PlayChannelWave({}, false);
     StopVideo();
-    video_statement.VideoStarted = false;
+    state.video_statement.VideoStarted = false;
   }
 }
 

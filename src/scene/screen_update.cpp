@@ -7,12 +7,13 @@
 #include "gfx/fades.h"
 #include "gfx/wipes.h"
 #include "host/joystick.h"
-#include "host/shared_state.h"
 #include "host/timing.h"
 #include "player/input.h"
 #include "scene/buffers.h"
 #include "scene/map_presentation.h"
 #include "scene/overlay.h"
+#include "scene/state.h"
+#include "tip/state.h"
 
 namespace scene {
 
@@ -22,7 +23,6 @@ namespace {
 // Default step of each effect; the point defaults to the centre except for the slide.
 constexpr int32_t kDefaultSteps[kHighestEffect + 1] = {1, 8, 3, 3, 1, 1, 53, 53, 8, 8, 16, 16, 16, 16};
 constexpr int32_t kSlideStartX = -640;
-constexpr int kMapHotKeys = 0xC0;  // load and system screen
 constexpr uint32_t kMapTickMs = 100;
 
 void RunWipe(const EffectRequest& r, const gfx::Bitmap* picture, gfx::Canvas* window) {
@@ -44,9 +44,9 @@ EffectRequest EffectDefaults(int32_t effect) {
 }
 
 void RunEffect(const EffectRequest& r) {
-  if (!SceneView || !WindowCanvas) return;
-  gfx::Bitmap* picture = SceneView;
-  gfx::Canvas* window = &WindowCanvas->canvas();
+  if (!state.SceneView || !state.WindowCanvas) return;
+  gfx::Bitmap* picture = state.SceneView;
+  gfx::Canvas* window = &state.WindowCanvas->canvas();
   switch (r.effect) {
     case 0: gfx::PutBitmap(picture, window, 0, 0, gfx::SRCCOPY); break;
     case 1: gfx::SlideIn(r.step, r.time, picture, window, r.x, r.y, 0, 0); break;
@@ -64,17 +64,17 @@ void RunEffect(const EffectRequest& r) {
 }
 
 void CopyBack(int32_t mode) {
-  if (!SceneView || !SceneBase || !WindowCanvas) return;
-  const gfx::Canvas* window = &WindowCanvas->canvas();
+  if (!state.SceneView || !state.SceneBase || !state.WindowCanvas) return;
+  const gfx::Canvas* window = &state.WindowCanvas->canvas();
   switch (mode) {
-    case 1: gfx::GrabCanvas(window, SceneView); break;
-    case 2: gfx::GrabCanvas(window, SceneBase); break;
+    case 1: gfx::GrabCanvas(window, state.SceneView); break;
+    case 2: gfx::GrabCanvas(window, state.SceneBase); break;
     case 3:
-      gfx::GrabCanvas(window, SceneView);
-      gfx::CopyBitmap(SceneView, SceneBase);
+      gfx::GrabCanvas(window, state.SceneView);
+      gfx::CopyBitmap(state.SceneView, state.SceneBase);
       break;
-    case 4: gfx::CopyBitmap(SceneView, SceneBase); break;
-    case 5: gfx::CopyBitmap(SceneBase, SceneView); break;
+    case 4: gfx::CopyBitmap(state.SceneView, state.SceneBase); break;
+    case 5: gfx::CopyBitmap(state.SceneBase, state.SceneView); break;
     default: break;
   }
 }
@@ -87,22 +87,22 @@ void PrepareMapForDraw() {
 void FollowMapMoves() {
   OverlayFromMap();
   while (true) {
-    player::InputPump(kMapHotKeys);
+    player::InputPump(player::kWaitHotKeys);
     if (!map_presentation.moving_once()) break;
     const int changes = map_presentation.time_step(host::SkipHeld());
     PresentMap(changes);
     // The characters move in steps of one tick: idle until the next one is due.
-    if (host::IdlePump(host::NowMs() + kMapTickMs) || host::shell.SceneAbort) break;
+    if (host::IdlePump(host::NowMs() + kMapTickMs) || tip::state.SceneAbort) break;
   }
   map_presentation.full_redraw();
 }
 
 void PresentMap(int changed) {
-  if (changed == 0 || !SceneView || !WindowCanvas) return;
-  map_presentation.draw_view(SceneView);
-  PutMapPlates(&SceneView->canvas());
-  ShownPicture = SceneView;
-  gfx::PutBitmap(SceneView, &WindowCanvas->canvas(), 0, 0, gfx::SRCCOPY);
+  if (changed == 0 || !state.SceneView || !state.WindowCanvas) return;
+  map_presentation.draw_view(state.SceneView);
+  PutMapPlates(&state.SceneView->canvas());
+  state.ShownPicture = state.SceneView;
+  gfx::PutBitmap(state.SceneView, &state.WindowCanvas->canvas(), 0, 0, gfx::SRCCOPY);
 }
 
 }  // namespace scene

@@ -8,12 +8,14 @@
 #include "gfx/copies.h"
 #include "gfx/fills.h"
 #include "host/joystick.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "host/timing.h"
 #include "player/input.h"
 #include "player/state.h"
 #include "scene/animation.h"
 #include "scene/buffers.h"
+#include "scene/state.h"
+#include "tip/state.h"
 
 namespace scene {
 
@@ -23,14 +25,14 @@ int Wrap(int value, int size) { return ((value % size) + size) % size; }
 // Window pixel (X, Y) of the rectangle takes SceneView pixel ((X - dx) mod W, (Y - dy) mod H):
 // the rectangle is copied in up to four pieces split where the source wraps.
 void CopyWrapped(const gfx::Rect& r, int dx, int dy) {
-  const int width = WindowCanvas->width(), height = WindowCanvas->height();
+  const int width = state.WindowCanvas->width(), height = state.WindowCanvas->height();
   for (int y = r.top; y < r.bottom;) {
     const int sy = Wrap(y - dy, height);
     const int rows = std::min(r.bottom - y, height - sy);
     for (int x = r.left; x < r.right;) {
       const int sx = Wrap(x - dx, width);
       const int columns = std::min(r.right - x, width - sx);
-      gfx::CopyArea(&SceneView->canvas(), sx, sy, columns, rows, &WindowCanvas->canvas(), x, y, gfx::SRCCOPY);
+      gfx::CopyArea(&state.SceneView->canvas(), sx, sy, columns, rows, &state.WindowCanvas->canvas(), x, y, gfx::SRCCOPY);
       x += columns;
     }
     y += rows;
@@ -39,16 +41,16 @@ void CopyWrapped(const gfx::Rect& r, int dx, int dy) {
 
 void FillRectangle(int32_t fill, const gfx::Rect& r, int dx, int dy) {
   if (r.empty()) return;
-  gfx::Canvas* window = &WindowCanvas->canvas();
+  gfx::Canvas* window = &state.WindowCanvas->canvas();
   if (fill >= 0)
     gfx::FillArea(window, static_cast<uint32_t>(fill), r.left, r.top, r.width(), r.height());
   else if (fill == kShakeFillUnshifted)
-    gfx::CopyAreaInPlace(&SceneView->canvas(), r.left, r.top, r.width(), r.height(), window, gfx::SRCCOPY);
+    gfx::CopyAreaInPlace(&state.SceneView->canvas(), r.left, r.top, r.width(), r.height(), window, gfx::SRCCOPY);
   else
     CopyWrapped(r, dx, dy);
 }
 
-bool Interrupted() { return host::lib.QuitRequested || host::shell.SceneAbort; }
+bool Interrupted() { return host::state.QuitRequested || tip::state.SceneAbort; }
 
 // The CG animations go on ticking while the window shakes, as in every wait of a scene.
 void WaitStep(uint32_t start, int32_t ms) {
@@ -59,8 +61,8 @@ void WaitStep(uint32_t start, int32_t ms) {
 }  // namespace
 
 void FillUncovered(int32_t fill, int dx, int dy) {
-  if (!WindowCanvas || !SceneView) return;
-  const int width = WindowCanvas->width(), height = WindowCanvas->height();
+  if (!state.WindowCanvas || !state.SceneView) return;
+  const int width = state.WindowCanvas->width(), height = state.WindowCanvas->height();
   const int band_w = std::min(std::abs(dx), width), band_h = std::min(std::abs(dy), height);
   const int x0 = dx >= 0 ? 0 : width - band_w;
   const int y0 = dy >= 0 ? 0 : height - band_h;
@@ -72,17 +74,17 @@ void FillUncovered(int32_t fill, int dx, int dy) {
 }
 
 void ShakeWindow(int32_t fill, int32_t mode, std::span<const ShakeStep> steps) {
-  if (!WindowCanvas || !SceneView) return;
+  if (!state.WindowCanvas || !state.SceneView) return;
   player::state.Input.WaitAnyInput = 0;
   for (const ShakeStep& step : steps) {
     const uint32_t start = host::NowMs();
     if (mode == kShakeClickOrSkipEnds && host::SkipHeld()) return;
     if (step.dx != 0 || step.dy != 0) FillUncovered(fill, step.dx, step.dy);
-    gfx::PutBitmap(SceneView, &WindowCanvas->canvas(), step.dx, step.dy, gfx::SRCCOPY);
+    gfx::PutBitmap(state.SceneView, &state.WindowCanvas->canvas(), step.dx, step.dy, gfx::SRCCOPY);
     WaitStep(start, step.ms);
     if (Interrupted()) return;
     if (mode == kShakeUninterrupted) continue;
-    player::InputPump(0);
+    player::InputPump(player::kNoHotKeys);
     if (player::state.Input.WaitAnyInput) return;
   }
 }

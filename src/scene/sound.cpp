@@ -2,19 +2,18 @@
 
 #include <cstdio>
 
+#include "host/state.h"
 #include "player/settings.h"
 #include "host/debug_sink.h"
-#include "host/shared_state.h"
 #include "media/music.h"
 #include "media/wave_playback.h"
 #include "player/state.h"
 #include "scene/script_errors.h"
+#include "scene/state.h"
 #include "tip/errors.h"
 #include "tip/resource_path.h"
 
 namespace scene {
-
-SoundState sound;
 
 namespace {
 constexpr int32_t kLastTrack = 98;
@@ -33,21 +32,21 @@ bool TrackResource(uint8_t form, int32_t track, uint32_t& kind, std::string& nam
 }
 
 void StopChannel() {
-  if (sound.ChannelPlaying) media::StopWave(true);
-  sound.ChannelPlaying = false;
+  if (state.sound.ChannelPlaying) media::StopWave(true);
+  state.sound.ChannelPlaying = false;
 }
 
 }  // namespace
 
 void EndPageSound() {
-  if (sound.ChannelUse > 0) PlayChannelWave({}, false);
-  sound.ReplayVoice.clear();
+  if (state.sound.ChannelUse > 0) PlayChannelWave({}, false);
+  state.sound.ReplayVoice.clear();
 }
 
 void ReplayRememberedVoice(bool loop) {
-  if (sound.ReplayVoice.empty()) return;
-  sound.WaveDirectory = 0;
-  const std::string name = sound.ReplayVoice;
+  if (state.sound.ReplayVoice.empty()) return;
+  state.sound.WaveDirectory = 0;
+  const std::string name = state.sound.ReplayVoice;
   PlayChannelWave(name, loop);
 }
 
@@ -55,12 +54,12 @@ bool ChannelBusy() { return media::WaveBusy(); }
 
 void PlayBgm(int32_t track, bool loop) {
   const uint8_t form = player::state.SettingsRecord[player::kBgmSource];
-  if (track < 0) track = sound.CurrentBgmTrack;
+  if (track < 0) track = state.sound.CurrentBgmTrack;
   uint32_t kind = 0;
   std::string name;
   if (track < 1 || track > kLastTrack || !TrackResource(form, track, kind, name)) {
     media::PlayMusic(0, {}, loop);
-    sound.CurrentBgmTrack = 0;
+    state.sound.CurrentBgmTrack = 0;
     return;
   }
   if (player::state.SettingsRecord[player::kBgmOn] && !media::PlayMusic(kind, name, loop)) {
@@ -69,38 +68,38 @@ void PlayBgm(int32_t track, bool loop) {
     else
       media::PlayMusic(0, {}, loop);
   }
-  sound.CurrentBgmTrack = track;
+  state.sound.CurrentBgmTrack = track;
 }
 
 bool PlayChannelWave(std::string_view name, bool loop) {
-  if (!host::lib.WaveAvailable) return false;
+  if (!host::state.WaveAvailable) return false;
   if (name.empty()) {
-    sound.ChannelUse = 0;
+    state.sound.ChannelUse = 0;
     StopChannel();
     return false;
   }
-  const bool voice = sound.WaveDirectory == 0;
+  const bool voice = state.sound.WaveDirectory == 0;
   const int kind = voice ? tip::kVoiceResource : tip::kEffectResource;
   const media::WaveUse use = voice ? media::WaveUse::kVoice : media::WaveUse::kEffect;
   if (media::PlayWave(tip::ResourcePath(kind, name), loop, media::ClipChannel::kWave, use)) {
-    sound.ChannelPlaying = true;
+    state.sound.ChannelPlaying = true;
   } else if (host::DebugSink()) {
     tip::Raise(kErrorUnreadableData);
   } else {
-    sound.ChannelUse = 0;
+    state.sound.ChannelUse = 0;
     StopChannel();
   }
-  return sound.ChannelPlaying;
+  return state.sound.ChannelPlaying;
 }
 
 void StopChannelOf(int32_t channel_use) {
-  if (sound.ChannelUse == channel_use) PlayChannelWave({}, false);
+  if (state.sound.ChannelUse == channel_use) PlayChannelWave({}, false);
 }
 
 void RestartBgm() { PlayBgm(-1, true); }
 
 void StopBgm() { media::PlayMusic(0, {}, true); }
 
-void SoundStartup() { sound.Reset(); }
+void SoundStartup() { state.sound.Reset(); }
 
 }  // namespace scene

@@ -16,7 +16,6 @@ struct SoundState {
   std::string ReplayVoice;      // the last voice played once by `voice`; empty when none
   void Reset() { *this = SoundState{}; }
 };
-extern SoundState sound;
 
 // Plays BGM track 1 ... 98 in the chosen kind (a negative track: the current one; anything
 // else stops the music and forgets the track). The track is remembered also while BGM is off.

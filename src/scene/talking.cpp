@@ -4,8 +4,6 @@
 
 namespace scene {
 
-int32_t TalkTime = 0;
-uint32_t TalkStart = 0;
 VoiceChannel voice_channel{ChannelBusy, EndPageSound, ReplayRememberedVoice};
 
 bool WaveChannelBusy() { return voice_channel.busy && voice_channel.busy(); }

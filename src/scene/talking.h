@@ -5,11 +5,6 @@
 
 namespace scene {
 
-// 0: talk while the wave channel plays; 1: talk for the whole page; 100 ... 30000: talk for
-// that many milliseconds from TalkStart.
-extern int32_t TalkTime;
-extern uint32_t TalkStart;
-
 // The wave channel's services: the scene's sound by default; tests put their own. While one is
 // absent nothing plays: the channel is never busy and there is no voice to replay.
 struct VoiceChannel {

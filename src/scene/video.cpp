@@ -3,21 +3,22 @@
 #include <string>
 
 #include "host/display.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "host/video_panel.h"
 #include "media/media_trace.h"
 #include "media/resources.h"
+#include "media/state.h"
 #include "media/video_player.h"
 #include "scene/animation.h"
+#include "scene/state.h"
+#include "tip/state.h"
 
 namespace scene {
-
-VideoStatementState video_statement;
 
 namespace {
 // Closes whatever plays, without a trace line: a start that replaces it prints only its own.
 void CloseQuietly() {
-  media::video.VideoLoop = false;
+  media::state.video.VideoLoop = false;
   media::CloseVideo();
   host::ShowMenuBar(true);
 }
@@ -34,32 +35,32 @@ void TraceStart(const std::string& name, bool loop) {
 bool PlayVideo(const std::string& name, bool loop) {
   if (name.empty() || media::LocateResource(name) >= 0) return false;
   CloseQuietly();
-  const VideoStatementState& s = video_statement;
+  const VideoStatementState& s = state.video_statement;
   std::string error;
-  if (!media::OpenVideo(media::resources.ResolvedPath, s.VideoLeft, s.VideoTop, s.VideoWidth, s.VideoHeight, error)) {
+  if (!media::OpenVideo(media::state.resources.ResolvedPath, s.VideoLeft, s.VideoTop, s.VideoWidth, s.VideoHeight, error)) {
     CloseQuietly();
     return false;
   }
-  media::video.VideoLoop = loop;
+  media::state.video.VideoLoop = loop;
   host::ShowMenuBar(false);
   TraceStart(name, loop);
-  return media::video.open;
+  return media::state.video.open;
 }
 
 void StopVideo() {
-  if (media::video.open && media::video.playing) media::TraceMedia("video stop");
+  if (media::state.video.open && media::state.video.playing) media::TraceMedia("video stop");
   CloseQuietly();
 }
 
 bool VideoRunning() { return media::VideoPlaying(); }
 
 bool LetVideoPassEnd() {
-  if (!media::video.VideoLoop) return host::lib.QuitRequested;
-  media::video.VideoLoop = false;
+  if (!media::state.video.VideoLoop) return host::state.QuitRequested;
+  media::state.video.VideoLoop = false;
   while (VideoRunning()) {
-    if (TickAndIdle() || host::shell.SceneAbort) break;
+    if (TickAndIdle() || tip::state.SceneAbort) break;
   }
-  return host::lib.QuitRequested;
+  return host::state.QuitRequested;
 }
 
 }  // namespace scene

@@ -14,7 +14,6 @@ struct VideoStatementState {
 
   void Reset() { *this = VideoStatementState{}; }
 };
-extern VideoStatementState video_statement;
 
 // Plays the loose file `name` (never one inside an archive) in the panel rectangle above.
 // Answers whether it started.

@@ -4,11 +4,11 @@
 
 #include "player/input.h"
 #include "host/joystick.h"
-#include "host/shared_state.h"
 #include "host/window.h"
 #include "player/state.h"
 #include "scene/animation.h"
 #include "scene/script_errors.h"
+#include "scene/state.h"
 #include "scene/statement_params.h"
 #include "scene/statements.h"
 #include "scene/video.h"
@@ -37,7 +37,7 @@ bool ReadVideoParameters(VideoParameters& p) {
 }
 
 void PlacePanel(const VideoParameters& p) {
-  VideoStatementState& s = video_statement;
+  VideoStatementState& s = state.video_statement;
   if (p.x < 0 || p.y < 0) {
     s.VideoLeft = s.VideoTop = 0;
     s.VideoWidth = host::kWindowWidth;
@@ -52,7 +52,7 @@ void PlacePanel(const VideoParameters& p) {
 void WaitForVideo(int32_t interrupt) {
   player::state.Input.WaitDecide = 0;
   while (VideoRunning()) {
-    if (TickAndIdle() || host::shell.SceneAbort) return;
+    if (TickAndIdle() || tip::state.SceneAbort) return;
     if (interrupt > kNoInterrupt && player::state.Input.WaitDecide) return;
     if (interrupt == kDecideOrSkipEnds && host::SkipHeld()) return;
   }
@@ -66,15 +66,15 @@ void StmtVideo() {
     if (!ReadVideoParameters(p)) return;
     PlacePanel(p);
     if (PlayVideo(name, p.mode == kLoop)) {
-      video_statement.VideoStarted = true;
+      state.video_statement.VideoStarted = true;
     } else {
       tip::Raise(kErrorUnreadableData);
     }
     if (tip::state.TipError || p.mode != kPlayAndWait) return;
     WaitForVideo(p.interrupt);
   }
-  if (video_statement.VideoStarted) StopVideo();
-  video_statement.VideoStarted = false;
+  if (state.video_statement.VideoStarted) StopVideo();
+  state.video_statement.VideoStarted = false;
 }
 
 constexpr tip::StatementRow kVideoStatements[] = {{"video", tip::Params::kAfterKeyword, StmtVideo}};

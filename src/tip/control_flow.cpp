@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "host/shared_state.h"
 #include "tip/errors.h"
 #include "tip/identifier_table.h"
 #include "tip/labels.h"
@@ -21,12 +20,12 @@ namespace tip {
 namespace {
 constexpr size_t kLongestScriptName = 8;
 
-int CurrentAnswer() { return host::shell.InSceneScript ? kNowScene : kNowResident; }
+int CurrentAnswer() { return tip::state.InSceneScript ? kNowScene : kNowResident; }
 
 // After a failed jump from the scene script its file is read again (the failed load may have
 // replaced the scene buffer), so that the error report can show the failing line.
 void ReloadSceneFile() {
-  if (!host::shell.InSceneScript || state.SceneFileName.empty()) return;
+  if (!tip::state.InSceneScript || state.SceneFileName.empty()) return;
   std::vector<uint8_t> bytes;
   if (LoadScriptFile(state.SceneFileName, bytes)) ReplaceScript(state.SceneScript, std::move(bytes));
 }
@@ -72,7 +71,7 @@ int JumpInSceneFile(const std::string& script, const std::string& label) {
     found = state.SceneScript.begin() + offset;
   }
   if (!script.empty()) state.SceneFileName = script;
-  host::shell.InSceneScript = true;
+  tip::state.InSceneScript = true;
   state.reader.next_line = found;
   return kNowScene;
 }
@@ -91,7 +90,7 @@ int Jump(std::string_view script_name, std::string_view label_name) {
   }
   const std::string script(script_name), label(label_name);
   const bool given = !script.empty();
-  if ((given && !SameScriptName(script, host::shell.ResidentName)) || (!given && host::shell.InSceneScript)) {
+  if ((given && !SameScriptName(script, tip::state.ResidentName)) || (!given && tip::state.InSceneScript)) {
     const int answer = JumpInSceneFile(script, label);
     if (answer >= 0) return answer;
   }
@@ -105,7 +104,7 @@ int Jump(std::string_view script_name, std::string_view label_name) {
     Raise(10);
     return kFlowFailed;
   }
-  host::shell.InSceneScript = false;
+  tip::state.InSceneScript = false;
   state.reader.next_line = found;
   return kNowResident;
 }
@@ -134,12 +133,12 @@ int Return(bool unwind_all) {
   TruncateMacroTexts(frame.maximum);
   if (Depth() == 0 || state.TipError) return 0;
   const std::string name(frame.Name());
-  if (SameScriptName(name, host::shell.ResidentName)) {
+  if (SameScriptName(name, tip::state.ResidentName)) {
     if (!state.ResidentScript.loaded()) {
       Raise(1);
       return -2;
     }
-    host::shell.InSceneScript = false;
+    tip::state.InSceneScript = false;
     state.reader.next_line = At(state.ResidentScript, frame.value);
     return kNowResident;
   }
@@ -152,7 +151,7 @@ int Return(bool unwind_all) {
     ReplaceScript(state.SceneScript, std::move(bytes));
     state.SceneFileName = name;
   }
-  host::shell.InSceneScript = true;
+  tip::state.InSceneScript = true;
   state.reader.next_line = At(state.SceneScript, frame.value);
   return kNowScene;
 }

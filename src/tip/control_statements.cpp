@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <string>
 
-#include "host/shared_state.h"
 #include "tip/control_flow.h"
 #include "tip/errors.h"
 #include "tip/expressions.h"
@@ -64,14 +63,14 @@ void StmtGosub() {
 }
 
 void StmtReturn() {
-  if (Return(false) == 0 && !state.TipError) host::shell.SceneAbort = true;
+  if (Return(false) == 0 && !state.TipError) tip::state.SceneAbort = true;
 }
 
 void StmtEnd() {
   int32_t value = state.SceneEndValue;
   if (!OptionalNumber(value)) return;
   state.SceneEndValue = value;
-  host::shell.SceneAbort = true;
+  tip::state.SceneAbort = true;
 }
 
 void StmtRun() {
@@ -83,17 +82,16 @@ void StmtRun() {
     if (state.TipError) return;
     state.SaveDescription.assign(text.substr(0, std::min(text.size(), kSaveDescriptionLength)));
   }
-  host::ShellState& shell = host::shell;
   constexpr int32_t kNextModes[] = {8, 1, 2};
-  shell.SceneAbort = true;
-  shell.NextLabel = label;
-  shell.NextGameMode = kNextModes[mode];
+  state.SceneAbort = true;
+  state.NextLabel = label;
+  state.NextGameMode = kNextModes[mode];
   if (!script.empty())
-    shell.NextScript = script;
-  else if (mode == 0 && label == shell.ResidentName)
-    shell.NextScript = shell.ResidentName;
+    state.NextScript = script;
+  else if (mode == 0 && label == state.ResidentName)
+    state.NextScript = state.ResidentName;
   else
-    shell.NextScript = CurrentScriptName();
+    state.NextScript = CurrentScriptName();
 }
 
 void StmtCall() {

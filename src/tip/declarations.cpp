@@ -5,7 +5,6 @@
 #include <new>
 #include <string>
 
-#include "host/shared_state.h"
 #include "tip/errors.h"
 #include "tip/identifier_table.h"
 #include "tip/keywords.h"
@@ -91,7 +90,7 @@ bool NameTaken(std::string_view name) {
 }
 
 void DeclareVariable(bool history) {
-  const bool in_scene = host::shell.InSceneScript;
+  const bool in_scene = tip::state.InSceneScript;
   if (history && in_scene) {
     Raise(45);
     return;
@@ -123,7 +122,7 @@ void DeclareVariable(bool history) {
 }
 
 void StmtMacro() {
-  const bool in_scene = host::shell.InSceneScript;
+  const bool in_scene = tip::state.InSceneScript;
   if (!in_scene && state.TipPhase != kFirstPass) return;
   const int length = ReadIdentifier(kNameLimit);
   if (state.TipError) return;

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <map>
 
-#include "host/shared_state.h"
 #include "host/text_encoding.h"
 #include "tip/reader.h"
 #include "tip/script_buffers.h"
@@ -92,7 +91,7 @@ struct ScriptOfLine {
 // The script whose buffer holds the current line start.
 ScriptOfLine FindScriptOfLine() {
   if (!state.reader.line_start) return {};
-  if (state.ResidentScript.Contains(state.reader.line_start)) return {&state.ResidentScript, host::shell.ResidentName};
+  if (state.ResidentScript.Contains(state.reader.line_start)) return {&state.ResidentScript, tip::state.ResidentName};
   if (state.SceneScript.Contains(state.reader.line_start)) return {&state.SceneScript, state.SceneFileName};
   return {};
 }

@@ -5,7 +5,7 @@
 #include "host/joystick.h"
 #include "host/keyboard.h"
 #include "host/random.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "tip/errors.h"
 #include "tip/parameters.h"
 #include "tip/registry.h"
@@ -26,7 +26,7 @@ int32_t InkeyFunction() {
   int32_t key = 0;
   if (!RequiredArgument(key)) return 0;
   if (key == 0) return host::SkipHeld() ? -1 : 0;
-  if (!host::lib.AppActive || key < 0 || key > 255) return 0;
+  if (!host::state.AppActive || key < 0 || key > 255) return 0;
   // The key state as a signed 16-bit value: negative while held, bit 0 the toggle state.
   return static_cast<int8_t>(host::KeyStateTable()[key] & 0x81);
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "host/shared_state.h"
 #include "tip/errors.h"
+#include "tip/state.h"
 
 namespace tip {
 
@@ -107,7 +107,7 @@ const IdentRecord* LookupName(std::string_view name) {
   const NameSlot& slot = FindSlot(name, HashName(name));
   if (slot.newest < 0) return nullptr;
   if (slot.oldest < table.level_end[0]) return &table.records[static_cast<size_t>(slot.oldest)];
-  if (host::shell.InSceneScript && table.depth > 0 && slot.newest > table.level_end[table.depth - 1])
+  if (tip::state.InSceneScript && table.depth > 0 && slot.newest > table.level_end[table.depth - 1])
     return &table.records[static_cast<size_t>(slot.newest)];
   return nullptr;
 }

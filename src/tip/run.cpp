@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "tip/control_flow.h"
 #include "tip/declarations.h"
 #include "tip/errors.h"
@@ -24,21 +24,21 @@ namespace {
 void ForgetPositions() { state.reader.next_line = state.reader.token_start = state.reader.line_start = nullptr; }
 
 void EndSkipping() {
-  if (host::lib.SkipMode > 0) host::lib.SkipMode = 0;
+  if (host::state.SkipMode > 0) host::state.SkipMode = 0;
 }
 
 void RunDeclarationPass(int phase) {
   state.TipPhase = phase;
   state.reader.pos = state.ResidentScript.begin();
-  while (!host::lib.QuitRequested && ExecuteLine(DeclarationTable()) != kStop) {
+  while (!host::state.QuitRequested && ExecuteLine(DeclarationTable()) != kStop) {
   }
 }
 
-bool Healthy() { return !state.TipError && !host::lib.QuitRequested; }
+bool Healthy() { return !state.TipError && !host::state.QuitRequested; }
 
 bool ProcessResident(std::vector<uint8_t>&& bytes) {
   ReplaceScript(state.ResidentScript, std::move(bytes));
-  host::shell.InSceneScript = false;
+  tip::state.InSceneScript = false;
   BeginResidentDeclarations();
   RunDeclarationPass(kFirstPass);
   if (!Healthy() || !SizeAreasBetweenPasses()) return false;
@@ -68,7 +68,7 @@ void Shutdown() {
 bool LoadResident() {
   if (state.ResidentScript.loaded()) return false;
   std::vector<uint8_t> bytes;
-  if (!LoadScriptFile(host::shell.ResidentName, bytes)) {
+  if (!LoadScriptFile(tip::state.ResidentName, bytes)) {
     Raise(101);
     return false;
   }
@@ -78,7 +78,7 @@ bool LoadResident() {
 bool LoadResidentText(std::string_view text) {
   if (state.ResidentScript.loaded()) return false;
   std::vector<uint8_t> bytes;
-  MakeScriptBytes(host::shell.ResidentName, text, bytes);
+  MakeScriptBytes(tip::state.ResidentName, text, bytes);
   return ProcessResident(std::move(bytes));
 }
 
@@ -94,20 +94,19 @@ int RunScene(std::string_view script, std::string_view label) {
   // Copies: the shell's words change while the scene runs.
   const std::string script_name(script), label_name(label);
   if (Call(script_name, label_name, state.ResidentScript.begin()) == kFlowFailed) return -1;
-  host::ShellState& shell = host::shell;
-  shell.NextLabel.clear();
-  shell.NextScript.clear();
-  shell.NextGameMode = 0;
+  state.NextLabel.clear();
+  state.NextScript.clear();
+  state.NextGameMode = 0;
   state.MessageLines.clear();
   state.TipPhase = kSceneRun;
   scene_run_hooks.show_scene_view();
-  shell.SceneAbort = false;
+  state.SceneAbort = false;
   EndSkipping();
   state.reader.pos = state.reader.next_line;
   for (;;) {
     const int answer = ExecuteLine(StatementTable());
     if (answer == kMessageText) AddMessageLine(reinterpret_cast<const char*>(state.reader.line));
-    if (answer == kStop || host::lib.QuitRequested || shell.SceneAbort) break;
+    if (answer == kStop || host::state.QuitRequested || state.SceneAbort) break;
   }
   ResetTextAttributes();
   Return(true);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "host/debug_sink.h"
-#include "host/shared_state.h"
 #include "tip/reader.h"
 #include "tip/state.h"
 
@@ -30,10 +29,10 @@ bool ScriptBuffer::Contains(const uint8_t* position) const {
   return loaded() && p >= reinterpret_cast<uintptr_t>(begin()) && p < reinterpret_cast<uintptr_t>(end());
 }
 
-ScriptBuffer& CurrentScript() { return host::shell.InSceneScript ? state.SceneScript : state.ResidentScript; }
+ScriptBuffer& CurrentScript() { return tip::state.InSceneScript ? state.SceneScript : state.ResidentScript; }
 
 std::string CurrentScriptName() {
-  return host::shell.InSceneScript ? state.SceneFileName : host::shell.ResidentName;
+  return tip::state.InSceneScript ? state.SceneFileName : tip::state.ResidentName;
 }
 
 void MakeScriptBytes(std::string_view name, std::string_view text, std::vector<uint8_t>& bytes) {

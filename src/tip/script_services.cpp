@@ -6,7 +6,7 @@
 #include "host/joystick.h"
 #include "host/keyboard.h"
 #include "host/message_boxes.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "host/window.h"
 #include "tip/errors.h"
 #include "tip/parameters.h"
@@ -22,18 +22,18 @@ namespace {
 void EndProgram() {
   int32_t ask = 1;
   if (!OptionalNumber(ask) || !InRange(ask, 0, 1)) return;
-  if (ask == 0) host::lib.QuitRequested = true;
+  if (ask == 0) host::state.QuitRequested = true;
   if (host::handlers.CloseRequested)
     host::handlers.CloseRequested();
   else if (host::ExitBox("\x8F\x49\x97\xB9\x82\xB5\x82\xDC\x82\xB7\x82\xA9\x81\x48"))  // 終了しますか？
-    host::lib.QuitRequested = true;
+    host::state.QuitRequested = true;
 }
 
 // `call` 1: skip mode; while it is locked (negative) only values of 0 or below are taken.
 void SetSkipMode() {
   int32_t value = 0;
   if (!OptionalNumber(value)) return;
-  if (host::lib.SkipMode >= 0 || value <= 0) host::lib.SkipMode = value;
+  if (host::state.SkipMode >= 0 || value <= 0) host::state.SkipMode = value;
 }
 
 // `system` 0: the 256 key-state bytes into a byte array from the named element on.
@@ -48,7 +48,7 @@ int32_t KeyStatesIntoArray() {
     return 0;
   }
   uint8_t* place = AreaBlock(ref.area).data() + ref.offset;
-  if (host::lib.AppActive)
+  if (host::state.AppActive)
     std::memcpy(place, host::KeyStateTable(), 256);
   else
     std::memset(place, 0, 256);
@@ -59,7 +59,7 @@ int32_t KeyStatesIntoArray() {
 int32_t SkipQuery() {
   int32_t which = 0;
   if (!OptionalArgument(which)) return 0;
-  if (which != 0) return host::lib.SkipMode;
+  if (which != 0) return host::state.SkipMode;
   return host::SkipHeld() ? 1 : 0;
 }
 

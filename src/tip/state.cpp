@@ -23,6 +23,12 @@ void State::Reset() {
   TextSize = kDefaultTextSize;
   SceneEndValue = 0;
   SaveDescription.clear();
+  SceneAbort = false;
+  NextGameMode = 0;
+  NextScript.clear();
+  NextLabel.clear();
+  InSceneScript = false;
+  ResidentName = "main";
 }
 
 }  // namespace tip

@@ -1,6 +1,6 @@
 #include "tip/statements.h"
 
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "host/timing.h"
 #include "tip/errors.h"
 #include "tip/reader.h"
@@ -20,7 +20,7 @@ int ClassifyAndExecute(const KeywordTable& table) {
   state.reader.statement_start = state.reader.pos;
   if (*state.reader.pos >= 0x80) return kMessageText;
   const int length = ReadIdentifier(kNameLimit);
-  if (host::lib.QuitRequested) return kStop;
+  if (host::state.QuitRequested) return kStop;
   if (length == 0) return kContinue;
   if (length < 0 || length > kNameLimit) return kStop;
   const StatementHandler handler = table.Find(IdentText());
@@ -29,11 +29,11 @@ int ClassifyAndExecute(const KeywordTable& table) {
   handler();
   scene_run_hooks.after_statement();
   host::PumpMessages();
-  return host::lib.QuitRequested ? kStop : kContinue;
+  return host::state.QuitRequested ? kStop : kContinue;
 }
 
 int ExecuteLine(const KeywordTable& table) {
-  if (host::lib.QuitRequested || !ReadLogicalLine()) return kStop;
+  if (host::state.QuitRequested || !ReadLogicalLine()) return kStop;
   const KeywordTable* outer = current_table;
   current_table = &table;
   ReadFromLine();
@@ -47,7 +47,7 @@ int ExecuteLine(const KeywordTable& table) {
     if (answer == kStop) {
       if (&table == &StatementTable())
         Raise(2);
-      else if (!state.TipError && !host::lib.QuitRequested)
+      else if (!state.TipError && !host::state.QuitRequested)
         answer = kContinue;
     }
   }

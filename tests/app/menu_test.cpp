@@ -2,8 +2,12 @@
 // do to the settings record, the display mode and the menu bar.
 #include "app/menu_commands.h"
 #include "app/shell_fixture.h"
+#include "game/state.h"
 #include "host/display.h"
+#include "host/state.h"
+#include "maps/state.h"
 #include "player/state.h"
+#include "tip/state.h"
 
 namespace {
 
@@ -22,9 +26,9 @@ TEST_F(ShellTest, GameMenuEnablesItsItemsByTheStateAsItDropsDown) {
   };
   Start();
   for (const Case& c : cases) {
-    host::shell.BootState = c.boot_state;
-    host::shell.SaveAllowed = c.save_allowed;
-    host::shell.SystemScreenOpen = c.system_screen;
+    game::state.BootState = c.boot_state;
+    maps::state.SaveAllowed = c.save_allowed;
+    player::state.SystemScreenOpen = c.system_screen;
     app::MenuDropDown("MenuGame");
     EXPECT_EQ(Item("MGsave").enabled, c.save) << c.boot_state << c.save_allowed << c.system_screen;
     EXPECT_EQ(Item("MGload").enabled, c.load) << c.boot_state << c.save_allowed << c.system_screen;
@@ -72,71 +76,71 @@ TEST_F(ShellTest, ItemsUnderADisabledMenuDoNothing) {
   player::state.SettingsRecord[player::kVoiceOn] = 1;
   app::InvokeMenuItem("MSVoff");  // "音声" is disabled without a wave output
   EXPECT_EQ(Record(player::kVoiceOn), 1);
-  host::shell.BootState = 9;
+  game::state.BootState = 9;
   app::InvokeMenuItem("MGtitl");
-  EXPECT_FALSE(host::shell.SceneAbort);
+  EXPECT_FALSE(tip::state.SceneAbort);
 }
 
 TEST_F(ShellTest, DisplayModeCommandsSwitchOnceAndMoveTheMenuBar) {
   Start();
-  ASSERT_EQ(host::shell.DisplayMode, 0);
+  ASSERT_EQ(host::state.DisplayMode, 0);
   app::InvokeMenuItem("MSMful");
   EXPECT_EQ(Record(player::kFullScreen), 1);
-  EXPECT_EQ(host::shell.DisplayMode, 1);
+  EXPECT_EQ(host::state.DisplayMode, 1);
   EXPECT_TRUE(port().full_screen());
-  EXPECT_FALSE(host::lib.MenuBarShown);
+  EXPECT_FALSE(host::state.MenuBarShown);
   app::InvokeMenuItem("MSMful");  // already full screen: nothing
-  EXPECT_EQ(host::shell.DisplayMode, 1);
+  EXPECT_EQ(host::state.DisplayMode, 1);
   app::InvokeMenuItem("MSMwin");
   EXPECT_EQ(Record(player::kFullScreen), 0);
-  EXPECT_EQ(host::shell.DisplayMode, 0);
+  EXPECT_EQ(host::state.DisplayMode, 0);
   EXPECT_FALSE(port().full_screen());
-  EXPECT_TRUE(host::lib.MenuBarShown);
+  EXPECT_TRUE(host::state.MenuBarShown);
   app::ToggleDisplayMode();  // Alt+Enter
-  EXPECT_EQ(host::shell.DisplayMode, 1);
+  EXPECT_EQ(host::state.DisplayMode, 1);
 }
 
 TEST_F(ShellTest, SmallDesktopForcesFullScreenAndDisablesTheModeMenu) {
   player::state.SettingsRecord[player::kFullScreen] = 0;
   Start(640, 480);
-  EXPECT_EQ(host::shell.DisplayMode, -1);
+  EXPECT_EQ(host::state.DisplayMode, -1);
   EXPECT_FALSE(Item("MSmode").enabled);
   EXPECT_TRUE(port().full_screen());
   app::InvokeMenuItem("MSMwin");
   app::ToggleDisplayMode();
-  EXPECT_EQ(host::shell.DisplayMode, -1);
+  EXPECT_EQ(host::state.DisplayMode, -1);
   EXPECT_TRUE(port().full_screen());
 }
 
 TEST_F(ShellTest, CommandLineModeOverridesTheRecordForTheRun) {
   Start(1920, 1080, {}, 1);
-  EXPECT_EQ(host::shell.DisplayMode, 1);
+  EXPECT_EQ(host::state.DisplayMode, 1);
   EXPECT_TRUE(port().full_screen());
-  EXPECT_FALSE(host::lib.MenuBarShown);
+  EXPECT_FALSE(host::state.MenuBarShown);
 }
 
 TEST_F(ShellTest, FullScreenBarShowsInTheTopRowsAndHidesOnTheNextMove) {
   Start(1920, 1080, {}, 1);
-  host::shell.BootState = 10;
+  game::state.BootState = 10;
   app::MenuBarPointer(100);
-  EXPECT_FALSE(host::lib.MenuBarShown);
+  EXPECT_FALSE(host::state.MenuBarShown);
   app::MenuBarPointer(3);
-  EXPECT_TRUE(host::lib.MenuBarShown);
+  EXPECT_TRUE(host::state.MenuBarShown);
   app::MenuBarPointer(2);
-  EXPECT_FALSE(host::lib.MenuBarShown);
-  host::shell.SystemScreenOpen = true;
+  EXPECT_FALSE(host::state.MenuBarShown);
+  player::state.SystemScreenOpen = true;
   app::MenuBarPointer(0);
-  EXPECT_FALSE(host::lib.MenuBarShown);
+  EXPECT_FALSE(host::state.MenuBarShown);
 }
 
 TEST_F(ShellTest, BackToTitleAsksAndThenAbortsTheScene) {
   Start();
-  host::shell.BootState = 10;
+  game::state.BootState = 10;
   app::InvokeMenuItem("MGtitl");
-  EXPECT_TRUE(host::shell.SceneAbort);
-  EXPECT_EQ(host::shell.NextGameMode, 9);
-  EXPECT_FALSE(host::shell.ModalOpen);
-  EXPECT_TRUE(host::lib.AppActive);
+  EXPECT_TRUE(tip::state.SceneAbort);
+  EXPECT_EQ(tip::state.NextGameMode, 9);
+  EXPECT_FALSE(host::state.ModalOpen);
+  EXPECT_TRUE(host::state.AppActive);
 }
 
 }  // namespace

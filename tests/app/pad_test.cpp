@@ -4,6 +4,7 @@
 #include "app/pad_placement.h"
 #include "app/pad_window.h"
 #include "app/shell_fixture.h"
+#include "host/state.h"
 #include "player/input.h"
 #include "host/shell_windows.h"
 #include "host/timing.h"
@@ -52,14 +53,14 @@ TEST_F(ShellTest, PadShowsAtTheFirstPaintWhenOnAndBesideTheWindow) {
   app::InvokeMenuItem("MSCoff");
   EXPECT_FALSE(pad.visible);
   host::handlers.ShellClose(static_cast<int>(host::ShellWindowKind::Pad));  // closing the pad
-  EXPECT_TRUE(host::lib.QuitRequested);  // asked the main window's question, answered yes
+  EXPECT_TRUE(host::state.QuitRequested);  // asked the main window's question, answered yes
 }
 
 TEST_F(ShellTest, WithoutItsPictureThePadNeverShows) {
   player::state.SettingsRecord[player::kPadOn] = 1;
   Start();
   EXPECT_FALSE(host::GetShellWindow(host::ShellWindowKind::Pad).visible);
-  EXPECT_EQ(player::Pad.areas, nullptr);
+  EXPECT_EQ(player::state.Pad.areas, nullptr);
   app::InvokeMenuItem("MSCoff");
   app::InvokeMenuItem("MSConn");
   EXPECT_FALSE(host::GetShellWindow(host::ShellWindowKind::Pad).visible);
@@ -69,8 +70,8 @@ TEST_F(ShellTest, ScriptedPadLineHoldsADirectionForItsTime) {
   PutPadPicture();
   player::state.SettingsRecord[player::kPadOn] = 1;
   Start(1920, 1080, "10 pad 6 50\n100 pad 8 20\n");
-  ASSERT_NE(player::Pad.SetEnabled, nullptr);
-  player::Pad.SetEnabled(true);  // as map mode does
+  ASSERT_NE(player::pad_services.SetEnabled, nullptr);
+  player::pad_services.SetEnabled(true);  // as map mode does
   std::vector<std::pair<uint32_t, int>> seen;
   int last = -1;
   while (host::NowMs() < 140) {
@@ -81,7 +82,7 @@ TEST_F(ShellTest, ScriptedPadLineHoldsADirectionForItsTime) {
   }
   std::vector<std::pair<uint32_t, int>> expected = {{1, 0}, {10, 6}, {60, 0}, {100, 8}, {120, 0}};
   EXPECT_EQ(seen, expected);
-  player::Pad.SetEnabled(false);
+  player::pad_services.SetEnabled(false);
   EXPECT_TRUE(host::GetShellWindow(host::ShellWindowKind::Pad).no_entry_cursor);
 }
 
@@ -93,10 +94,10 @@ TEST_F(ShellTest, PadDrawsPressedAndNormalFaces) {
   ASSERT_NE(client, nullptr);
   auto grey = [client](int x, int y) { return client->row(y)[3 * x]; };
   EXPECT_EQ(grey(60, 100), 0x40);
-  player::Pad.Draw(true, 2);
+  player::pad_services.Draw(true, 2);
   EXPECT_EQ(grey(60, 100), 0xC0);
   EXPECT_EQ(grey(20, 60), 0x40);  // the left button stays normal
-  player::Pad.Draw(false, 2);
+  player::pad_services.Draw(false, 2);
   EXPECT_EQ(grey(60, 100), 0x40);
 }
 

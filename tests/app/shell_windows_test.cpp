@@ -6,9 +6,11 @@
 #include "app/shell_fixture.h"
 #include "app/version_dialog.h"
 #include "app/volume_window.h"
+#include "game/state.h"
 #include "host/debug_sink.h"
 #include "host/keyboard.h"
 #include "host/shell_windows.h"
+#include "host/state.h"
 #include "host/window.h"
 #include "media/audio_state.h"
 
@@ -63,15 +65,15 @@ TEST(VolumeTest, LevelsFileIsReadForgivinglyAndWrittenBack) {
 
 TEST_F(ShellTest, VersionDialogIsModalInsideTheFrameAndClosesWithReturn) {
   Start(1920, 1080, "5 key RETURN\n");
-  host::shell.BootState = 10;
+  game::state.BootState = 10;
   bool inside = false;
   static bool* seen = nullptr;
   seen = &inside;
   host::handlers.KeyUp = [](int) { *seen = true; };  // the main window hears nothing
   app::InvokeMenuItem("MHabou");
   EXPECT_FALSE(inside);
-  EXPECT_FALSE(host::shell.ModalOpen);
-  EXPECT_TRUE(host::lib.AppActive);
+  EXPECT_FALSE(host::state.ModalOpen);
+  EXPECT_TRUE(host::state.AppActive);
   EXPECT_FALSE(host::GetShellWindow(host::ShellWindowKind::Version).visible);
   EXPECT_EQ(host::GetShellWindow(host::ShellWindowKind::Version).lines.size(), 5u);
 }
@@ -100,7 +102,7 @@ TEST_F(ShellTest, InformationShowsTheReadmeOrSaysThereIsNone) {
   app::InvokeMenuItem("MHinfo");
   EXPECT_GE(host::NowMs(), 5u);  // it stayed up until the close line
   EXPECT_TRUE(host::GetShellWindow(host::ShellWindowKind::Viewer).lines.empty());
-  EXPECT_FALSE(host::lib.QuitRequested);  // the close line closed the viewer, not the game
+  EXPECT_FALSE(host::state.QuitRequested);  // the close line closed the viewer, not the game
 }
 
 TEST_F(ShellTest, ScreenshotKeyWritesAPngIntoThePicturesDirectoryAndSaysWhere) {

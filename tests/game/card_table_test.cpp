@@ -10,6 +10,7 @@
 #include "gfx/bitmap.h"
 #include "host/random.h"
 #include "scene/buffers.h"
+#include "scene/state.h"
 #include "support/engine_fixture.h"
 #include "support/pictures.h"
 #include "tip/state.h"
@@ -37,7 +38,7 @@ class CardTableTest : public EngineTest {
   void StartTable(bool with_pictures = true, std::vector<uint32_t> capture_at = {}) {
     if (with_pictures) PutPicture("DATA", "CARDPICT", CardPicture());
     Start({}, std::move(capture_at));
-    gfx_test::Paint(*scene::WindowCanvas, [](int, int) { return kTable; });
+    gfx_test::Paint(*scene::state.WindowCanvas, [](int, int) { return kTable; });
     host::RandomStates[1] = 12345;
     RunLines("call 201, 0");
   }
@@ -46,7 +47,7 @@ class CardTableTest : public EngineTest {
     game::CardTable& t = game::state.card_table;
     std::copy(codes.begin(), codes.end(), t.Deck + t.DeckPos);
   }
-  static uint32_t At(int x, int y) { return scene::WindowCanvas->pixel(x, y); }
+  static uint32_t At(int x, int y) { return scene::state.WindowCanvas->pixel(x, y); }
   int32_t Value(const std::string& expression) {
     const std::string name = "value" + std::to_string(++values_);
     RunLines("int " + name + "\nlet " + name + " = " + expression + "\nprint v, " + name);

@@ -5,9 +5,9 @@
 #include "game/save_load.h"
 #include "game/state.h"
 #include "gfx/fills.h"
-#include "host/shared_state.h"
 #include "host/text_encoding.h"
 #include "support/engine_fixture.h"
+#include "tip/state.h"
 
 namespace scenetest {
 namespace {
@@ -45,7 +45,7 @@ TEST_F(CommandsTest, TheGameMenusItemsFollowTheirEnableRules) {
   EXPECT_EQ(Captured(150).pixel(5, 5), 0xFFFFFFu);
   EXPECT_TRUE(Printed().empty());
   EXPECT_EQ(port().boxes, std::vector<std::string>{host::Utf8ToSjis("タイトルへ戻りますか？")});
-  EXPECT_EQ(host::shell.NextGameMode, 9);
+  EXPECT_EQ(tip::state.NextGameMode, 9);
 }
 
 }  // namespace

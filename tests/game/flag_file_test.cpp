@@ -7,7 +7,7 @@
 #include "game/slot_files.h"
 #include "game/state.h"
 #include "host/joystick.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "player/settings.h"
 #include "player/state.h"
 #include "support/file_size_limit.h"
@@ -21,10 +21,10 @@ namespace {
 class FlagFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    host::ResetSharedState();
+    host::state.Reset();
     host::ResetJoystickButtonMasks();
     dir_ = scratch_.Subdir("game") + "/";
-    host::lib.ProgramDir = host::lib.SaveDir = dir_;
+    host::state.ProgramDir = host::state.SaveDir = dir_;
     game::Startup();
   }
   ScratchDir scratch_;
@@ -108,7 +108,7 @@ TEST_F(FlagFileTest, FailedWriteLeavesTheOldFileWhole) {
 
 TEST_F(FlagFileTest, ReadsFromTheGameDirectoryWhenTheSaveDirectoryHasNone) {
   std::string saves = scratch_.Subdir("flag-saves") + "/";
-  host::lib.SaveDir = saves;
+  host::state.SaveDir = saves;
   std::string record(64, '\0');
   record[0] = static_cast<char>(218);
   record[13] = 0;
@@ -120,8 +120,8 @@ TEST_F(FlagFileTest, ReadsFromTheGameDirectoryWhenTheSaveDirectoryHasNone) {
 }
 
 TEST_F(FlagFileTest, AGivenSaveDirectoryIsTheOnlyPlaceRead) {
-  host::lib.SaveDir = scratch_.Subdir("flag-given-saves") + "/";
-  host::lib.SaveDirGiven = true;
+  host::state.SaveDir = scratch_.Subdir("flag-given-saves") + "/";
+  host::state.SaveDirGiven = true;
   std::string record(64, '\0');
   record[0] = static_cast<char>(218);
   record[13] = 0;

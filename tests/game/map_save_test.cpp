@@ -5,8 +5,10 @@
 #include <cstring>
 
 #include "game/save_load.h"
+#include "host/state.h"
 #include "maps/character_roster.h"
 #include "maps/state.h"
+#include "scene/state.h"
 #include "support/map_fixture.h"
 #include "maps/map_save_state.h"
 #include "media/byte_order.h"
@@ -32,7 +34,7 @@ class MapSaveTest : public MapTest {
  protected:
   void SetUp() override {
     MapTest::SetUp();
-    host::lib.SaveDir = GamePath("").string();
+    host::state.SaveDir = GamePath("").string();
     MapImage image;
     WriteMap("TOWN", image);
     ASSERT_EQ(RunLines("map_back TOWN, 2, 1, 7\n"
@@ -75,9 +77,9 @@ TEST_F(MapSaveTest, LoadAndRestorePutTheMapAndTheCharactersBack) {
 
   ASSERT_TRUE(game::Load(3));
   EXPECT_EQ(maps::FindCharacter(7), nullptr);  // nothing changes before the restore
-  scene::ScreenKind = 2;
+  scene::state.ScreenKind = 2;
   ASSERT_TRUE(game::Restore());
-  EXPECT_EQ(scene::ScreenKind, 0);
+  EXPECT_EQ(scene::state.ScreenKind, 0);
   EXPECT_EQ(std::string(tip::state.areas.resident.begin(), tip::state.areas.resident.end()), "abc");
   EXPECT_EQ(maps::state.map_state.MapName, "TOWN");
   EXPECT_EQ(maps::state.map_state.FollowId, 7);

@@ -7,7 +7,10 @@
 #include "bgm_watch.h"
 #include "game/extras_music.h"
 #include "game/music_room.h"
+#include "gfx/state.h"
 #include "media/audio_state.h"
+#include "media/state.h"
+#include "player/state.h"
 #include "scene/buffers.h"
 #include "support/engine_fixture.h"
 #include "support/pictures.h"
@@ -67,10 +70,10 @@ TEST_F(MusicRoomTest, ClicksAndArrowKeysChooseWhatPlays) {
   RunLines("call 160, 0");
   EXPECT_EQ(tip::state.TipError, 0);
   EXPECT_EQ(tracks_, (std::vector<int32_t>{7, 0, 3, 58, 1, 58, 0, 58, 0, 7}));
-  EXPECT_FALSE(host::shell.SystemScreenOpen);
+  EXPECT_FALSE(player::state.SystemScreenOpen);
   // The earlier BGM plays again, looping.
   EXPECT_TRUE(game::ExtrasBgmPlaying());
-  EXPECT_NE(media::audio.MusicName.find("BGM07"), std::string::npos) << media::audio.MusicName;
+  EXPECT_NE(media::state.audio.MusicName.find("BGM07"), std::string::npos) << media::state.audio.MusicName;
 
   const gfx::Bitmap& opened = Captured(2400);
   EXPECT_EQ(opened.pixel(210, 90), FrameColour(0));
@@ -98,7 +101,7 @@ TEST_F(MusicRoomTest, HoverShowsTheButtonsFaceAndCancelLeaves) {
   EXPECT_EQ(Captured(2700).pixel(60, 100), kHover);
   EXPECT_EQ(Captured(2700).pixel(210, 90), FrameColour(4));  // the second set of frames
   EXPECT_EQ(tracks_, (std::vector<int32_t>{7, 0, 7}));
-  EXPECT_EQ(gfx::CurrentArea, nullptr);
+  EXPECT_EQ(gfx::state.CurrentArea, nullptr);
 }
 
 TEST_F(MusicRoomTest, ThePageShownAndClicksBesideTheAreasDoNothing) {

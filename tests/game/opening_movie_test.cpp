@@ -7,8 +7,10 @@
 #include "bgm_watch.h"
 #include "game/extras_music.h"
 #include "gfx/effects.h"
+#include "gfx/state.h"
 #include "palette_picture.h"
 #include "scene/buffers.h"
+#include "scene/state.h"
 #include "support/engine_fixture.h"
 #include "tip/state.h"
 
@@ -38,7 +40,7 @@ class OpeningMovieTest : public EngineTest {
     RunLines("call 140");
   }
   static bool Black() {
-    for (const gfx::Bitmap* picture : {scene::WindowCanvas, scene::ShownPicture})
+    for (const gfx::Bitmap* picture : {scene::state.WindowCanvas, scene::state.ShownPicture})
       if (picture->pixel(0, 0) != 0 || picture->pixel(639, 479) != 0) return false;
     return true;
   }
@@ -55,7 +57,7 @@ TEST_F(OpeningMovieTest, PicturesFollowTheTimelineToItsEnd) {
   EXPECT_LE(Now(), 126010u);
   EXPECT_FALSE(game::ExtrasBgmPlaying());
   EXPECT_TRUE(Black());
-  EXPECT_TRUE(gfx::EffectNoSkip);
+  EXPECT_TRUE(gfx::state.EffectNoSkip);
   EXPECT_EQ(tracks_, (std::vector<int32_t>{0, 1, 0}));
 
   EXPECT_EQ(Captured(2000).pixel(320, 240), MovieColour(1));
@@ -79,7 +81,7 @@ TEST_F(OpeningMovieTest, HoldingSkipEndsItAtOnceWithTheMusic) {
   EXPECT_LE(Now(), 2001u);
   EXPECT_FALSE(game::ExtrasBgmPlaying());
   EXPECT_TRUE(Black());
-  EXPECT_TRUE(gfx::EffectNoSkip);
+  EXPECT_TRUE(gfx::state.EffectNoSkip);
   EXPECT_EQ(tracks_, (std::vector<int32_t>{0, 1, 0}));
 }
 

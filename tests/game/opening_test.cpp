@@ -5,8 +5,12 @@
 
 #include "app/main_window.h"
 #include "game/opening.h"
+#include "game/state.h"
 #include "gfx/effects.h"
+#include "gfx/state.h"
+#include "host/state.h"
 #include "scene/buffers.h"
+#include "scene/state.h"
 #include "support/engine_fixture.h"
 #include "support/pictures.h"
 
@@ -34,11 +38,11 @@ class OpeningTest : public EngineTest {
   void RunOpening(std::string_view input, std::vector<uint32_t> capture_at = {}, bool with_logo = true) {
     if (with_logo) PutPicture("DATA", "LOGO016", PositionLogo());
     Start(input, std::move(capture_at));
-    host::shell.BootState = 9;
-    gfx_test::Paint(*scene::WindowCanvas, [](int, int) { return kUntouched; });
+    game::state.BootState = 9;
+    gfx_test::Paint(*scene::state.WindowCanvas, [](int, int) { return kUntouched; });
     game::RunOpening();
   }
-  static const gfx::Bitmap& Window() { return *scene::WindowCanvas; }
+  static const gfx::Bitmap& Window() { return *scene::state.WindowCanvas; }
 };
 
 TEST_F(OpeningTest, WithoutInputTheLogoZoomsHoldsAndFadesOut) {
@@ -49,8 +53,8 @@ TEST_F(OpeningTest, WithoutInputTheLogoZoomsHoldsAndFadesOut) {
   RunOpening("", times);
   EXPECT_EQ(Now(), 7160u);
   EXPECT_TRUE(AllOneColour(Window(), 0x000000));
-  EXPECT_EQ(scene::ShownPicture, nullptr);
-  EXPECT_TRUE(gfx::EffectNoSkip);
+  EXPECT_EQ(scene::state.ShownPicture, nullptr);
+  EXPECT_TRUE(gfx::state.EffectNoSkip);
 
   // The first fade frame: every byte p of the picture is p - (p * 15 >> 4).
   const uint32_t centre = 320 | 240 << 10;
@@ -77,14 +81,14 @@ TEST_F(OpeningTest, HoldingCtrlFromTheStartEndsTheFadeInWithABlackWindow) {
   RunOpening("0 down CONTROL");
   EXPECT_LE(Now(), 100u);
   EXPECT_TRUE(AllOneColour(Window(), 0x000000));
-  EXPECT_EQ(scene::ShownPicture, nullptr);
-  EXPECT_TRUE(gfx::EffectNoSkip);
+  EXPECT_EQ(scene::state.ShownPicture, nullptr);
+  EXPECT_TRUE(gfx::state.EffectNoSkip);
 }
 
 TEST_F(OpeningTest, TabDuringTheHoldTurnsSkippingOnAndEndsIt) {
   RunOpening("3000 key TAB");
   EXPECT_EQ(Now(), 3000u);
-  EXPECT_EQ(host::lib.SkipMode, 1);
+  EXPECT_EQ(host::state.SkipMode, 1);
   EXPECT_TRUE(AllOneColour(Window(), 0x000000));
 }
 
@@ -97,7 +101,7 @@ TEST_F(OpeningTest, WithoutTheLogoNothingIsShownUnlessSkipIsHeld) {
   RunOpening("", {}, false);
   EXPECT_EQ(Now(), 0u);
   EXPECT_TRUE(AllOneColour(Window(), kUntouched));
-  host::lib.SkipMode = 1;
+  host::state.SkipMode = 1;
   game::RunOpening();
   EXPECT_TRUE(AllOneColour(Window(), 0x000000));
 }
@@ -106,13 +110,13 @@ TEST_F(OpeningTest, TheBootSequenceRunsItBeforeTheFirstScene) {
   PutScript("MAIN", "#main\nprint started\nend\n");
   PutPicture("DATA", "LOGO016", PositionLogo());
   Start("", {1550});
-  host::shell.BootState = 1;
+  game::state.BootState = 1;
   app::BootSequence();
   EXPECT_EQ(Captured(1550).pixel(320, 240), 320u | 240u << 10);
   ASSERT_EQ(Printed().size(), 1u);
   EXPECT_EQ(Printed()[0], "started");
   EXPECT_GE(Now(), 7160u);
-  EXPECT_EQ(host::shell.BootState, 10);
+  EXPECT_EQ(game::state.BootState, 10);
 }
 
 }  // namespace

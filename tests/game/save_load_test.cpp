@@ -6,10 +6,11 @@
 
 #include "game/save_file.h"
 #include "game/save_load.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "host/text_encoding.h"
 #include "media/byte_order.h"
 #include "player/settings.h"
+#include "scene/state.h"
 #include "support/engine_fixture.h"
 #include "support/file_size_limit.h"
 #include "support/run_engine.h"
@@ -55,7 +56,7 @@ class SaveLoadTest : public scenetest::EngineTest {
     EngineTest::SetUp();
     Start();
     tip::state.areas.resident.assign(kVariables, 'v');
-    host::shell.NextGameMode = 8;
+    tip::state.NextGameMode = 8;
   }
   std::string SlotPath(int slot) { return (dir() / ("FLAG000" + std::to_string(slot))).string(); }
 };
@@ -86,8 +87,8 @@ TEST_F(SaveLoadTest, RejectedFilesWarnAndChangeNothing) {
     port().boxes.clear();
     EXPECT_FALSE(game::Load(2));
     EXPECT_EQ(port().boxes, std::vector<std::string>{read_failure});
-    EXPECT_FALSE(host::shell.SceneAbort);
-    EXPECT_EQ(host::shell.NextGameMode, 8);
+    EXPECT_FALSE(tip::state.SceneAbort);
+    EXPECT_EQ(tip::state.NextGameMode, 8);
     EXPECT_FALSE(game::Restore());  // nothing waits to be restored
     EXPECT_EQ(std::string(tip::state.areas.resident.begin(), tip::state.areas.resident.end()), "vvvvv");
     EXPECT_EQ(ReadTextFile(SlotPath(2)), c.file);
@@ -100,31 +101,31 @@ TEST_F(SaveLoadTest, AcceptedSceneSaveIsRestoredOnlyByTheRestore) {
   header[3] = 12;  // the music playing when it was saved
   WriteTextFile(SlotPath(2), header + Variables() + "extra bytes are ignored");
   ASSERT_TRUE(game::Load(2));
-  EXPECT_TRUE(host::shell.SceneAbort);
-  EXPECT_EQ(host::shell.NextGameMode, 4);
+  EXPECT_TRUE(tip::state.SceneAbort);
+  EXPECT_EQ(tip::state.NextGameMode, 4);
   EXPECT_EQ(std::string(tip::state.areas.resident.begin(), tip::state.areas.resident.end()), "vvvvv");
   ASSERT_TRUE(game::Restore());
   EXPECT_EQ(std::string(tip::state.areas.resident.begin(), tip::state.areas.resident.end()), "VVVVV");
-  EXPECT_EQ(host::shell.NextScript, "next");
-  EXPECT_EQ(host::shell.NextLabel, "label");
-  EXPECT_EQ(scene::sound.CurrentBgmTrack, 12);
+  EXPECT_EQ(tip::state.NextScript, "next");
+  EXPECT_EQ(tip::state.NextLabel, "label");
+  EXPECT_EQ(scene::state.sound.CurrentBgmTrack, 12);
   EXPECT_FALSE(game::Restore());  // used once
 }
 
 TEST_F(SaveLoadTest, FailedWriteKeepsThePreviousSaveAndWarns) {
   WriteTextFile(SlotPath(5), Header(false) + Variables());
-  host::shell.NextScript = "s";
-  host::shell.NextLabel = "l";
+  tip::state.NextScript = "s";
+  tip::state.NextLabel = "l";
   // The flag file fits; the save's 137 bytes do not.
   const bool saved = test_support::WithFileSizeLimit(100, [] { return game::Save(5, false); });
   EXPECT_FALSE(saved);
   EXPECT_EQ(port().boxes, std::vector<std::string>{host::Utf8ToSjis("セーブデータの書き込みに失敗しました")});
   EXPECT_EQ(ReadTextFile(SlotPath(5)), Header(false) + Variables());
-  EXPECT_FALSE(host::shell.ModalOpen);
+  EXPECT_FALSE(host::state.ModalOpen);
 }
 
 TEST_F(SaveLoadTest, TheSaveKeepsTheMusicPlaying) {
-  scene::sound.CurrentBgmTrack = 7;
+  scene::state.sound.CurrentBgmTrack = 7;
   ASSERT_TRUE(game::Save(6, false));
   EXPECT_EQ(ReadTextFile(SlotPath(6))[3], 7);
 }

@@ -5,12 +5,13 @@
 #include "game/state.h"
 #include "game/system_screens.h"
 #include "gfx/fills.h"
-#include "host/shared_state.h"
 #include "player/settings.h"
 #include "player/state.h"
 #include "scene/buffers.h"
+#include "scene/state.h"
 #include "support/engine_fixture.h"
 #include "support/run_engine.h"
+#include "tip/state.h"
 
 namespace scenetest {
 namespace {
@@ -60,10 +61,10 @@ TEST_F(ScreensTest, PanelLeadsToTheConfigScreenAndCancelsBack) {
   EXPECT_EQ(player::state.SettingsRecord[player::kOverlayDisplay], 0);
   EXPECT_EQ(game::state.system_screens.LastSystemChoice, 1);
   EXPECT_EQ(game::state.system_screens.LastConfigChoice, 5);
-  EXPECT_FALSE(host::shell.SystemScreenOpen);
+  EXPECT_FALSE(player::state.SystemScreenOpen);
   // The panel's place shows the scene again, exactly.
   for (int y = 147; y < 147 + 186; y += 7)
-    for (int x = 225; x < 225 + 190; x += 7) ASSERT_EQ(scene::WindowCanvas->pixel(x, y), scene::SceneView->pixel(x, y));
+    for (int x = 225; x < 225 + 190; x += 7) ASSERT_EQ(scene::state.WindowCanvas->pixel(x, y), scene::state.SceneView->pixel(x, y));
   Stop();
   EXPECT_EQ(ReadTextFile((dir() / "FLAG0000").string())[13], 0);
 }
@@ -92,7 +93,7 @@ TEST_F(ScreensTest, BackToTheTitleAsksOnceInThePanel) {
                                 "100 click 250 250\n"   // back to the title
                                 "400 click 450 250\n");  // yes
   EXPECT_TRUE(printed.empty());
-  EXPECT_EQ(host::shell.NextGameMode, 9);
+  EXPECT_EQ(tip::state.NextGameMode, 9);
   EXPECT_TRUE(port().boxes.empty());
 }
 

@@ -2,6 +2,7 @@
 
 #include "gfx/bitmap.h"
 #include "gfx/fills.h"
+#include "gfx/state.h"
 #include "support/headless_fixture.h"
 
 namespace {
@@ -46,7 +47,7 @@ TEST_F(AreasTest, BeginHighlightsTheClampedUsableEntry) {
   };
   for (Case c : {Case{0, 2}, Case{1, 2}, Case{3, 3}, Case{4, 3}, Case{9, 3}}) {
     ASSERT_TRUE(gfx::BeginAreas(areas, c.position));
-    EXPECT_EQ(gfx::CurrentArea->code, c.code) << c.position;
+    EXPECT_EQ(gfx::state.CurrentArea->code, c.code) << c.position;
   }
   EXPECT_EQ(At(20), kHigh);
   EXPECT_EQ(At(10), kNormal);  // drawn normal when the highlight left it
@@ -74,9 +75,9 @@ TEST_F(AreasTest, HitTestsHighlightKeepAndSkipRedraws) {
   EXPECT_EQ(gfx::HitTestAreas(areas, 12, 2, false), 2);
   EXPECT_EQ(target_.change_count(), changes);  // already highlighted: nothing drawn
   EXPECT_EQ(gfx::HitTestAreas(areas, 50, 5, true), 0);
-  EXPECT_EQ(gfx::CurrentArea, &areas[1]);  // kept
+  EXPECT_EQ(gfx::state.CurrentArea, &areas[1]);  // kept
   EXPECT_EQ(gfx::HitTestAreas(areas, 50, 5, false), 0);
-  EXPECT_EQ(gfx::CurrentArea, nullptr);
+  EXPECT_EQ(gfx::state.CurrentArea, nullptr);
   EXPECT_EQ(gfx::HitTestAreas(nullptr, 5, 5, false), 0);
   gfx::SelectableArea far[] = {Area(INT32_MIN, 3), {}};
   far[0].width = INT32_MAX;
@@ -148,8 +149,8 @@ TEST_F(AreasTest, FlashBlinksThenRemovesTheHighlight) {
   uint32_t start = host::NowMs();
   gfx::FlashArea(2);
   EXPECT_EQ(host::NowMs() - start, 240u);
-  EXPECT_EQ(gfx::CurrentArea, nullptr);
-  EXPECT_FALSE(gfx::AreaFlashing);
+  EXPECT_EQ(gfx::state.CurrentArea, nullptr);
+  EXPECT_FALSE(gfx::state.AreaFlashing);
   EXPECT_EQ(At(0), kNormal);
 }
 

@@ -8,6 +8,7 @@
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
 #include "gfx/region.h"
+#include "gfx/state.h"
 #include "support/pictures.h"
 
 namespace {
@@ -92,9 +93,9 @@ TEST(Copies, DrawKeyedLeavesOutTheKeyUnderTheMaskAndRestoresState) {
   Bitmap sprite = Picture(3, {0x00FF00, 0x05FC02, 0x123456});
   Bitmap target = Filled(3, 1, 0x999999);
   target.canvas().copy_mode = gfx::SRCAND;
-  gfx::KeyColourMask = 0x070307;
+  gfx::state.KeyColourMask = 0x070307;
   gfx::DrawKeyed(&sprite, &target.canvas(), 0x00FF00, 0, 0);
-  gfx::KeyColourMask = 0;
+  gfx::state.KeyColourMask = 0;
   // 0x05FC02 differs from the key only in bits a 16-bit display drops.
   EXPECT_EQ(Pixels(target), (std::vector<uint32_t>{0x999999, 0x999999, 0x123456}));
   EXPECT_FALSE(sprite.transparent);

@@ -6,6 +6,8 @@
 
 #include "gfx/canvas.h"
 #include "gfx/fades.h"
+#include "gfx/state.h"
+#include "host/state.h"
 #include "support/effect_recorder.h"
 #include "support/pictures.h"
 
@@ -161,7 +163,7 @@ TEST_F(Scaling, ZoomInEndsOnTheNewPictureAndGivesItBack) {
 
   // Stopped before its first frame, a shrinking zoom still gives the picture back.
   StartWindow(8, 8, kOld);
-  host::lib.QuitRequested = true;
+  host::state.QuitRequested = true;
   gfx::ZoomIn(-4, 10, &picture, window(), 0, 0, 0, 0);
   EXPECT_TRUE(frames().empty());
   EXPECT_EQ(Pixels(picture), new_pixels);
@@ -186,18 +188,18 @@ TEST_F(Skipping, HeldCtrlCutsEffectsShortOnlyWhenAllowed) {
   host::DeliverKeyDown(17);  // Ctrl
   gfx::CrossFade(2, 10, &picture, window());
   EXPECT_EQ(frames().size(), 4u);
-  EXPECT_FALSE(gfx::EffectSkipped);
+  EXPECT_FALSE(gfx::state.EffectSkipped);
 
   StartWindow(4, 4, kOld);
-  gfx::EffectNoSkip = false;
+  gfx::state.EffectNoSkip = false;
   host::DeliverKeyDown(17);
   gfx::CrossFade(2, 10, &picture, window());
   EXPECT_TRUE(frames().empty());
-  EXPECT_TRUE(gfx::EffectSkipped);
+  EXPECT_TRUE(gfx::state.EffectSkipped);
   host::DeliverKeyUp(17);
   gfx::SlideIn(4, 10, &picture, window(), -4, 0, 0, 0);
   EXPECT_TRUE(frames().empty());  // still skipped until a caller clears the flag
-  gfx::EffectSkipped = false;
+  gfx::state.EffectSkipped = false;
   gfx::SlideIn(4, 10, &picture, window(), -4, 0, 0, 0);
   EXPECT_EQ(frames().size(), 4u);
 }

@@ -1,4 +1,5 @@
 #include "host/debug_sink.h"
+#include "host/state.h"
 #include "host/text_encoding.h"
 #include "support/headless_fixture.h"
 
@@ -31,16 +32,16 @@ TEST_F(InputTest, KeyStateHoldsAndToggles) {
 }
 
 TEST_F(InputTest, SkipHeldFollowsSkipModeThenShiftOrCtrl) {
-  host::lib.SkipMode = 1;
-  host::lib.AppActive = false;
+  host::state.SkipMode = 1;
+  host::state.AppActive = false;
   EXPECT_TRUE(host::SkipHeld());
-  host::lib.SkipMode = -1;
-  host::lib.AppActive = true;
+  host::state.SkipMode = -1;
+  host::state.AppActive = true;
   host::DeliverKeyDown(host::vk::Control);
   EXPECT_FALSE(host::SkipHeld());
-  host::lib.SkipMode = 0;
+  host::state.SkipMode = 0;
   EXPECT_TRUE(host::SkipHeld());
-  host::lib.AppActive = false;
+  host::state.AppActive = false;
   EXPECT_FALSE(host::SkipHeld());
 }
 
@@ -55,8 +56,8 @@ TEST_F(InputTest, JoystickDetectionNeedsAStickAtRest) {
 
 TEST_F(InputTest, JoystickMergesIntoKeysAndYieldsKeysOnChange) {
   port().SetJoystick(0, {0x8000, 0x8000, 0});
-  host::lib.JoystickAvailable = host::DetectJoystick();
-  ASSERT_TRUE(host::lib.JoystickAvailable);
+  host::state.JoystickAvailable = host::DetectJoystick();
+  ASSERT_TRUE(host::state.JoystickAvailable);
 
   port().SetJoystick(0, {0x1000, 0xF000, 0x1 | 0x8});  // left, down, Enter and system buttons
   uint8_t keys[256] = {};
@@ -81,8 +82,8 @@ TEST_F(InputTest, JoystickMergesIntoKeysAndYieldsKeysOnChange) {
 // must still be seen, so the key read compares with its own last reading.
 TEST_F(InputTest, SkipPollBetweenJoystickReadsKeepsTheRelease) {
   port().SetJoystick(0, {0x8000, 0x8000, 0});
-  host::lib.JoystickAvailable = host::DetectJoystick();
-  ASSERT_TRUE(host::lib.JoystickAvailable);
+  host::state.JoystickAvailable = host::DetectJoystick();
+  ASSERT_TRUE(host::state.JoystickAvailable);
   port().SetJoystick(0, {0x8000, 0x8000, 0x1});
   EXPECT_EQ(host::JoystickKey(true), 0);  // pressed
   port().SetJoystick(0, {0x8000, 0x8000, 0x0});
@@ -97,7 +98,7 @@ TEST_F(InputTest, MessageBoxesTraceCaptionAndTextAndAnswer) {
   EXPECT_TRUE(host::ExitBox(sjis));
   EXPECT_TRUE(host::InfoBox("line one\nline two"));
   EXPECT_TRUE(host::AskBox("q", "Custom"));
-  host::lib.QuitRequested = true;
+  host::state.QuitRequested = true;
   EXPECT_TRUE(host::ExitBox("not shown"));
   host::SetTraceEnabled(false);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
@@ -114,7 +115,7 @@ TEST_F(InputTest, NoAnswerAndFatalErrorClosesOnce) {
   closes = 0;
   host::handlers.CloseRequested = [] { ++closes; };
   host::ErrorBox("first", true);
-  EXPECT_TRUE(host::lib.QuitRequested);
+  EXPECT_TRUE(host::state.QuitRequested);
   EXPECT_TRUE(host::FatalErrorShown());
   host::ErrorBox("second", true);  // already quitting: no box, the window closes again
   EXPECT_EQ(closes, 2);

@@ -1,6 +1,7 @@
 #include "host/timing.h"
 
 #include "host/random.h"
+#include "host/state.h"
 #include "support/headless_fixture.h"
 
 namespace {
@@ -24,7 +25,7 @@ TEST_F(TimingTest, WaitEndsEarlyWhenQuitting) {
   platform::HeadlessOptions options;
   options.events = platform::ParseScriptedInput("100 down RETURN").events;
   Start(std::move(options));
-  host::handlers.KeyDown = [](int) { host::lib.QuitRequested = true; };
+  host::handlers.KeyDown = [](int) { host::state.QuitRequested = true; };
   EXPECT_TRUE(host::WaitMs(5000));
   EXPECT_LT(host::NowMs(), 200u);
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "host/random.h"
+#include "host/state.h"
 #include "maps/character_motion.h"
 #include "maps/character_sheets.h"
 #include "maps/chip_characters.h"
@@ -13,7 +14,6 @@
 
 namespace mapstest {
 namespace {
-
 
 class ChipCharacterTest : public MapTest {
  protected:
@@ -30,7 +30,7 @@ class ChipCharacterTest : public MapTest {
     RunLines(lines);
     const int error = tip::state.TipError;
     tip::ClearError();
-    host::lib.QuitRequested = false;  // the error report closes the program
+    host::state.QuitRequested = false;  // the error report closes the program
     return error;
   }
   static void Ticks(int n) {

@@ -6,6 +6,7 @@
 #include "maps/map_file.h"
 #include "maps/map_screen.h"
 #include "maps/state.h"
+#include "scene/state.h"
 #include "support/map_fixture.h"
 
 namespace mapstest {
@@ -31,8 +32,8 @@ class MapDrawingTest : public MapTest {
     maps::state.map_state.MapName.clear();
     ASSERT_TRUE(maps::LoadMap("TEST"));
   }
-  uint32_t Screen(int x, int y) const { return scene::SceneBase->pixel(x, y); }
-  void Draw(int x, int y) { maps::DrawMap(x, y, *scene::SceneBase); }
+  uint32_t Screen(int x, int y) const { return scene::state.SceneBase->pixel(x, y); }
+  void Draw(int x, int y) { maps::DrawMap(x, y, *scene::state.SceneBase); }
 
   MapImage image_;
 };

@@ -7,6 +7,7 @@
 #include "media/archives.h"
 #include "media/byte_order.h"
 #include "media/resources.h"
+#include "media/state.h"
 
 namespace media_test {
 namespace {
@@ -106,7 +107,7 @@ TEST_F(ArchiveFileTest, DamagedArchivesHoldNothing) {
   for (const auto& image : {overlapping, bad_magic, truncated}) {
     Put("game/DATA.PBX", image);
     EXPECT_FALSE(media::ReadResource("DATA\\B.TXT", "", stream, 0, true));
-    EXPECT_EQ(media::resources.ResourceSize, 0);
+    EXPECT_EQ(media::state.resources.ResourceSize, 0);
   }
   Put("game/DATA.PBX", {});
   EXPECT_FALSE(media::ReadResource("DATA\\A.TXT", "", stream, 0, true));

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "media/resources.h"
 
 namespace media_test {
@@ -11,19 +11,19 @@ void GameDirTest::SetUp() {
   base_ = scratch_.path();
   std::filesystem::create_directories(base_ / "game");
   std::filesystem::create_directories(base_ / "cd");
-  host::ResetSharedState();
+  host::state.Reset();
   UseMediaRoot(false);
   media::ResourcesStartup();
 }
 
 void GameDirTest::TearDown() {
   media::ResourcesShutdown();
-  host::ResetSharedState();
+  host::state.Reset();
 }
 
 void GameDirTest::UseMediaRoot(bool use) {
-  host::lib.ProgramDir = (base_ / "game").string() + "/";
-  host::lib.MediaRoot = use ? (base_ / "cd").string() + "/" : "";
+  host::state.ProgramDir = (base_ / "game").string() + "/";
+  host::state.MediaRoot = use ? (base_ / "cd").string() + "/" : "";
 }
 
 void GameDirTest::Put(const std::string& relative, const std::vector<uint8_t>& bytes) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "media/midi_stream_file.h"
+#include "media/state.h"
 #include "riff_builder.h"
 
 namespace media_test {
@@ -58,7 +59,7 @@ TEST(MidiStreamFileTest, ExpandShortEventsAddsStreamIdsAndCopiesPaddedParameters
 TEST(MidiStreamFileTest, BlocksFillTheirSlotsAfterTheHeader) {
   auto image = Mds(64, 1, {Words({5, 0x90}), Words({6, 0x80, 7, 0x81})});
   ASSERT_TRUE(media::LoadMidiStream(image.data(), image.size()));
-  const auto& set = media::midi_stream;
+  const auto& set = media::state.midi_stream;
   EXPECT_EQ(set.block_count, 2u);
   EXPECT_EQ(set.slot_stride, 64u + 64);
   EXPECT_EQ(set.time_division, 480u);
@@ -73,8 +74,8 @@ TEST(MidiStreamFileTest, BlocksFillTheirSlotsAfterTheHeader) {
   auto full = Words({1, 0, 0x90});
   image = Mds(12, 0, {full});
   ASSERT_TRUE(media::LoadMidiStream(image.data(), image.size()));
-  EXPECT_EQ(media::BlockHeader(media::midi_stream, 0).bytes_recorded, 12u);
-  EXPECT_EQ(std::memcmp(media::BlockEvents(media::midi_stream, 0), full.data(), 12), 0);
+  EXPECT_EQ(media::BlockHeader(media::state.midi_stream, 0).bytes_recorded, 12u);
+  EXPECT_EQ(std::memcmp(media::BlockEvents(media::state.midi_stream, 0), full.data(), 12), 0);
 }
 
 TEST(MidiStreamFileTest, DamagedFilesFailAndEmptyTheBufferSet) {
@@ -102,8 +103,8 @@ TEST(MidiStreamFileTest, DamagedFilesFailAndEmptyTheBufferSet) {
     auto good = Mds(64, 1, {Words({5, 0x90})});
     ASSERT_TRUE(media::LoadMidiStream(good.data(), good.size()));
     EXPECT_FALSE(media::LoadMidiStream(c.image.data(), c.image.size()));
-    EXPECT_TRUE(media::midi_stream.memory.empty());
-    EXPECT_EQ(media::midi_stream.block_count, 0u);
+    EXPECT_TRUE(media::state.midi_stream.memory.empty());
+    EXPECT_EQ(media::state.midi_stream.block_count, 0u);
   }
   media::ClearMidiStream();
 }

@@ -4,6 +4,7 @@
 
 #include "media/midi_stream_file.h"
 #include "media/sound_file_writer.h"
+#include "media/state.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ media::MidiTimeline Timeline(uint32_t division, const std::vector<media::MidiEve
   auto image = media::MakeMidiStream(division, events, per_block);
   EXPECT_TRUE(media::LoadMidiStream(image.data(), image.size()));
   media::MidiTimeline timeline;
-  EXPECT_TRUE(media::BuildMidiTimeline(media::midi_stream, timeline));
+  EXPECT_TRUE(media::BuildMidiTimeline(media::state.midi_stream, timeline));
   media::ClearMidiStream();
   return timeline;
 }
@@ -45,7 +46,7 @@ TEST(MidiTimeline, ZeroDivisionIsRefused) {
   auto image = media::MakeMidiStream(0, {{0, kNoteOn}});
   ASSERT_TRUE(media::LoadMidiStream(image.data(), image.size()));
   media::MidiTimeline timeline;
-  EXPECT_FALSE(media::BuildMidiTimeline(media::midi_stream, timeline));
+  EXPECT_FALSE(media::BuildMidiTimeline(media::state.midi_stream, timeline));
   media::ClearMidiStream();
 }
 

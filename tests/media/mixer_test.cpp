@@ -5,6 +5,7 @@
 #include "media/audio_startup.h"
 #include "media/midi_stream_file.h"
 #include "media/sound_file_writer.h"
+#include "media/state.h"
 #include "support/sound_samples.h"
 
 namespace {
@@ -115,7 +116,7 @@ TEST(Mixer, MidiStreamPlaysAndLoops) {
   auto image = media::MakeMidiStream(480, {{240, 0x7F4590}, {288, 0x004580}, {960, 0x02000000}});
   ASSERT_TRUE(media::LoadMidiStream(image.data(), image.size()));
   auto timeline = std::make_shared<media::MidiTimeline>();
-  ASSERT_TRUE(media::BuildMidiTimeline(media::midi_stream, *timeline));
+  ASSERT_TRUE(media::BuildMidiTimeline(media::state.midi_stream, *timeline));
   media::ClearMidiStream();
 
   mixer.PlayMidiTimeline(timeline, false);

@@ -6,11 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "game_dir_fixture.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "media/audio_startup.h"
 #include "media/cd_playback.h"
 #include "media/midi_playback.h"
 #include "media/sound_file_writer.h"
+#include "media/state.h"
 #include "support/sound_samples.h"
 
 namespace {
@@ -34,8 +35,8 @@ class MusicTest : public media_test::GameDirTest {
     Put("cd/track02.wav", media::MakePcmWave(44100, 2, 16, sound_test::Tone(44100, 2, 3 * 44100)));
     PutArchive("game/DATA.PBX", {{"SONG.MID", kMidiFile}});
     media::AudioStartup();
-    host::lib.WaveAvailable = host::lib.CdAudioAvailable = true;
-    host::lib.MidiAvailable = !media::audio.SoundFontPath.empty();
+    host::state.WaveAvailable = host::state.CdAudioAvailable = true;
+    host::state.MidiAvailable = !media::state.audio.SoundFontPath.empty();
   }
   void TearDown() override {
     media::AudioShutdown();
@@ -66,15 +67,15 @@ TEST_F(MusicTest, OtherKindsAndStops) {
   ASSERT_TRUE(media::PlayMusic(kMusicWave, "PCMS\\BGM01", true));
   EXPECT_FALSE(media::PlayMusic(kMusicMidiStream, "DATA\\NONE", true));
   EXPECT_FALSE(media::MusicPlaying(kMusicWave));
-  EXPECT_EQ(media::audio.MusicRequest, kMusicMidiStream);
+  EXPECT_EQ(media::state.audio.MusicRequest, kMusicMidiStream);
   ASSERT_TRUE(media::PlayMusic(kMusicCd, "2", true));
   EXPECT_TRUE(media::MusicPlaying(kMusicCd));
   EXPECT_TRUE(media::PlayMusic(kMusicCd, "", true));
   EXPECT_FALSE(media::MusicPlaying(kMusicCd));
-  EXPECT_EQ(media::audio.MusicKind, 0u);
+  EXPECT_EQ(media::state.audio.MusicKind, 0u);
   EXPECT_FALSE(media::PlayMusic(media::FourCc("OGGV"), "X", true));
   EXPECT_FALSE(media::PlayMusic(kMusicCd, "5", true));  // no track file
-  host::lib.CdAudioAvailable = false;
+  host::state.CdAudioAvailable = false;
   EXPECT_TRUE(media::PlayMusic(kMusicCd, "2", true));  // no device: succeeds silently
   EXPECT_FALSE(media::MusicPlaying(kMusicCd));
 }
@@ -92,7 +93,7 @@ TEST_F(MusicTest, CdTrackEndsOneSecondEarly) {
 
 // A standard MIDI file found only inside an archive plays, once or looped.
 TEST_F(MusicTest, MidiFileFromAnArchive) {
-  if (!host::lib.MidiAvailable) GTEST_SKIP() << "no GM soundfont installed";
+  if (!host::state.MidiAvailable) GTEST_SKIP() << "no GM soundfont installed";
   ASSERT_TRUE(media::PlayMusic(kMusicMidiFile, "DATA\\SONG", false));
   EXPECT_TRUE(media::MidiPlaying());
   auto once = Render(1000);

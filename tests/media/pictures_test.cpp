@@ -20,16 +20,14 @@ TEST_F(PictureTest, LoadsXl24UnderABmpNameAndReportsTheTopLeftColour) {
   source.set_pixel(0, 0, 0x123456);
   source.set_pixel(1, 1, 0xABCDEF);
   Put("game/GRPH/FACE.BMP", media::EncodeXL24(source));
-  media::LastTopLeftColour = 0;
   gfx::Bitmap bitmap;
   ASSERT_TRUE(media::LoadPicture("GRPH\\FACE", bitmap));
-  EXPECT_EQ(media::LastTopLeftColour, 0x123456u);
+  EXPECT_EQ(bitmap.pixel(0, 0), 0x123456u);
   EXPECT_EQ(bitmap.pixel(1, 1), 0xABCDEFu);
 
   PutText("game/GRPH/BROKEN.BMP", "BM not really");
   EXPECT_FALSE(media::LoadPicture("GRPH\\BROKEN", bitmap));
   EXPECT_FALSE(media::LoadPicture("GRPH\\MISSING", bitmap));
-  EXPECT_EQ(media::LastTopLeftColour, 0x123456u);
 }
 
 // An 8x8 picture followed by a 2 GiB tail (sparse: it costs no disk) once took 2 GB of memory:

@@ -9,6 +9,7 @@
 #include "media/sound_file_writer.h"
 #include "media/resource_names.h"
 #include "media/resources.h"
+#include "media/state.h"
 
 namespace media_test {
 namespace {
@@ -38,8 +39,8 @@ TEST_F(ResourceLookupTest, DefaultExtensionOnlyWhenTheNameHasNone) {
 TEST_F(ResourceLookupTest, NamesMatchIgnoringCaseAndResolvedPathIsTheRealFile) {
   PutText("game/grph/Back01.bmp", "x");
   EXPECT_EQ(media::LocateResource("GRPH\\BACK01", ".BMP"), media::kLooseProgram);
-  EXPECT_EQ(media::resources.ResolvedPath, Path("game/grph/Back01.bmp"));
-  EXPECT_EQ(media::resources.ArchiveEntryName, "BACK01.BMP");
+  EXPECT_EQ(media::state.resources.ResolvedPath, Path("game/grph/Back01.bmp"));
+  EXPECT_EQ(media::state.resources.ArchiveEntryName, "BACK01.BMP");
   EXPECT_EQ(Read("grph\\back01.BMP"), "x");
 }
 
@@ -101,7 +102,7 @@ TEST_F(ResourceLookupTest, LookupOrderAcrossOverrideLooseArchiveAndMediaRoot) {
   EXPECT_EQ(Read("GRPH\\X.BMP"), "loose");
   PutText("game/ANEW/X.BMP", "override");
   EXPECT_EQ(media::LocateResource("GRPH\\X.BMP"), media::kLooseProgram);
-  EXPECT_EQ(media::resources.ResolvedPath, Path("game/ANEW/X.BMP"));
+  EXPECT_EQ(media::state.resources.ResolvedPath, Path("game/ANEW/X.BMP"));
   EXPECT_EQ(Read("GRPH\\X.BMP"), "override");
 }
 
@@ -109,7 +110,7 @@ TEST_F(ResourceLookupTest, LookupOrderAcrossOverrideLooseArchiveAndMediaRoot) {
 TEST_F(ResourceLookupTest, MediaRootOnlyWhenSet) {
   PutText("cd/WAVE/V.WAV", "voice");
   EXPECT_EQ(media::LocateResource("WAVE\\V.WAV"), media::kNotFound);
-  EXPECT_EQ(media::resources.ResolvedPath, Path("game/WAVE.PBX"));
+  EXPECT_EQ(media::state.resources.ResolvedPath, Path("game/WAVE.PBX"));
   UseMediaRoot(true);
   EXPECT_EQ(Read("WAVE\\V.WAV"), "voice");
   Put("cd/track02.wav", media::MakePcmWave(44100, 2, 16, std::vector<int16_t>(2 * 88200, 1000)));
@@ -124,7 +125,7 @@ TEST_F(ResourceLookupTest, OverrideArchiveOnlyForNamesWhoseOwnArchiveExists) {
   PutArchive("game/ANEW.PBX", {{"X.BMP", Bytes("new x")}, {"W.WAV", Bytes("new w")}});
   PutArchive("game/GRPH.PBX", {{"X.BMP", Bytes("old x")}, {"Z.BMP", Bytes("old z")}});
   EXPECT_EQ(Read("GRPH\\x.bmp"), "new x");
-  EXPECT_EQ(media::resources.ResourceSize, 5);
+  EXPECT_EQ(media::state.resources.ResourceSize, 5);
   EXPECT_EQ(Read("GRPH\\Z.BMP"), "old z");
   EXPECT_EQ(Read("WAVE\\W.WAV"), "<none>");
 }
@@ -152,14 +153,14 @@ TEST_F(ResourceLookupTest, OpenResourceGivesAPositionedDescriptor) {
   PutArchive("game/DATA.PBX", {{"A.MAP", Bytes("first")}, {"B.MAP", Bytes("second")}});
   int fd = media::OpenResource("DATA\\B", ".MAP");
   ASSERT_GE(fd, 0);
-  EXPECT_EQ(media::resources.ResourceSize, 6);
-  EXPECT_EQ(media::resources.ResourceStart, 16u + 2 * 16 + 5);
+  EXPECT_EQ(media::state.resources.ResourceSize, 6);
+  EXPECT_EQ(media::state.resources.ResourceStart, 16u + 2 * 16 + 5);
   char buffer[6];
   EXPECT_EQ(read(fd, buffer, 6), 6);
   close(fd);
   EXPECT_EQ(std::string(buffer, 6), "second");
   EXPECT_EQ(media::OpenResource("DATA\\C.MAP"), -1);
-  EXPECT_EQ(media::resources.ResourceSize, 0);
+  EXPECT_EQ(media::state.resources.ResourceSize, 0);
 }
 
 TEST_F(ResourceLookupTest, FilesAddedAfterALookupAreFound) {

@@ -1,8 +1,11 @@
 #include "player/input.h"
 
 #include "app/main_window.h"
+#include "game/state.h"
 #include "gfx/areas.h"
 #include "gfx/bitmap.h"
+#include "gfx/state.h"
+#include "host/state.h"
 #include "player/state.h"
 #include "support/headless_fixture.h"
 
@@ -14,7 +17,7 @@ class InputTest : public HeadlessTest {
     HeadlessTest::SetUp();
     player::ResetInput();
     gfx::ResetAreas();
-    host::shell.BootState = 10;
+    game::state.BootState = 10;
   }
   static int Flags() {
     const player::InputFlags& f = player::state.Input;
@@ -44,24 +47,24 @@ TEST_F(InputTest, KeysMapToFlagsAndDirections) {
 }
 
 TEST_F(InputTest, NothingIsTakenWhileInactive) {
-  host::lib.AppActive = false;
+  host::state.AppActive = false;
   EXPECT_EQ(player::KeyMap(13), 0);
   player::MouseRelease(0, 1, 1, true);
   EXPECT_EQ(Flags(), 0);
 }
 
 TEST_F(InputTest, SkipModeAndTab) {
-  host::lib.SkipMode = -1;
+  host::state.SkipMode = -1;
   player::KeyMap(9);
-  EXPECT_EQ(host::lib.SkipMode, -1);
-  host::lib.SkipMode = 1;
+  EXPECT_EQ(host::state.SkipMode, -1);
+  host::state.SkipMode = 1;
   player::KeyMap(9);  // ends skipping, then turns it straight back on
-  EXPECT_EQ(host::lib.SkipMode, 1);
+  EXPECT_EQ(host::state.SkipMode, 1);
   player::KeyMap('Q');  // any other key ends it
-  EXPECT_EQ(host::lib.SkipMode, 0);
-  host::lib.SkipMode = 1;
+  EXPECT_EQ(host::state.SkipMode, 0);
+  host::state.SkipMode = 1;
   player::MouseRelease(2, 0, 0, true);
-  EXPECT_EQ(host::lib.SkipMode, 0);
+  EXPECT_EQ(host::state.SkipMode, 0);
 }
 
 TEST_F(InputTest, MouseButtons) {
@@ -85,8 +88,8 @@ TEST_F(InputTest, EnterCountsOnlyWhenItsPressWasSeen) {
   app::FormKeyDown(13);
   app::FormKeyUp(13);
   EXPECT_EQ(Flags(), kDecideFlags);
-  EXPECT_EQ(host::shell.PendingKey, 0);
-  host::shell.BootState = 8;  // before the opening: ignored
+  EXPECT_EQ(host::state.PendingKey, 0);
+  game::state.BootState = 8;  // before the opening: ignored
   player::state.Input = {};
   app::FormKeyDown(27);
   app::FormKeyUp(27);
@@ -118,14 +121,14 @@ TEST_F(AreaInputTest, ClicksChooseOnlyFromTheWindow) {
   player::MouseRelease(0, 15, 5, true);
   EXPECT_EQ(player::state.ScriptAreaChoice, 6);
   player::MouseMove(2, 2);
-  EXPECT_EQ(gfx::CurrentArea, &areas_[0]);
+  EXPECT_EQ(gfx::state.CurrentArea, &areas_[0]);
 }
 
 TEST_F(AreaInputTest, KeyboardDecideBecomesAChoice) {
   player::state.ScriptAreasKeyboard = true;
   ASSERT_TRUE(gfx::BeginAreas(areas_, 1));
   player::KeyMap(40);  // down: next area
-  EXPECT_EQ(gfx::CurrentArea, &areas_[1]);
+  EXPECT_EQ(gfx::state.CurrentArea, &areas_[1]);
   player::KeyMap(13);
   EXPECT_EQ(player::state.ScriptAreaChoice, 6);
   EXPECT_EQ(Flags(), 0);  // the decide flags were taken back
@@ -150,7 +153,7 @@ TEST_F(InputTest, DirectionPollForMapMode) {
 
 TEST_F(InputTest, JoystickHotButtonsRunTheirCommands) {
   port().SetJoystick(0, {0x8000, 0x8000, 0});
-  host::lib.JoystickAvailable = host::DetectJoystick();
+  host::state.JoystickAvailable = host::DetectJoystick();
   host::JoystickButtonMasks[host::kMaskSave] = 0x2;  // button 2 saves (and stays Escape)
   host::JoystickButtonMasks[host::kMaskEscape] = 0;
   static int saves = 0;

@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "host/state.h"
+#include "scene/state.h"
 #include "support/engine_fixture.h"
 #include "gfx/fills.h"
 #include "host/random.h"
@@ -33,7 +35,7 @@ class AnimationTest : public EngineTest {
     PutPicture("GRPH", "STRIP", strip);
     PutPicture("GRPH", "OTHER", strip);
     Start();
-    gfx::FillBitmap(scene::SceneBase, kSceneColour);
+    gfx::FillBitmap(scene::state.SceneBase, kSceneColour);
   }
 
   // The frame shown at (x, y) on a window picture, judged by a pixel that no key covers; -1 none.
@@ -43,7 +45,7 @@ class AnimationTest : public EngineTest {
       if (colour == kFrameColours[f]) return f;
     return -1;
   }
-  static int FrameAt(int x = kX, int y = kY) { return FrameIn(*scene::WindowCanvas, x, y); }
+  static int FrameAt(int x = kX, int y = kY) { return FrameIn(*scene::state.WindowCanvas, x, y); }
 
   // Lets virtual time run to `at` with the animation ticks of a wait, then ticks at `at`.
   void AdvanceTo(uint32_t at) {
@@ -75,7 +77,7 @@ TEST_F(AnimationTest, PlainAnimationShowsEachFrameForItsTimeThenStopsOrLoops) {
   RunLines("cg_anime 0, STRIP, 100, 50, 4, 2, -1, 0,0,200, 4,0,200, 8,0,9999\n");
   StartAnimations();
   EXPECT_EQ(Timeline(1500), (Changes{{1, 0}, {200, 1}, {400, 2}}));
-  EXPECT_EQ(scene::animation.slots[0].state, scene::kSlotStopped);
+  EXPECT_EQ(scene::state.animation.slots[0].state, scene::kSlotStopped);
 
   RunLines("cg_anime 0, STRIP, 100, 50, 4, 2, -1, 0,0,200, 4,0,200, 8,0,200\n");
   StartAnimations();
@@ -158,12 +160,12 @@ TEST_F(AnimationTest, ALongStallAdvancesAnimationsByAtMostATenthOfASecond) {
 TEST_F(AnimationTest, TalkingFollowsThePageTimeOrTheWaveChannelAndRestsOnFrameZero) {
   RunLines("cg_anime 1, STRIP, 100, 50, 4, 2, -1, 0,0,100, 4,0,100, 8,0,100, 12,0,100\n");
   StartAnimations();
-  scene::TalkTime = 1;  // the whole page
+  scene::state.TalkTime = 1;  // the whole page
   const Changes talking = Timeline(2000);
   EXPECT_GE(talking.size(), 10u);
   for (size_t i = 1; i < talking.size(); ++i) EXPECT_EQ(talking[i].first % 100, 0u) << i;
 
-  scene::TalkTime = 0;  // the wave channel, which is silent
+  scene::state.TalkTime = 0;  // the wave channel, which is silent
   AdvanceTo(Now() + 1);
   EXPECT_EQ(FrameAt(), 0);
   EXPECT_TRUE(Timeline(500).empty());
@@ -176,33 +178,33 @@ TEST_F(AnimationTest, TalkingFollowsThePageTimeOrTheWaveChannelAndRestsOnFrameZe
   EXPECT_EQ(FrameAt(), 0);
   scene::voice_channel = {};
 
-  scene::TalkTime = 300;
-  scene::TalkStart = Now();
+  scene::state.TalkTime = 300;
+  scene::state.TalkStart = Now();
   const Changes timed = Timeline(1000);
   ASSERT_FALSE(timed.empty());
   EXPECT_LE(timed.back().first, 301u);
   EXPECT_EQ(FrameAt(), 0);
-  EXPECT_EQ(scene::TalkTime, 0);
+  EXPECT_EQ(scene::state.TalkTime, 0);
 }
 
 TEST_F(AnimationTest, FramesAreBakedAgainstTheSceneUnderTheFirstAnimationOfAStrip) {
-  gfx::FillArea(&scene::SceneBase->canvas(), 0x111111, 200, 0, 4, 2);
+  gfx::FillArea(&scene::state.SceneBase->canvas(), 0x111111, 200, 0, 4, 2);
   RunLines(
       "cg_anime 0, STRIP, 100, 50, 4, 2, , 0,0,200, 4,0,9999\n"
       "cg_anime 0, strip, 200, 0, 4, 2, 0xFF00FF, 0,0,200, 4,0,9999\n");
   StartAnimations();
   AdvanceTo(Now() + 1);
-  EXPECT_EQ(scene::WindowCanvas->pixel(kX, kY), kSceneColour);  // the key pixel shows the scene
-  EXPECT_EQ(scene::WindowCanvas->pixel(kX + 1, kY + 1), kSceneColour);
-  EXPECT_EQ(scene::WindowCanvas->pixel(kX + 2, kY), kFrameColours[0]);
+  EXPECT_EQ(scene::state.WindowCanvas->pixel(kX, kY), kSceneColour);  // the key pixel shows the scene
+  EXPECT_EQ(scene::state.WindowCanvas->pixel(kX + 1, kY + 1), kSceneColour);
+  EXPECT_EQ(scene::state.WindowCanvas->pixel(kX + 2, kY), kFrameColours[0]);
   // The shared strip was baked for (100, 50) first; the frames keep that background.
-  EXPECT_EQ(scene::WindowCanvas->pixel(201, 1), kSceneColour);
-  EXPECT_EQ(scene::animation.strips[0].references, 2);
-  EXPECT_EQ(scene::animation.strips[1].references, 0);
+  EXPECT_EQ(scene::state.WindowCanvas->pixel(201, 1), kSceneColour);
+  EXPECT_EQ(scene::state.animation.strips[0].references, 2);
+  EXPECT_EQ(scene::state.animation.strips[1].references, 0);
 }
 
 TEST_F(AnimationTest, SlotsAndStripsAreSharedReplacedAndRemoved) {
-  const scene::AnimationState& a = scene::animation;
+  const scene::AnimationState& a = scene::state.animation;
   RunLines(
       "cg_anime 0, STRIP, 10, 10, 4, 2, -1, 0,0,200\n"
       "cg_anime 0, OTHER, 20, 10, 4, 2, -1, 0,0,200\n"
@@ -235,18 +237,18 @@ TEST_F(AnimationTest, PauseLevelsNestAndResume) {
   StartAnimations();
   AdvanceTo(Now() + 1);
   RunLines("cg_anime_enable -1\ncg_anime_enable -1\ncg_anime_enable 1\n");
-  EXPECT_EQ(scene::animation.AnimationPause, -1);
+  EXPECT_EQ(scene::state.animation.AnimationPause, -1);
   EXPECT_TRUE(Timeline(1000).empty());
   RunLines("cg_anime_enable 0\n");
   EXPECT_EQ(Timeline(1000).size(), 5u);
 
-  scene::animation.AnimationPause = 3;
+  scene::state.animation.AnimationPause = 3;
   scene::EnableAnimations(-1);  // a positive count pauses as deeply as possible
-  EXPECT_EQ(scene::animation.AnimationPause, INT32_MIN);
+  EXPECT_EQ(scene::state.animation.AnimationPause, INT32_MIN);
   scene::EnableAnimations(-1);
-  EXPECT_EQ(scene::animation.AnimationPause, INT32_MIN);
+  EXPECT_EQ(scene::state.animation.AnimationPause, INT32_MIN);
   scene::EnableAnimations(1);
-  EXPECT_EQ(scene::animation.AnimationPause, INT32_MIN + 1);
+  EXPECT_EQ(scene::state.animation.AnimationPause, INT32_MIN + 1);
 }
 
 TEST_F(AnimationTest, StatementErrors) {
@@ -280,7 +282,7 @@ TEST_F(AnimationTest, StatementErrors) {
     EXPECT_EQ(tip::state.TipError, c.error) << c.lines;
   }
   Start();
-  scene::ScreenKind = 2;  // a map: refused before anything is read
+  scene::state.ScreenKind = 2;  // a map: refused before anything is read
   RunLines("cg_anime ???\n");
   EXPECT_EQ(tip::state.TipError, 193);
 }
@@ -303,7 +305,7 @@ TEST_F(AnimationTest, IdleWaitsSleepUntilTheNextFrameIsDue) {
   scene::EnableAnimations(0);
   port().idle_wakes.clear();
   EXPECT_TRUE(scene::WithinTimeTicking(Now(), 10));
-  host::lib.QuitRequested = true;
+  host::state.QuitRequested = true;
   EXPECT_FALSE(scene::WithinTimeTicking(Now(), 10));
   EXPECT_TRUE(scene::TickAndPump());
 }

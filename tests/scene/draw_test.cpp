@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "scene/animation.h"
+#include "scene/state.h"
 #include "tip/scene_run.h"
 
 #include "scene/buffers.h"
@@ -18,7 +19,7 @@ constexpr uint32_t kOld = 0x000000;
 
 // SceneView's column x has the colour x + 1, so a frame shows where the picture lies.
 void ColumnsInView() {
-  gfx_test::Paint(*scene::SceneView, [](int x, int) { return x + 1; });
+  gfx_test::Paint(*scene::state.SceneView, [](int x, int) { return x + 1; });
 }
 
 class DrawTest : public SceneTest {
@@ -36,7 +37,7 @@ class DrawTest : public SceneTest {
 TEST_F(DrawTest, WithoutParametersCopiesTheSceneAtOnce) {
   EXPECT_EQ(Draw("draw"), 0);
   ASSERT_EQ(frames().size(), 1u);
-  EXPECT_TRUE(SamePixels(window_, *scene::SceneView));
+  EXPECT_TRUE(SamePixels(window_, *scene::state.SceneView));
 }
 
 TEST_F(DrawTest, SlideTakesItsStartFromXAndYWithoutTestingThem) {
@@ -61,7 +62,7 @@ TEST_F(DrawTest, CrossFadeFirstFrameAndFrameCountFromTheStepsLowByte) {
   // 0x80 - ((0x80 - 0) * 7 >> 3) in every byte.
   EXPECT_EQ(frames()[0].picture.pixel(100, 100), 0x101010u);
   EXPECT_EQ(FrameTime(7), 7u * 20);
-  EXPECT_TRUE(SamePixels(window_, *scene::SceneView));
+  EXPECT_TRUE(SamePixels(window_, *scene::state.SceneView));
 
   ASSERT_EQ(Draw("draw 3, 20, 0x102"), 0);
   EXPECT_EQ(frames().size(), 4u);
@@ -85,7 +86,7 @@ TEST_F(DrawTest, LineWipesRunInTheirDirectionWithTheDefaultSixteenLines) {
     ASSERT_EQ(frames().size(), c.frames) << c.line;
     EXPECT_TRUE(Shows(0, c.first_x, c.first_y)) << c.line;
     EXPECT_FALSE(Shows(0, c.unshown_x, c.unshown_y)) << c.line;
-    EXPECT_TRUE(SamePixels(window_, *scene::SceneView)) << c.line;
+    EXPECT_TRUE(SamePixels(window_, *scene::state.SceneView)) << c.line;
   }
 }
 
@@ -93,10 +94,10 @@ TEST_F(DrawTest, DissolveLevelFromTheStepCompletesExactly) {
   ASSERT_EQ(Draw("draw 2, 10, 1"), 0);
   ASSERT_EQ(frames().size(), 2u);
   EXPECT_NE(Shows(0, 0, 0), Shows(0, 1, 0));  // the first of two frames is a checker
-  EXPECT_TRUE(SamePixels(window_, *scene::SceneView));
+  EXPECT_TRUE(SamePixels(window_, *scene::state.SceneView));
   ASSERT_EQ(Draw("draw 2, 10"), 0);
   EXPECT_EQ(frames().size(), 8u);
-  EXPECT_TRUE(SamePixels(window_, *scene::SceneView));
+  EXPECT_TRUE(SamePixels(window_, *scene::state.SceneView));
 }
 
 TEST_F(DrawTest, WipesAndZoomsEndOnExactlyTheScene) {
@@ -104,12 +105,12 @@ TEST_F(DrawTest, WipesAndZoomsEndOnExactlyTheScene) {
                            "draw 8, 10, 4", "draw 9, 10, 4", "draw 8, 10, 4, 639, 479"}) {
     FillScene(0, 0);
     ColumnsInView();
-    const gfx::Bitmap view = *scene::SceneView;
+    const gfx::Bitmap view = *scene::state.SceneView;
     window_ = Filled(640, 480, kOld);
     ASSERT_EQ(RunLines(line), 0) << line;
     EXPECT_GT(frames().size(), 1u) << line;
     EXPECT_TRUE(SamePixels(window_, view)) << line;
-    EXPECT_TRUE(SamePixels(*scene::SceneView, view)) << line;
+    EXPECT_TRUE(SamePixels(*scene::state.SceneView, view)) << line;
   }
 }
 
@@ -154,10 +155,10 @@ TEST_F(DrawTest, ParameterRanges) {
 TEST_F(DrawTest, LastDrawnKindFollowsEveryEffectButTheLineWipes) {
   FillScene(0, 0);
   ASSERT_EQ(RunLines("cg_change\ndraw 12, 0, 16"), 0);
-  EXPECT_EQ(scene::ScreenKind, 3);
-  EXPECT_EQ(scene::LastDrawnKind, 0);
+  EXPECT_EQ(scene::state.ScreenKind, 3);
+  EXPECT_EQ(scene::state.LastDrawnKind, 0);
   ASSERT_EQ(RunLines("cg_change\ndraw 2, 0, 1"), 0);
-  EXPECT_EQ(scene::LastDrawnKind, 3);
+  EXPECT_EQ(scene::state.LastDrawnKind, 3);
 }
 
 // Whether animations were prepared and running after each statement.
@@ -167,7 +168,7 @@ TEST_F(DrawTest, OnlyEffectsUpToNineStartPreparedAnimations) {
   WritePicture("GRPH/STRIP.BMP", Filled(8, 2, 0x0000C0));
   animation_states.clear();
   tip::scene_run_hooks.after_statement = [] {
-    animation_states.emplace_back(scene::animation.AnimationsPrepared, scene::animation.AnimationsRunning);
+    animation_states.emplace_back(scene::state.animation.AnimationsPrepared, scene::state.animation.AnimationsRunning);
   };
   FillScene(0, 0);
   ASSERT_EQ(RunLines("cg_anime 0, STRIP, 100, 50, 4, 2, -1, 0,0,200, 4,0,9999\ndraw 10, 0\ndraw 9, 0, 1"), 0);

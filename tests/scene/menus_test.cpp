@@ -2,6 +2,7 @@
 // the hide mode, remembered choices, masks, placeholders, reactions and the statements' errors.
 #include "scene/menus.h"
 
+#include "scene/state.h"
 #include "support/engine_fixture.h"
 #include "gfx/copies.h"
 #include "gfx/fills.h"
@@ -85,7 +86,7 @@ TEST_F(MenusTest, SelectWaitsForAnAreaACancelOrItsTime) {
   const std::string areas = "select_area 1, 10, 10, 50, 50\nselect_area 6, 100, 10, 50, 50\n";
   EXPECT_EQ(PlayMain(areas + "select 0, 0, 0, x, a, b, t\n", "100 click 120 20\n"), Lines{"b"});
   EXPECT_LT(Now(), 150u) << "a mouse-only select does not blink";
-  EXPECT_EQ(scene::menus.SelectLastChoice, 2) << "but remembers its choice";
+  EXPECT_EQ(scene::state.menus.SelectLastChoice, 2) << "but remembers its choice";
   EXPECT_EQ(PlayMain(areas + "select 0, 0, 0, x, a, b, t\n", "100 click 5 5 right\n"), Lines{"cancel"});
   EXPECT_EQ(PlayMain(areas + "select 2000, 0, 0, , a, b, t\n", "100 click 5 5 right\n"), Lines{"t"});
   EXPECT_EQ(Now(), 2000u);
@@ -107,16 +108,16 @@ TEST_F(MenusTest, AreasPickedByMaskColour) {
 
   Start();
   RunLines(areas);
-  EXPECT_EQ(scene::menus.AreaCount, 2);
-  EXPECT_EQ(scene::menus.reaction_count, 1);  // loaded once
-  EXPECT_EQ(scene::menus.areas[1].code, 2);
-  EXPECT_EQ(scene::menus.areas[0].mask, scene::menus.areas[1].mask);
+  EXPECT_EQ(scene::state.menus.AreaCount, 2);
+  EXPECT_EQ(scene::state.menus.reaction_count, 1);  // loaded once
+  EXPECT_EQ(scene::state.menus.areas[1].code, 2);
+  EXPECT_EQ(scene::state.menus.areas[0].mask, scene::state.menus.areas[1].mask);
 }
 
 TEST_F(MenusTest, PlaceholdersTakeCodesAndAreDroppedAgain) {
   Start();
   RunLines("select_area 0, 0, 0, 1, 1\nselect_area 0, 0, 0, 1, 1\nselect_skip 1\nselect_area 1, 0, 0, 1, 1\n");
-  const scene::MenuState& m = scene::menus;
+  const scene::MenuState& m = scene::state.menus;
   EXPECT_EQ(m.AreaCount, 4);
   EXPECT_EQ(m.areas[2].code, 3);
   EXPECT_EQ(m.areas[2].target, nullptr);
@@ -141,20 +142,20 @@ TEST_F(MenusTest, PictureAndZoomReactions) {
       "select_area 7, 10, 10, 20, 20, REACT, 10, 10, 20, 20, 300, 300, 0xFF00FF\n"
       "select_area 7, 50, 50, 10, 10, REACT, 200, 200, 40, 40, , , -2\n");
   ASSERT_EQ(tip::state.TipError, 0);
-  gfx::FillArea(&scene::SceneView->canvas(), 0x123456, 50, 50, 10, 10);
-  gfx::FillBitmap(scene::WindowCanvas, 0);
-  const gfx::Bitmap& window = *scene::WindowCanvas;
+  gfx::FillArea(&scene::state.SceneView->canvas(), 0x123456, 50, 50, 10, 10);
+  gfx::FillBitmap(scene::state.WindowCanvas, 0);
+  const gfx::Bitmap& window = *scene::state.WindowCanvas;
 
-  gfx::DrawArea(&scene::menus.areas[0], true);
+  gfx::DrawArea(&scene::state.menus.areas[0], true);
   EXPECT_EQ(window.pixel(300, 300), 0x00C000u);
   EXPECT_EQ(window.pixel(310, 310), 0u);  // the transparent pixel
-  gfx::DrawArea(&scene::menus.areas[0], false);
+  gfx::DrawArea(&scene::state.menus.areas[0], false);
   EXPECT_EQ(window.pixel(300, 300), 0x00FFFFu);  // the scene under the piece comes back
 
-  gfx::DrawArea(&scene::menus.areas[1], true);
+  gfx::DrawArea(&scene::state.menus.areas[1], true);
   EXPECT_EQ(window.pixel(200, 200), 0x123456u);
   EXPECT_EQ(window.pixel(239, 239), 0x123456u);
-  gfx::DrawArea(&scene::menus.areas[1], false);
+  gfx::DrawArea(&scene::state.menus.areas[1], false);
   EXPECT_EQ(window.pixel(239, 239), 0x00FFFFu);
 }
 

@@ -3,6 +3,8 @@
 // and the text attributes.
 #include "scene/message_window.h"
 
+#include "host/state.h"
+#include "scene/state.h"
 #include "support/engine_fixture.h"
 #include "gfx/fills.h"
 #include "player/input.h"
@@ -63,7 +65,7 @@ TEST_F(MessageWindowTest, PagesWaitForAClickOrAKey) {
   EXPECT_EQ(Captured(499).pixel(300, 100), 0u);  // only the frame's rectangle is shown
   EXPECT_EQ(FramePixel(Captured(501)), kFrameColour);     // after 1: the empty frame stays
   EXPECT_GT(CountColour(Captured(999), 40, 380, 100, 16, 0xFFFFFF), 20);  // the second page
-  EXPECT_EQ(FramePixel(*scene::WindowCanvas), kBaseColour);  // after 0: the view restored from SceneBase
+  EXPECT_EQ(FramePixel(*scene::state.WindowCanvas), kBaseColour);  // after 0: the view restored from SceneBase
 }
 
 TEST_F(MessageWindowTest, CtrlHeldAndTabSkipPagesAndAnyKeyEndsSkipping) {
@@ -78,7 +80,7 @@ TEST_F(MessageWindowTest, CtrlHeldAndTabSkipPagesAndAnyKeyEndsSkipping) {
   const Lines printed = PlayMain(std::string(kFrame) + pages, "100 key TAB\n+120 key A\n+1000 click 1 1\n");
   EXPECT_EQ(printed, (Lines{"1", "2", "3", "4"}));
   EXPECT_EQ(Now(), 1220u + 0) << "the fourth page waited for the click";
-  EXPECT_EQ(host::lib.SkipMode, 0);
+  EXPECT_EQ(host::state.SkipMode, 0);
 }
 
 TEST_F(MessageWindowTest, RightClickHidesTheWindowUntilTheNextInput) {
@@ -127,7 +129,7 @@ TEST_F(MessageWindowTest, ThePageMarkerBlinksAfterTheLastLine) {
   EXPECT_EQ(CountColour(Captured(600), mx, my, 16, 16, 0xFFFFFF), 0);
   EXPECT_GT(CountColour(Captured(600), mx, my, 16, 16, 0x000000), 20);
   EXPECT_GT(CountColour(Captured(1000), mx, my, 16, 16, 0xFFFFFF), 20);
-  EXPECT_EQ(CountColour(*scene::WindowCanvas, mx, my, 16, 16, 0x000000), 0);  // erased
+  EXPECT_EQ(CountColour(*scene::state.WindowCanvas, mx, my, 16, 16, 0x000000), 0);  // erased
 }
 
 // Line positions at the end of the int range once overflowed in the shadow's offset and the
@@ -137,7 +139,7 @@ TEST_F(MessageWindowTest, LinesAtTheEndsOfTheIntRangeDrawNothing) {
                                  "ＡＢ\nＣＤ\nwrite 1\nprint done\nend\n",
                                  "500 click 1 1\n");
   EXPECT_EQ(printed, Lines{"done"});
-  EXPECT_EQ(CountColour(*scene::WindowCanvas, 0, 0, 640, 480, 0xFFFFFF), 0);
+  EXPECT_EQ(CountColour(*scene::state.WindowCanvas, 0, 0, 640, 480, 0xFFFFFF), 0);
 }
 
 TEST_F(MessageWindowTest, WriteModesAndWhatStaysOnScreen) {
@@ -146,16 +148,16 @@ TEST_F(MessageWindowTest, WriteModesAndWhatStaysOnScreen) {
            {});
   EXPECT_EQ(Printed(), (Lines{"a", "b"}));
   EXPECT_EQ(Now(), 0u) << "no wait";
-  EXPECT_GT(CountColour(*scene::WindowCanvas, 10, 10, 40, 16, 0xFFFFFF), 20);  // "表示"
-  EXPECT_EQ(CountColour(*scene::WindowCanvas, 52, 10, 20, 16, 0xFFFFFF), 0);
-  EXPECT_GT(CountColour(*scene::SceneView, 52, 10, 20, 16, 0xFFFFFF), 10);  // "画面だけ" is longer
+  EXPECT_GT(CountColour(*scene::state.WindowCanvas, 10, 10, 40, 16, 0xFFFFFF), 20);  // "表示"
+  EXPECT_EQ(CountColour(*scene::state.WindowCanvas, 52, 10, 20, 16, 0xFFFFFF), 0);
+  EXPECT_GT(CountColour(*scene::state.SceneView, 52, 10, 20, 16, 0xFFFFFF), 10);  // "画面だけ" is longer
 }
 
 TEST_F(MessageWindowTest, TextAttributesShadowsAndSizes) {
   PutScript("MAIN", "#main\ncg_frame , , , , 0, 0, 10, 10, 10, 100\ncolor -1, 0xFF, 20\n大きい\ncolor 0xFF0000, -1\n普通\nwrite 3\nend\n");
   Start();
   Play();
-  const gfx::Bitmap& view = *scene::SceneView;
+  const gfx::Bitmap& view = *scene::state.SceneView;
   EXPECT_GT(CountColour(view, 10, 10, 40, 22, 0xFFFFFF), 20);
   EXPECT_GT(CountColour(view, 12, 11, 40, 22, 0x3F3F3F), 10);  // the standard shadow, 2 right and 1 down
   EXPECT_EQ(CountColour(view, 10, 10, 40, 22, 0x0000FF), 0);    // the second colour was ignored
@@ -195,7 +197,7 @@ TEST_F(MessageWindowTest, StatementErrors) {
   }
   // Nothing was drawn for the page that had too many lines.
   PlayMain("cg_frame , , , , 0, 0, 10, 10\n一\n二\nwrite 2\n");
-  EXPECT_EQ(CountColour(*scene::SceneView, 0, 0, 100, 30, 0xFFFFFF), 0);
+  EXPECT_EQ(CountColour(*scene::state.SceneView, 0, 0, 100, 30, 0xFFFFFF), 0);
 }
 
 }  // namespace

@@ -9,13 +9,12 @@
 #include "scene/overlay.h"
 #include "scene/overlay_state.h"
 #include "scene/overlay_tables.h"
+#include "scene/state.h"
 #include "support/scene_fixture.h"
 #include "tip/state.h"
 
 namespace scenetest {
 namespace {
-
-using scene::overlay_state;
 
 constexpr uint32_t kPlateKey = 0x123456, kPlateMark = 0x0000FF, kMapPlate = 0x0000AA, kView = 0x00FFFF;
 
@@ -54,7 +53,7 @@ class OverlayTest : public SceneTest {
     WriteFile("DATA/PLACES.TXT", PlaceLines());
     scene::LoadOverlayData();
   }
-  bool PlatesBuilt() const { return overlay_state.DatePlate && overlay_state.PlacePlate; }
+  bool PlatesBuilt() const { return scene::state.overlay_state.DatePlate && scene::state.overlay_state.PlacePlate; }
 };
 
 TEST_F(OverlayTest, TablesKeepTheirKeysAndOrder) {
@@ -79,62 +78,62 @@ TEST_F(OverlayTest, TablesKeepTheirKeysAndOrder) {
 
 TEST_F(OverlayTest, DateFromTheScriptAndPlaceFromTheBackground) {
   EXPECT_TRUE(scene::OverlayFromNames("msadv03b", "bg014"));
-  EXPECT_EQ(overlay_state.DateText, Sjis("３日目昼"));
-  EXPECT_EQ(overlay_state.DateCode, 30003);
-  EXPECT_EQ(overlay_state.PlaceCode, 14);
-  EXPECT_EQ(overlay_state.PlaceText, Sjis("駅前広場"));
-  EXPECT_EQ(overlay_state.OverlayMode, scene::kOverlayBackground);
+  EXPECT_EQ(scene::state.overlay_state.DateText, Sjis("３日目昼"));
+  EXPECT_EQ(scene::state.overlay_state.DateCode, 30003);
+  EXPECT_EQ(scene::state.overlay_state.PlaceCode, 14);
+  EXPECT_EQ(scene::state.overlay_state.PlaceText, Sjis("駅前広場"));
+  EXPECT_EQ(scene::state.overlay_state.OverlayMode, scene::kOverlayBackground);
   EXPECT_TRUE(PlatesBuilt());
 
   EXPECT_TRUE(scene::OverlayFromNames("scene03p", "BG014"));
-  EXPECT_EQ(overlay_state.DateText, Sjis("３日目午後"));
-  EXPECT_EQ(overlay_state.DateCode, 30004);
+  EXPECT_EQ(scene::state.overlay_state.DateText, Sjis("３日目午後"));
+  EXPECT_EQ(scene::state.overlay_state.DateCode, 30004);
   EXPECT_TRUE(scene::OverlayFromNames("scene03b", "bg014"));  // "b" is no key of table A
-  EXPECT_EQ(overlay_state.DateText, Sjis("３日目"));
-  EXPECT_EQ(overlay_state.DateCode, 30002);
+  EXPECT_EQ(scene::state.overlay_state.DateText, Sjis("３日目"));
+  EXPECT_EQ(scene::state.overlay_state.DateCode, 30002);
 
   // No day in a short name: the date stays, the place changes, no plates.
   EXPECT_FALSE(scene::OverlayFromNames("abc", "bg020"));
-  EXPECT_EQ(overlay_state.DateCode, 30002);
-  EXPECT_EQ(overlay_state.PlaceCode, 20);
-  EXPECT_EQ(overlay_state.PlaceText, "Place20");
+  EXPECT_EQ(scene::state.overlay_state.DateCode, 30002);
+  EXPECT_EQ(scene::state.overlay_state.PlaceCode, 20);
+  EXPECT_EQ(scene::state.overlay_state.PlaceText, "Place20");
   EXPECT_FALSE(PlatesBuilt());
 }
 
 TEST_F(OverlayTest, TheDisplaySwitchKeepsTheCodesButBuildsNoPlates) {
   player::state.SettingsRecord[player::kOverlayDisplay] = 1;  // maps only
   EXPECT_FALSE(scene::OverlayFromNames("msadv20c", "bg001"));
-  EXPECT_EQ(overlay_state.DateCode, 200005);
-  EXPECT_EQ(overlay_state.DateText, Sjis("２０日目夜"));
+  EXPECT_EQ(scene::state.overlay_state.DateCode, 200005);
+  EXPECT_EQ(scene::state.overlay_state.DateText, Sjis("２０日目夜"));
   EXPECT_FALSE(PlatesBuilt());
   EXPECT_TRUE(scene::OverlayFromMapName("mpyb205a"));
   player::state.SettingsRecord[player::kOverlayDisplay] = 2;  // backgrounds only
   EXPECT_FALSE(scene::OverlayFromMapName("mpyb205a"));
-  EXPECT_EQ(overlay_state.PlaceCode, -2);
-  EXPECT_EQ(overlay_state.PlaceText, Sjis("港町"));
-  EXPECT_EQ(overlay_state.DateCode, 50001);
-  EXPECT_EQ(overlay_state.DateText, Sjis("５日目午前"));
+  EXPECT_EQ(scene::state.overlay_state.PlaceCode, -2);
+  EXPECT_EQ(scene::state.overlay_state.PlaceText, Sjis("港町"));
+  EXPECT_EQ(scene::state.overlay_state.DateCode, 50001);
+  EXPECT_EQ(scene::state.overlay_state.DateText, Sjis("５日目午前"));
 }
 
 TEST_F(OverlayTest, PlatesAreKeyedOnBackgroundsAndOpaqueOnMaps) {
   FillScene(0, kView);
   ASSERT_TRUE(scene::OverlayFromNames("msadv03b", "bg014"));
   scene::StampPlates();
-  EXPECT_EQ(scene::SceneView->pixel(15, 15), kView);  // the plate's own top-left colour is left out
-  EXPECT_EQ(scene::SceneView->pixel(17, 17), kPlateMark);
-  EXPECT_EQ(scene::SceneView->pixel(452 + 2, 13 + 2), kPlateMark);
-  EXPECT_EQ(scene::SceneView->pixel(452, 13), kView);
+  EXPECT_EQ(scene::state.SceneView->pixel(15, 15), kView);  // the plate's own top-left colour is left out
+  EXPECT_EQ(scene::state.SceneView->pixel(17, 17), kPlateMark);
+  EXPECT_EQ(scene::state.SceneView->pixel(452 + 2, 13 + 2), kPlateMark);
+  EXPECT_EQ(scene::state.SceneView->pixel(452, 13), kView);
 
   FillScene(0, kView);
   ASSERT_TRUE(scene::OverlayFromMapName("mpyb205a"));
   scene::StampPlates();
-  EXPECT_EQ(scene::SceneView->pixel(30, 30), kMapPlate);
-  EXPECT_EQ(scene::SceneView->pixel(29, 30), kView);
-  EXPECT_EQ(scene::SceneView->pixel(450 + 159, 30 + 39), kMapPlate);
+  EXPECT_EQ(scene::state.SceneView->pixel(30, 30), kMapPlate);
+  EXPECT_EQ(scene::state.SceneView->pixel(29, 30), kView);
+  EXPECT_EQ(scene::state.SceneView->pixel(450 + 159, 30 + 39), kMapPlate);
   gfx::Bitmap other = Filled(640, 480, 0);
   scene::PutMapPlates(&other.canvas());
   EXPECT_EQ(other.pixel(450, 30), kMapPlate);
-  overlay_state.OverlayMode = scene::kOverlayBackground;
+  scene::state.overlay_state.OverlayMode = scene::kOverlayBackground;
   other = Filled(640, 480, 0);
   scene::PutMapPlates(&other.canvas());
   EXPECT_EQ(other.pixel(450, 30), 0u);
@@ -161,9 +160,9 @@ TEST_F(OverlayTest, CodesOutsideTheTablesGiveEmptyTexts) {
   };
   for (const DateCase& c : {DateCase{30003, "３日目昼"}, {200006, "２０日目夜"}, {10002, "１日目"}, {9999, ""},
                             {210000, ""}, {10007, ""}, {INT_MAX, ""}, {INT_MIN, ""}, {-10000, ""}}) {
-    overlay_state.DateText = "old";
+    scene::state.overlay_state.DateText = "old";
     scene::DateTextFromCode(c.code);
-    EXPECT_EQ(overlay_state.DateText, Sjis(c.utf8)) << c.code;
+    EXPECT_EQ(scene::state.overlay_state.DateText, Sjis(c.utf8)) << c.code;
   }
   struct PlaceCase {
     int32_t code;
@@ -171,12 +170,12 @@ TEST_F(OverlayTest, CodesOutsideTheTablesGiveEmptyTexts) {
   };
   for (const PlaceCase& c : {PlaceCase{14, Sjis("駅前広場")}, {54, "Place54"}, {55, ""}, {-2, Sjis("港町")},
                              {-15, "Map15"}, {-16, ""}, {0, ""}, {INT_MIN, ""}, {INT_MAX, ""}}) {
-    overlay_state.PlaceText = "old";
+    scene::state.overlay_state.PlaceText = "old";
     scene::PlaceTextFromCode(c.code);
-    EXPECT_EQ(overlay_state.PlaceText, c.text) << c.code;
+    EXPECT_EQ(scene::state.overlay_state.PlaceText, c.text) << c.code;
   }
-  EXPECT_EQ(overlay_state.DateCode, 0);
-  EXPECT_EQ(overlay_state.PlaceCode, 0);
+  EXPECT_EQ(scene::state.overlay_state.DateCode, 0);
+  EXPECT_EQ(scene::state.overlay_state.PlaceCode, 0);
 }
 
 TEST_F(OverlayTest, PlaceNamesFile) {
@@ -194,7 +193,7 @@ TEST_F(OverlayTest, PlaceNamesFile) {
   scene::LoadOverlayData();
   EXPECT_EQ(scene::BackgroundPlaceTable()[13].text, "");
   EXPECT_FALSE(scene::OverlayFromNames("msadv03b", "bg014"));  // the place is found but has no name
-  EXPECT_EQ(overlay_state.PlaceCode, 14);
+  EXPECT_EQ(scene::state.overlay_state.PlaceCode, 14);
   EXPECT_FALSE(PlatesBuilt());
 }
 
@@ -207,21 +206,21 @@ TEST_F(OverlayTest, CallServicesSetTheTextsAndStampThePlates) {
   WriteOverlayData();
   WritePicture("GRPH/BG014.BMP", Filled(640, 480, 0x808080));
   ASSERT_EQ(RunLines("cg_back bg014, 0\ncall 100, 1, 30003, 14"), 0);
-  EXPECT_EQ(overlay_state.DateText, Sjis("３日目昼"));
-  EXPECT_EQ(overlay_state.PlaceText, Sjis("駅前広場"));
+  EXPECT_EQ(scene::state.overlay_state.DateText, Sjis("３日目昼"));
+  EXPECT_EQ(scene::state.overlay_state.PlaceText, Sjis("駅前広場"));
   EXPECT_TRUE(PlatesBuilt());
-  EXPECT_EQ(scene::SceneView->pixel(17, 17), kPlateMark);
-  EXPECT_EQ(scene::SceneBase->pixel(17, 17), 0x808080u);
+  EXPECT_EQ(scene::state.SceneView->pixel(17, 17), kPlateMark);
+  EXPECT_EQ(scene::state.SceneBase->pixel(17, 17), 0x808080u);
 
   ASSERT_EQ(RunLines("call 100, 2, \"十日目\", \"とても長い地名ですね\""), 0);
-  EXPECT_EQ(overlay_state.DateText, Sjis("十日目"));
-  EXPECT_EQ(overlay_state.PlaceText, Sjis("とても長い地名"));
+  EXPECT_EQ(scene::state.overlay_state.DateText, Sjis("十日目"));
+  EXPECT_EQ(scene::state.overlay_state.PlaceText, Sjis("とても長い地名"));
   ASSERT_EQ(RunLines("call 100, 3, 10000\ncall 100, 5, -2"), 0);
-  EXPECT_EQ(overlay_state.DateText, Sjis("１日目朝"));
-  EXPECT_EQ(overlay_state.PlaceText, Sjis("港町"));
+  EXPECT_EQ(scene::state.overlay_state.DateText, Sjis("１日目朝"));
+  EXPECT_EQ(scene::state.overlay_state.PlaceText, Sjis("港町"));
   ASSERT_EQ(RunLines("call 100, 4, day\ncall 100, 6, town"), 0);
-  EXPECT_EQ(overlay_state.DateText, "day");
-  EXPECT_EQ(overlay_state.PlaceText, "town");
+  EXPECT_EQ(scene::state.overlay_state.DateText, "day");
+  EXPECT_EQ(scene::state.overlay_state.PlaceText, "town");
   ASSERT_EQ(RunLines("call 100, 5, 55"), 0);  // no such place: no plates
   EXPECT_FALSE(PlatesBuilt());
 }
@@ -243,30 +242,30 @@ TEST_F(OverlayTest, ABackgroundWithoutOverlayKeepsTheModeForALaterRebuild) {
   WritePicture("GRPH/BG014.BMP", Filled(640, 480, 0x808080));
   ASSERT_EQ(RunLines("cg_back bg014", "msadv03b"), 0);
   EXPECT_TRUE(PlatesBuilt());
-  EXPECT_EQ(scene::SceneView->pixel(17, 17), kPlateMark);
+  EXPECT_EQ(scene::state.SceneView->pixel(17, 17), kPlateMark);
   ASSERT_EQ(RunLines("cg_back bg014, 0", "msadv04b"), 0);
   EXPECT_FALSE(PlatesBuilt());
-  EXPECT_EQ(overlay_state.OverlayMode, scene::kOverlayBackground);
-  EXPECT_EQ(overlay_state.DateCode, 30003);  // not derived again
-  EXPECT_EQ(scene::SceneView->pixel(17, 17), 0x808080u);
+  EXPECT_EQ(scene::state.overlay_state.OverlayMode, scene::kOverlayBackground);
+  EXPECT_EQ(scene::state.overlay_state.DateCode, 30003);  // not derived again
+  EXPECT_EQ(scene::state.SceneView->pixel(17, 17), 0x808080u);
   ASSERT_EQ(RunLines("call 100"), 0);
   EXPECT_TRUE(PlatesBuilt());
-  EXPECT_EQ(scene::SceneView->pixel(17, 17), kPlateMark);
+  EXPECT_EQ(scene::state.SceneView->pixel(17, 17), kPlateMark);
 
   // Parts stamp the plates again, faces cover them.
   WritePicture("GRPH/COVER.BMP", Filled(64, 64, 0x000080));
   ASSERT_EQ(RunLines("cg_parts cover, 0, 0, -1"), 0);
-  EXPECT_EQ(scene::SceneView->pixel(17, 17), kPlateMark);
-  EXPECT_EQ(scene::SceneBase->pixel(17, 17), 0x000080u);
+  EXPECT_EQ(scene::state.SceneView->pixel(17, 17), kPlateMark);
+  EXPECT_EQ(scene::state.SceneBase->pixel(17, 17), 0x000080u);
   ASSERT_EQ(RunLines("cg_face cover, 0, 0, -1"), 0);
-  EXPECT_EQ(scene::SceneView->pixel(17, 17), 0x000080u);
+  EXPECT_EQ(scene::state.SceneView->pixel(17, 17), 0x000080u);
 
   // The scene reset drops the plates and the mode, and clears the scene to black.
   app::SceneReset(false);
   EXPECT_FALSE(PlatesBuilt());
-  EXPECT_EQ(overlay_state.OverlayMode, scene::kOverlayNone);
+  EXPECT_EQ(scene::state.overlay_state.OverlayMode, scene::kOverlayNone);
   EXPECT_EQ(window_.pixel(17, 17), 0u);
-  EXPECT_EQ(overlay_state.DateCode, 30003);
+  EXPECT_EQ(scene::state.overlay_state.DateCode, 30003);
 }
 
 TEST_F(OverlayTest, ScriptsReadTheCodesBack) {

@@ -1,6 +1,7 @@
 // The picture statements: keyed, shadowed and cut parts, faces, backgrounds and cg_change.
 #include "scene/buffers.h"
 #include "scene/pictures.h"
+#include "scene/state.h"
 #include "support/scene_fixture.h"
 #include "tip/state.h"
 
@@ -36,7 +37,7 @@ class PicturesTest : public SceneTest {
   // Base row y from x = 100 on, where the statements put the part.
   std::vector<uint32_t> BaseRow(int y, int count = 4) const {
     std::vector<uint32_t> row;
-    for (int x = 0; x < count; ++x) row.push_back(scene::SceneBase->pixel(100 + x, 50 + y));
+    for (int x = 0; x < count; ++x) row.push_back(scene::state.SceneBase->pixel(100 + x, 50 + y));
     return row;
   }
   using Row = std::vector<uint32_t>;
@@ -46,7 +47,7 @@ TEST_F(PicturesTest, KeysAndShadows) {
   ASSERT_EQ(Run("cg_parts part, 100, 50"), 0);  // keyed on the top-left pixel
   EXPECT_EQ(BaseRow(0), (Row{kBelow, kShadow, kA, kB}));
   EXPECT_EQ(BaseRow(1), (Row{kC, kBelow, kShadow, kD}));
-  EXPECT_TRUE(SamePixels(*scene::SceneView, *scene::SceneBase));
+  EXPECT_TRUE(SamePixels(*scene::state.SceneView, *scene::state.SceneBase));
 
   ASSERT_EQ(Run("cg_parts part, 100, 50, -2, 0xFF00FF, 0"), 0);  // the shadow blackens what is below
   EXPECT_EQ(BaseRow(0), (Row{kBelow, 0, kA, kB}));
@@ -57,8 +58,8 @@ TEST_F(PicturesTest, KeysAndShadows) {
 
   ASSERT_EQ(Run("cg_parts part, 100, 50, -1, -1, 500"), 0);  // opaque; the percent is not used
   EXPECT_EQ(BaseRow(0), (Row{kKey, kShadow, kA, kB}));
-  EXPECT_EQ(scene::SceneBase->pixel(99, 50), kBelow);
-  EXPECT_EQ(scene::SceneBase->pixel(104, 50), kBelow);
+  EXPECT_EQ(scene::state.SceneBase->pixel(99, 50), kBelow);
+  EXPECT_EQ(scene::state.SceneBase->pixel(104, 50), kBelow);
 }
 
 TEST_F(PicturesTest, PartOfThePictureOnlyWithAPositiveSize) {
@@ -73,10 +74,10 @@ TEST_F(PicturesTest, PartOfThePictureOnlyWithAPositiveSize) {
 
 TEST_F(PicturesTest, FacesGoIntoTheViewOnly) {
   ASSERT_EQ(Run("cg_face part, 100, 50"), 0);
-  EXPECT_EQ(scene::SceneView->pixel(102, 50), kA);
-  EXPECT_EQ(scene::SceneView->pixel(100, 50), kView);
+  EXPECT_EQ(scene::state.SceneView->pixel(102, 50), kA);
+  EXPECT_EQ(scene::state.SceneView->pixel(100, 50), kView);
   EXPECT_EQ(BaseRow(0), (Row{kBelow, kBelow, kBelow, kBelow}));
-  EXPECT_EQ(scene::ScreenKind, 3);
+  EXPECT_EQ(scene::state.ScreenKind, 3);
 }
 
 TEST_F(PicturesTest, ParameterRules) {
@@ -103,25 +104,25 @@ TEST_F(PicturesTest, ParameterRules) {
 TEST_F(PicturesTest, AMissingPictureStillSetsTheScreenKind) {
   Run("cg_back nothing");
   EXPECT_EQ(tip::state.TipError, 103);
-  EXPECT_EQ(scene::ScreenKind, 1);
-  EXPECT_EQ(scene::SceneBase->pixel(0, 0), kBelow);
+  EXPECT_EQ(scene::state.ScreenKind, 1);
+  EXPECT_EQ(scene::state.SceneBase->pixel(0, 0), kBelow);
 }
 
 TEST_F(PicturesTest, BackgroundsAreOpaqueAndLeaveTheRestOfTheScene) {
   WritePicture("GRPH/SMALL.BMP", Filled(320, 200, kA));
   ASSERT_EQ(Run("cg_back small, 0"), 0);
-  EXPECT_EQ(scene::ScreenKind, 1);
-  EXPECT_EQ(scene::SceneBase->pixel(319, 199), kA);
-  EXPECT_EQ(scene::SceneBase->pixel(320, 199), kBelow);
-  EXPECT_TRUE(SamePixels(*scene::SceneView, *scene::SceneBase));
+  EXPECT_EQ(scene::state.ScreenKind, 1);
+  EXPECT_EQ(scene::state.SceneBase->pixel(319, 199), kA);
+  EXPECT_EQ(scene::state.SceneBase->pixel(320, 199), kBelow);
+  EXPECT_TRUE(SamePixels(*scene::state.SceneView, *scene::state.SceneBase));
 }
 
 TEST_F(PicturesTest, DrawPictureFromTheDataDirectoryWithoutCopy) {
   WritePicture("DATA/FRAME.BMP", Filled(2, 2, kD));
   FillScene(kBelow, kView);
-  EXPECT_FALSE(scene::DrawPicture(scene::kDataDirectory, "frame", 638, 478, {}, {}, scene::SceneBase, nullptr));
-  EXPECT_EQ(scene::SceneBase->pixel(639, 479), kD);
-  EXPECT_EQ(scene::SceneView->pixel(639, 479), kView);
+  EXPECT_FALSE(scene::DrawPicture(scene::kDataDirectory, "frame", 638, 478, {}, {}, scene::state.SceneBase, nullptr));
+  EXPECT_EQ(scene::state.SceneBase->pixel(639, 479), kD);
+  EXPECT_EQ(scene::state.SceneView->pixel(639, 479), kView);
 }
 
 // cg_change over a base of kBelow and a view of kView: what (x, y) of both holds afterwards.
@@ -129,10 +130,10 @@ class ChangeTest : public PicturesTest {
  protected:
   void Expect(const char* line, int x, int y, uint32_t colour) {
     ASSERT_EQ(Run(line), 0) << line;
-    EXPECT_EQ(scene::SceneBase->pixel(x, y), colour) << line << " at " << x << "," << y;
+    EXPECT_EQ(scene::state.SceneBase->pixel(x, y), colour) << line << " at " << x << "," << y;
     const uint32_t view = colour == kBelow ? kView : colour;
-    EXPECT_EQ(scene::SceneView->pixel(x, y), view) << line << " at " << x << "," << y;
-    EXPECT_EQ(scene::ScreenKind, 3) << line;
+    EXPECT_EQ(scene::state.SceneView->pixel(x, y), view) << line << " at " << x << "," << y;
+    EXPECT_EQ(scene::state.ScreenKind, 3) << line;
   }
 };
 

@@ -1,5 +1,6 @@
 // draw_back and draw_shake.
 #include "scene/buffers.h"
+#include "scene/state.h"
 #include "support/scene_fixture.h"
 #include "tip/state.h"
 
@@ -21,8 +22,8 @@ TEST_F(DrawBackTest, CopiesBetweenTheWindowAndTheBuffers) {
     FillScene(kBase, kView);
     window_ = Filled(640, 480, kWindow);
     ASSERT_EQ(RunLines(c.line), 0) << c.line;
-    EXPECT_EQ(scene::SceneView->pixel(639, 479), c.view) << c.line;
-    EXPECT_EQ(scene::SceneBase->pixel(0, 0), c.base) << c.line;
+    EXPECT_EQ(scene::state.SceneView->pixel(639, 479), c.view) << c.line;
+    EXPECT_EQ(scene::state.SceneBase->pixel(0, 0), c.base) << c.line;
     EXPECT_EQ(window_.pixel(3, 3), kWindow) << c.line;
   }
   for (const char* line : {"draw_back 0", "draw_back 6"}) {
@@ -39,7 +40,7 @@ class ShakeTest : public SceneTest {
  protected:
   int Shake(const std::string& line) {
     FillScene(0, 0);
-    gfx_test::Paint(*scene::SceneView, At);
+    gfx_test::Paint(*scene::state.SceneView, At);
     window_ = Filled(640, 480, kWindow);
     start_ = host::NowMs();
     return RunLines(line);

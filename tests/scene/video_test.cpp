@@ -3,6 +3,7 @@
 // files that cannot be played.
 #include "scene/video.h"
 
+#include "host/state.h"
 #include "support/engine_fixture.h"
 #include "host/video_panel.h"
 #include "media/video_player.h"
@@ -32,7 +33,7 @@ TEST_F(VideoTest, ThePanelShowsTheFrameOfTheTimeOverAnUntouchedPictureAndLoops) 
   Start();
   RunLines("video op.avi, 100, 50, 1\n");
   const uint32_t start = Now();
-  EXPECT_FALSE(host::lib.MenuBarShown);
+  EXPECT_FALSE(host::state.MenuBarShown);
   const host::VideoPanel& panel = host::video_panel;
   EXPECT_TRUE(panel.shown);
   EXPECT_EQ(panel.left, 100);
@@ -51,7 +52,7 @@ TEST_F(VideoTest, ThePanelShowsTheFrameOfTheTimeOverAnUntouchedPictureAndLoops) 
   EXPECT_TRUE(scene::VideoRunning());
   RunLines("video\n");
   EXPECT_FALSE(panel.shown);
-  EXPECT_TRUE(host::lib.MenuBarShown);
+  EXPECT_TRUE(host::state.MenuBarShown);
   EXPECT_EQ(Seen(150, 100), 0u);
 }
 
@@ -62,7 +63,7 @@ TEST_F(VideoTest, TheWholeWindowFormScalesAndWaitsForTheEnd) {
   const gfx::Bitmap& seen = Captured(450);
   for (auto [x, y] : {std::pair{0, 0}, {639, 479}, {320, 240}}) EXPECT_EQ(seen.pixel(x, y), testvideo::ColourOfFrame(4));
   EXPECT_FALSE(host::video_panel.shown);  // the wait's end stops the video
-  EXPECT_TRUE(host::lib.MenuBarShown);
+  EXPECT_TRUE(host::state.MenuBarShown);
 }
 
 TEST_F(VideoTest, WhatEndsTheWait) {
@@ -100,7 +101,7 @@ TEST_F(VideoTest, AVideoThatCannotPlayIsAnUnreadableDataError) {
     RunLines(line);
     EXPECT_EQ(tip::state.TipError, 103);
     EXPECT_FALSE(host::video_panel.shown);
-    EXPECT_TRUE(host::lib.MenuBarShown);
+    EXPECT_TRUE(host::state.MenuBarShown);
     tip::state.TipError = 0;
   }
 }

@@ -10,7 +10,7 @@
 #include "gfx/bitmap.h"
 #include "gfx/effects.h"
 #include "host/keyboard.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "host/timing.h"
 #include "host/window.h"
 #include "platform/headless/headless_port.h"
@@ -51,7 +51,7 @@ class FrameRecorder : public platform::HeadlessPort {
 class EffectTest : public ::testing::Test {
  protected:
   void StartWindow(int width, int height, uint32_t colour) {
-    host::ResetSharedState();
+    host::state.Reset();
     host::ResetStepTimers();
     host::ClearKeyState();
     gfx::ResetEffects();

@@ -15,6 +15,7 @@
 
 #include "app/main_loop.h"
 #include "app/main_window.h"
+#include "game/state.h"
 #include "gfx/bitmap.h"
 #include "gfx/bmp_writer.h"
 #include "gfx/startup.h"
@@ -23,7 +24,7 @@
 #include "host/keyboard.h"
 #include "host/message_boxes.h"
 #include "host/port.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "host/text_encoding.h"
 #include "host/timing.h"
 #include "host/window.h"
@@ -116,14 +117,14 @@ class EngineTest : public ::testing::Test {
   // language) and the debug console, ready to run scenes.
   void Start(std::string_view input = {}, std::vector<uint32_t> capture_at = {}) {
     StartWindow({input, std::move(capture_at)});
-    host::shell.BootState = 10;
+    game::state.BootState = 10;
   }
 
   // Creates the window as the program does.
   void StartWindow(WindowSetup setup) {
     Stop();
     ResetHostState();
-    host::lib.SaveDir = dir_.string() + "/";
+    host::state.SaveDir = dir_.string() + "/";
     platform::InputParseResult parsed = platform::ParseScriptedInput(setup.input);
     ASSERT_EQ(parsed.error, "");
     platform::HeadlessOptions options;
@@ -152,7 +153,7 @@ class EngineTest : public ::testing::Test {
     tip::MakeScriptBytes("TEST", host::Utf8ToSjis(utf8), bytes);
     tip::ReplaceScript(tip::state.SceneScript, std::move(bytes));
     tip::state.SceneFileName = "TEST";
-    host::shell.InSceneScript = true;
+    tip::state.InSceneScript = true;
     tip::state.TipPhase = tip::kSceneRun;
     tip::state.reader.pos = tip::state.SceneScript.begin();
     while (tip::ExecuteLine(tip::StatementTable()) != tip::kStop) {

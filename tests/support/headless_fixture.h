@@ -8,14 +8,14 @@
 #include "host/keyboard.h"
 #include "host/message_boxes.h"
 #include "host/port.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "host/timing.h"
 #include "host/window.h"
 #include "platform/headless/headless_port.h"
 
 // Puts the host layer back to its state at program start.
 inline void ResetHostState() {
-  host::ResetSharedState();
+  host::state.Reset();
   host::ResetStepTimers();
   host::ResetJoystick();
   host::ResetMessageBoxes();

@@ -18,7 +18,7 @@
 #include "host/debug_sink.h"
 #include "host/keyboard.h"
 #include "host/message_boxes.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "host/text_encoding.h"
 #include "host/timing.h"
 #include "host/window.h"
@@ -27,6 +27,7 @@
 #include "player/input.h"
 #include "player/settings.h"
 #include "scene/buffers.h"
+#include "scene/state.h"
 #include "tip/errors.h"
 #include "tip/run.h"
 #include "tip/script_buffers.h"
@@ -57,7 +58,7 @@ class SceneTest : public ::testing::Test {
 
   // A clean engine with a headless host that plays `events`.
   void Start(std::vector<platform::InputEvent> events) {
-    host::ResetSharedState();
+    host::state.Reset();
     host::ResetMessageBoxes();
     host::ResetStepTimers();
     host::ClearKeyState();
@@ -100,15 +101,15 @@ class SceneTest : public ::testing::Test {
     WriteFile(file + ".TIP", host::Utf8ToSjis("#start\n" + std::string(lines) + "\nend\n"));
     // The file changed: it is loaded afresh, called from the resident script.
     tip::state.SceneFileName.clear();
-    host::shell.InSceneScript = false;
+    tip::state.InSceneScript = false;
     Watch();
     return tip::RunScene(script, "start");
   }
 
   // The scene buffers filled with colours of their own.
   static void FillScene(uint32_t base, uint32_t view) {
-    *scene::SceneBase = Filled(640, 480, base);
-    *scene::SceneView = Filled(640, 480, view);
+    *scene::state.SceneBase = Filled(640, 480, base);
+    *scene::state.SceneView = Filled(640, 480, view);
   }
 
   gfx::Bitmap window_;

@@ -129,10 +129,10 @@ TEST_F(DeclarationsTest, HistInASceneScriptRaises45) {
 
 TEST_F(DeclarationsTest, ResidentDeclarationsAreIgnoredOnceLoaded) {
   DeclareResident("int a, 1\n");
-  host::shell.InSceneScript = false;
+  tip::state.InSceneScript = false;
   tip::state.TipPhase = tip::kSceneRun;
   LoadScene("a, 5");
-  host::shell.InSceneScript = false;
+  tip::state.InSceneScript = false;
   tip::ReadLogicalLine();
   tip::ReadFromLine();
   tip::DeclareVariable(false);

@@ -1,4 +1,5 @@
 // Raising script errors and the text of the error report.
+#include "host/state.h"
 #include "tip/error_report.h"
 #include "tip/state.h"
 #include "tip_fixture.h"
@@ -24,7 +25,7 @@ TEST_F(ErrorReportTest, ReportNamesFileLineMessageAndLine) {
   ASSERT_EQ(port.boxes.size(), 1u);
   EXPECT_EQ(port.boxes[0].caption, "Error");
   EXPECT_EQ(port.boxes[0].text, Report("File: TEST   LineNo. 12\n式に誤りがあります\nv\n  1 +"));
-  EXPECT_TRUE(host::lib.QuitRequested);
+  EXPECT_TRUE(host::state.QuitRequested);
 }
 
 TEST_F(ErrorReportTest, LineNumbersArePhysicalLines) {
@@ -69,7 +70,7 @@ TEST_F(ErrorReportTest, OnlyTheFirstErrorIsRecordedAndShown) {
 }
 
 TEST_F(ErrorReportTest, NothingIsShownWhileClosing) {
-  host::lib.QuitRequested = true;
+  host::state.QuitRequested = true;
   StartLine("x");
   tip::Raise(20);
   EXPECT_EQ(tip::state.TipError, 20);

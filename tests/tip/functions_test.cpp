@@ -1,11 +1,13 @@
 // The built-in functions, with the later subsystems' state at its start-up values.
 #include "host/random.h"
+#include "host/state.h"
 #include "maps/chip_characters.h"
 #include "maps/map_state.h"
 #include "maps/state.h"
 #include "player/input.h"
 #include "player/state.h"
 #include "scene/buffers.h"
+#include "scene/state.h"
 #include "tip/state.h"
 #include "tip_fixture.h"
 
@@ -39,7 +41,7 @@ TEST_F(FunctionsTest, MapAndCharacterValues) {
   maps::state.map_state.MapScrollX = 3;
   maps::state.map_state.MapEventNumber = 12;
   EXPECT_EQ(Eval("map_x()"), -1);
-  scene::LastDrawnKind = 2;
+  scene::state.LastDrawnKind = 2;
   EXPECT_EQ(Eval("map_x()"), 3);
   EXPECT_EQ(Eval("map_event()"), 12);
 
@@ -67,14 +69,14 @@ TEST_F(FunctionsTest, Keys) {
   EXPECT_EQ(Eval("inkey(16)"), -127);  // held, toggled once
   host::SetKeyHeld(host::vk::Shift, false);
   EXPECT_EQ(Eval("inkey(16)"), 1);
-  host::lib.SkipMode = 2;
+  host::state.SkipMode = 2;
   EXPECT_EQ(Eval("system(1, 1)"), 2);
   EXPECT_EQ(Eval("inkey(0)"), -1);
-  host::lib.SkipMode = -1;
+  host::state.SkipMode = -1;
   host::SetKeyHeld(host::vk::Control, true);
   EXPECT_EQ(Eval("inkey(0)"), 0);
-  host::lib.SkipMode = 0;
-  host::lib.AppActive = false;
+  host::state.SkipMode = 0;
+  host::state.AppActive = false;
   EXPECT_EQ(Eval("inkey(17)"), 0);
 }
 
@@ -86,7 +88,7 @@ TEST_F(FunctionsTest, KeyStatesIntoByteArray) {
   EXPECT_EQ(Eval("keys[10 + 'A']"), 0x81);
   EXPECT_EQ(Eval("system(0, shifted[0])"), 1);
   EXPECT_EQ(Eval("shifted['A']"), 0x81 + 10);
-  host::lib.AppActive = false;
+  host::state.AppActive = false;
   EXPECT_EQ(Eval("system(0, keys[10])"), 1);
   EXPECT_EQ(Eval("keys[10 + 'A']"), 0);
   const std::pair<const char*, int> errors[] = {

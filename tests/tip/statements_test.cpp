@@ -1,5 +1,6 @@
 // Statements, labels and control flow, run as whole scenes.
 #include "app/main_loop.h"
+#include "host/state.h"
 #include "tip/control_flow.h"
 #include "tip/identifier_table.h"
 #include "tip/message_lines.h"
@@ -224,9 +225,9 @@ TEST_F(StatementsTest, RunSetsTheMainLoopsNextStep) {
     UseGame({{"MAIN", "#main\ngoto s, scene\n"}, {"SCENE", std::string("#s\n") + c.line + "\nprint no\n"}});
     tip::RunScene("", "main");
     EXPECT_EQ(tip::state.TipError, 0) << c.line;
-    EXPECT_EQ(host::shell.NextGameMode, c.mode) << c.line;
-    EXPECT_EQ(host::shell.NextLabel, c.label) << c.line;
-    EXPECT_EQ(host::shell.NextScript, c.script) << c.line;
+    EXPECT_EQ(tip::state.NextGameMode, c.mode) << c.line;
+    EXPECT_EQ(tip::state.NextLabel, c.label) << c.line;
+    EXPECT_EQ(tip::state.NextScript, c.script) << c.line;
     EXPECT_TRUE(Printed().empty()) << c.line;
   }
   EXPECT_EQ(tip::state.SaveDescription, "");
@@ -234,7 +235,7 @@ TEST_F(StatementsTest, RunSetsTheMainLoopsNextStep) {
   UseGame({{"MAIN", "#main\nrun next, , 1, \"a long description text\"\n"}});
   tip::RunScene("", "main");
   EXPECT_EQ(tip::state.SaveDescription, "a long descrip");
-  EXPECT_EQ(host::shell.NextScript, "main");
+  EXPECT_EQ(tip::state.NextScript, "main");
 }
 
 TEST_F(StatementsTest, RunInTheResidentScriptRestartsTheTitleCycleThere) {
@@ -265,11 +266,11 @@ TEST_F(StatementsTest, CallServices) {
   // The statement interrupted by closing counts as a syntax error that nobody sees.
   EXPECT_EQ(tip::state.TipError, 2);
   EXPECT_TRUE(port.boxes.empty());
-  EXPECT_TRUE(host::lib.QuitRequested);
+  EXPECT_TRUE(host::state.QuitRequested);
 }
 
 TEST_F(StatementsTest, LockedSkipModeTakesOnlyValuesOfZeroOrBelow) {
-  host::lib.SkipMode = -1;
+  host::state.SkipMode = -1;
   RunMain({{"MAIN", "#main\ncall 1, 5\nprint \"a \", system(1, 1)\ncall 1, -3\nprint \"b \", system(1, 1)\n"}});
   EXPECT_EQ(Printed(), (Lines{"a -1 ( 0xFFFFFFFF )", "b -3 ( 0xFFFFFFFD )"}));
 }

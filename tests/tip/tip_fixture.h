@@ -18,10 +18,11 @@
 #include "host/keyboard.h"
 #include "host/message_boxes.h"
 #include "host/port.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "host/text_encoding.h"
 #include "media/resources.h"
 #include "scene/buffers.h"
+#include "scene/state.h"
 #include "tip/declarations.h"
 #include "tip/errors.h"
 #include "tip/expressions.h"
@@ -70,12 +71,12 @@ class TipTest : public ::testing::Test {
   RecordingPort port;
 
   void SetUp() override {
-    host::ResetSharedState();
+    host::state.Reset();
     host::ResetMessageBoxes();
     host::ClearKeyState();
     host::SetPort(&port);
     tip::state.HistoryBody = {};
-    scene::LastDrawnKind = 0;
+    scene::state.LastDrawnKind = 0;
     engine::Startup({});
   }
 
@@ -100,7 +101,7 @@ class TipTest : public ::testing::Test {
     tip::MakeScriptBytes("TEST", text, bytes);
     tip::ReplaceScript(tip::state.SceneScript, std::move(bytes));
     tip::state.SceneFileName = "TEST";
-    host::shell.InSceneScript = true;
+    tip::state.InSceneScript = true;
     tip::state.TipPhase = phase;
     tip::state.reader.pos = tip::state.SceneScript.begin();
   }
@@ -146,7 +147,7 @@ class TipTest : public ::testing::Test {
     const std::filesystem::path dir = scratch_.Subdir("game");
     std::filesystem::create_directories(dir / "DATA");
     for (const ScriptFile& file : files) std::ofstream(dir / "DATA" / (file.name + ".TIP"), std::ios::binary) << file.text;
-    host::lib.ProgramDir = dir.string() + "/";
+    host::state.ProgramDir = dir.string() + "/";
     media::ResetResourceCaches();
     if (!host::DebugSink()) host::CreateDebugSink();
   }

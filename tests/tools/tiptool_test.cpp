@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "gfx/bitmap.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "media/archives.h"
 #include "media/bmp_reader.h"
 #include "media/resources.h"
@@ -69,14 +69,14 @@ TEST_F(TiptoolTest, PackWritesArchivesTheEngineReadsInTheGivenOrder) {
   EXPECT_EQ(listed.out, "B.BMP                   3             48\n"
                         "a.bmp                   3             51\n");
 
-  host::ResetSharedState();
-  host::lib.ProgramDir = Path("game/");
+  host::state.Reset();
+  host::state.ProgramDir = Path("game/");
   media::ResourcesStartup();
   std::vector<uint8_t> stream;
   ASSERT_TRUE(media::ReadResource("GRPH\\A", ".BMP", stream, 0, true));
   EXPECT_EQ(std::string(stream.begin(), stream.end()), "ay!");
   media::ResourcesShutdown();
-  host::ResetSharedState();
+  host::state.Reset();
 
   std::filesystem::create_directories(Path("out"));
   Result extracted = Run("pbx extract " + Path("game/GRPH.PBX") + " -o " + Path("out"));

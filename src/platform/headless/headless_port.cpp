@@ -6,8 +6,8 @@
 #include "gfx/png_writer.h"
 #include "host/joystick.h"
 #include "host/keyboard.h"
-#include "host/shared_state.h"
 #include "host/shell_windows.h"
+#include "host/state.h"
 #include "host/video_panel.h"
 #include "host/window.h"
 #include "platform/common/presented_picture.h"
@@ -92,7 +92,7 @@ void HeadlessPort::Deliver(const InputEvent& event) {
     case InputKind::Joystick: {
       const bool plugged_in = joysticks_.empty();
       SetJoystick(0, ReadingOf(event));
-      if (plugged_in) host::lib.JoystickAvailable = host::DetectJoystick();
+      if (plugged_in) host::state.JoystickAvailable = host::DetectJoystick();
       break;
     }
   }
@@ -139,7 +139,7 @@ void HeadlessPort::Advance(uint32_t ms) {
 
 void HeadlessPort::EndRun() {
   if (host::handlers.CloseRequested) host::handlers.CloseRequested();
-  host::lib.QuitRequested = true;  // a refused close still ends the run
+  host::state.QuitRequested = true;  // a refused close still ends the run
 }
 
 // Reading the real clock costs little, but statements run millions of times a second: look

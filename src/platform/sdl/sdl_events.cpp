@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "host/window.h"
 #include "platform/sdl/key_translation.h"
 #include "platform/sdl/sdl_window.h"
@@ -55,7 +55,7 @@ void RequestClose() {
   if (host::handlers.CloseRequested)
     host::handlers.CloseRequested();
   else
-    host::lib.QuitRequested = true;
+    host::state.QuitRequested = true;
 }
 
 void RouteWindowEvent(const SDL_WindowEvent& event, SdlWindow& window) {
@@ -90,7 +90,7 @@ void RouteEvent(const SDL_Event& event, SdlWindow* window) {
     // A quit signal (SIGINT, SIGTERM, the session ending): nobody may be there to answer a
     // question, so the program is already quitting when its close handling runs; that closes
     // without asking and the engine unwinds and shuts down as always.
-    host::lib.QuitRequested = true;
+    host::state.QuitRequested = true;
     RequestClose();
     return;
   }

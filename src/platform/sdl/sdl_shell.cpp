@@ -6,7 +6,7 @@
 
 #include "host/debug_sink.h"
 #include "host/keyboard.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "host/text_encoding.h"
 #include "host/window.h"
 #include "platform/sdl/key_translation.h"
@@ -222,7 +222,7 @@ void SdlShell::Apply(const widgets::MenuAction& action) {
   }
 }
 
-bool SdlShell::BarShown(const SdlWindow& main) const { return main.top_space() > 0 || host::lib.MenuBarShown; }
+bool SdlShell::BarShown(const SdlWindow& main) const { return main.top_space() > 0 || host::state.MenuBarShown; }
 
 void SdlShell::Compose(SdlWindow& main, const gfx::Bitmap* picture) {
   int top = main.top_space();

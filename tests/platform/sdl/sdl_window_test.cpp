@@ -9,7 +9,7 @@
 
 #include "gfx/bitmap.h"
 #include "host/keyboard.h"
-#include "host/shared_state.h"
+#include "host/state.h"
 #include "host/timing.h"
 #include "host/window.h"
 #include "platform/sdl/sdl_events.h"
@@ -49,7 +49,7 @@ class SdlWindowTest : public testing::Test {
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    host::ResetSharedState();
+    host::state.Reset();
     host::ClearKeyState();
     InstallRecordingHandlers();
   }
@@ -152,7 +152,7 @@ TEST_F(SdlWindowPixels, ExposeRepaintsAndCloseAsks) {
   event.window.event = SDL_WINDOWEVENT_CLOSE;
   platform::RouteEvent(event, window.get());
   EXPECT_EQ(received.closes, 1);
-  EXPECT_FALSE(host::lib.QuitRequested);  // closing is the engine's decision
+  EXPECT_FALSE(host::state.QuitRequested);  // closing is the engine's decision
 }
 
 TEST_F(SdlWindowTest, PortDeliversQueuedEventsAndWaitsTheWholeTime) {
@@ -174,7 +174,7 @@ TEST_F(SdlWindowTest, PortDeliversQueuedEventsAndWaitsTheWholeTime) {
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
   EXPECT_TRUE(host::WaitMs(5000));
-  EXPECT_TRUE(host::lib.QuitRequested);
+  EXPECT_TRUE(host::state.QuitRequested);
   EXPECT_EQ(received.closes, 1);
   EXPECT_LT(host::NowMs() - start, 2000u);  // the wait ended with the event, not its time-out
 

@@ -1,0 +1,7 @@
+#include "gfx/state.h"
+
+namespace gfx {
+
+State state;
+
+}  // namespace gfx

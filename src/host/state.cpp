@@ -1,0 +1,7 @@
+#include "host/state.h"
+
+namespace host {
+
+State state;
+
+}  // namespace host

@@ -1,0 +1,36 @@
+#pragma once
+// The host's state in one block: the library flags of the display and system services, the
+// display mode, whether a modal window is open and the key the main window holds back. The
+// program resets it before anything starts; each flag is written by the code that owns it.
+#include <cstdint>
+#include <string>
+
+namespace host {
+
+struct State {
+  bool AppActive = true;
+  bool MenuBarShown = true;
+  bool DisplaySwitchAllowed = true;
+  bool QuitRequested = false;
+  int32_t SkipMode = 0;
+  bool CdAudioAvailable = false;
+  bool MidiAvailable = false;
+  bool WaveAvailable = false;
+  bool JoystickAvailable = false;
+  std::string ProgramDir;  // the game directory, with a trailing '/'
+  std::string MediaRoot;   // the second root, empty when none, with a trailing '/' otherwise
+  int32_t LastSwitchMode = 1;
+  int32_t SavedBounds[4] = {0, 0, 0, 0};  // left, top, width, height before full screen
+  std::string SaveDir;        // where the FLAG files go, with a trailing '/'
+  bool SaveDirGiven = false;  // named on the command line: FLAG files are read only from there
+  std::string SoundFont;      // GM soundfont for MIDI; empty: the system's default
+  int32_t DisplayMode = 0;    // -1 full screen forced, 0 windowed, 1 full screen
+  bool ModalOpen = false;
+  uint16_t PendingKey = 0;    // the key whose press the main window saw last
+
+  void Reset() { *this = State{}; }
+};
+
+extern State state;
+
+}  // namespace host
