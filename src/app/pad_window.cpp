@@ -174,8 +174,6 @@ void PadSetEnabled(bool enabled) {
   Changed();
 }
 
-bool PadEnabled() { return state.enabled; }
-
 void PadForgetPlacement() { state.layout.placement = -1; }
 const PadLayout& PadCurrentLayout() { return state.layout; }
 void PadResetState() { state.Reset(); }

@@ -21,7 +21,6 @@ void PadHide();
 // A pressed face or the normal face of one button; code 0 with pressed clear: the whole pad.
 void PadDraw(bool pressed, int code);
 void PadSetEnabled(bool enabled);
-bool PadEnabled();
 // The display mode changed: the next show places the pad anew.
 void PadForgetPlacement();
 const PadLayout& PadCurrentLayout();

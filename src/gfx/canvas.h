@@ -61,14 +61,8 @@ struct Canvas {
   std::shared_ptr<Region> clip;  // null: no clipping beyond the bitmap
 };
 
-// Brush and pen state. Each does nothing on a missing canvas (the Save forms then answer the
-// default state).
-Brush SaveBrush(const Canvas* canvas);
-void RestoreBrush(Canvas* canvas, const Brush& saved);
+// Sets the brush; does nothing on a missing canvas.
 void SetBrush(Canvas* canvas, std::shared_ptr<Bitmap> pattern, uint32_t colour, BrushStyle style);
-Pen SavePen(const Canvas* canvas);
-void RestorePen(Canvas* canvas, const Pen& saved);
-void SetPen(Canvas* canvas, uint32_t colour, int width, uint32_t mode, PenStyle style);
 
 // Prepares a canvas for the engine's text: clear brush, the gothic face at `height` pixels in
 // `colour`, plain style.

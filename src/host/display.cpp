@@ -57,12 +57,6 @@ void ShowMenuBar(bool visible) {
   if (HasPort()) port().MenuChanged();
 }
 
-void EnableMenuBar(bool enabled) {
-  if (!state.MenuBarShown) return;
-  for (MenuItem& item : MenuBar()) item.enabled = enabled;
-  if (HasPort()) port().MenuChanged();
-}
-
 void CheckPair(MenuItem* a, MenuItem* b, bool value) {
   if (a) a->checked = value;
   if (b) b->checked = !value;

@@ -19,7 +19,6 @@ void SetAppActive(bool active);
 
 struct MenuItem;
 void ShowMenuBar(bool visible);
-void EnableMenuBar(bool enabled);
 void CheckPair(MenuItem* a, MenuItem* b, bool value);
 
 // The product version comes from the build; other keys and other files answer empty.

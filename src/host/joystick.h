@@ -24,6 +24,5 @@ void ResetJoystick();
 
 // True while Shift or Ctrl (or their joystick buttons) is held, or skip mode forces it.
 bool SkipHeld();
-inline bool NoSkipHeld() { return !SkipHeld(); }
 
 }  // namespace host

@@ -62,10 +62,6 @@ bool WaitMs(int32_t ms) {
   return state.QuitRequested;
 }
 
-void SpinMs(int32_t ms) {
-  if (ms > 0) port().Sleep(static_cast<uint32_t>(ms));
-}
-
 int StartStepTimer(int32_t duration) {
   for (int slot = 0; slot < kStepTimerCount; ++slot) {
     StepTimer& t = step_timers[slot];

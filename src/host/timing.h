@@ -18,7 +18,6 @@ void RequestWakeBy(uint32_t at_ms);
 
 bool WithinTime(uint32_t start, uint32_t duration);
 bool WaitMs(int32_t ms);
-void SpinMs(int32_t ms);
 
 constexpr int kStepTimerCount = 32;
 int StartStepTimer(int32_t duration);

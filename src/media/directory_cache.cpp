@@ -107,11 +107,6 @@ bool WalkDirectories(const std::string& root, const std::vector<std::string>& pa
 }
 }  // namespace
 
-std::string FindDirectoryNoCase(const std::string& root, const std::vector<std::string>& parts) {
-  std::string dir;
-  return WalkDirectories(root, parts, parts.size(), dir) ? dir : std::string();
-}
-
 std::string FindFileNoCase(const std::string& root, const std::vector<std::string>& parts) {
   std::string dir;
   if (parts.empty() || !WalkDirectories(root, parts, parts.size() - 1, dir)) return {};

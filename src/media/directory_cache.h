@@ -12,10 +12,6 @@ namespace media {
 // wins); empty when there is none.
 std::string FindFileNoCase(const std::string& root, const std::vector<std::string>& parts);
 
-// The real directory path (ending in '/') reached from `root` through `parts`; empty when there
-// is none.
-std::string FindDirectoryNoCase(const std::string& root, const std::vector<std::string>& parts);
-
 // The real name in directory `dir` that matches `name` ignoring case, or empty.
 std::string FindEntryNoCase(const std::string& dir, const std::string& name);
 

@@ -13,7 +13,6 @@ unsigned start_lines = 0;
 }  // namespace
 
 void SetMediaTrace(bool on) { enabled = on; }
-bool MediaTraceEnabled() { return enabled; }
 unsigned MediaStartLines() { return start_lines; }
 
 void TraceMedia(std::string_view text_sjis) {

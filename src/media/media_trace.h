@@ -6,7 +6,6 @@
 namespace media {
 
 void SetMediaTrace(bool enabled);
-bool MediaTraceEnabled();
 // "[Media] " + text (Shift-JIS, printed as UTF-8).
 void TraceMedia(std::string_view text_sjis);
 // Start lines printed so far (a request tells whether it printed one).

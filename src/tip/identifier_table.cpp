@@ -151,8 +151,6 @@ IdentRecord CloseLevel(bool unwind_all) {
   return frame;
 }
 
-int RecordCount() { return static_cast<int>(table.records.size()); }
-const IdentRecord& RecordAt(int index) { return table.records[static_cast<size_t>(index)]; }
 
 int AddMacroText(std::string_view text) {
   table.macro_texts.emplace_back(text);

@@ -44,9 +44,6 @@ bool OpenLevel();
 // return frame that began it: a copy, or a record of kind 0 when the level had none.
 IdentRecord CloseLevel(bool unwind_all);
 
-int RecordCount();
-const IdentRecord& RecordAt(int index);
-
 // Macro texts.
 int AddMacroText(std::string_view text);
 std::string_view MacroText(int index);

@@ -21,8 +21,6 @@ constexpr std::string_view kKeywords[] = {
 };
 }  // namespace
 
-std::span<const std::string_view> StatementKeywords() { return kKeywords; }
-
 bool IsStatementKeyword(std::string_view name) {
   return std::find(std::begin(kKeywords), std::end(kKeywords), name) != std::end(kKeywords);
 }

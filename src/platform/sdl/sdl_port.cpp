@@ -30,7 +30,8 @@ uint32_t SteadyMs() {
 
 class SdlPort final : public host::Port {
  public:
-  SdlPort(std::unique_ptr<SdlWindow> window, int scale) : window_(std::move(window)), scale_(scale) {
+  SdlPort(std::unique_ptr<SdlWindow> window, int scale, std::function<void()> present_observer)
+      : window_(std::move(window)), scale_(scale), present_observer_(std::move(present_observer)) {
     window_->SetTopSpace(widgets::kMenuBarHeight);
   }
 
@@ -176,7 +177,7 @@ class SdlPort final : public host::Port {
   }
 
   void PresentIfChanged() {
-    if (window_) shell_.Present(*window_, PresentedPicture());
+    if (window_ && shell_.Present(*window_, PresentedPicture()) && present_observer_) present_observer_();
   }
 
   bool PumpAndPresent() {
@@ -198,6 +199,7 @@ class SdlPort final : public host::Port {
   uint32_t last_present_check_ms_ = 0;
   SdlShell shell_;
   int scale_ = 1;
+  std::function<void()> present_observer_;
 };
 
 }  // namespace
@@ -225,7 +227,8 @@ std::unique_ptr<host::Port> CreateSdlPort(const SdlOptions& options) {
   // Keys arrive as key events only: no input method composes text over the game.
   SDL_StopTextInput();
   ResetHeldKeys();
-  return std::make_unique<SdlPort>(std::move(window), options.scale < 1 ? 1 : options.scale > 4 ? 4 : options.scale);
+  return std::make_unique<SdlPort>(std::move(window), options.scale < 1 ? 1 : options.scale > 4 ? 4 : options.scale,
+                                   options.present_observer);
 }
 
 }  // namespace platform
