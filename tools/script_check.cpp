@@ -9,7 +9,6 @@
 #include <set>
 
 #include "engine/engine.h"
-#include "engine/engine.h"
 #include "host/message_boxes.h"
 #include "host/port.h"
 #include "host/state.h"
@@ -32,8 +31,8 @@ namespace tiptool {
 
 namespace {
 
-constexpr int kSyntaxError = 2, kScriptUnreadable = 100, kLabelMissing = 10, kDataUnreadable = 103,
-              kMapUnreadable = 190, kDuplicateLabel = 249;
+using tip::kErrorDuplicateLabel, tip::kErrorLabelNotFound, tip::kErrorMapUnreadable, tip::kErrorScriptUnreadable,
+    tip::kErrorSyntax, tip::kErrorUnreadableData;
 
 std::string Utf8Message(int code) { return host::SjisToUtf8(tip::ErrorMessage(static_cast<uint8_t>(code))); }
 
@@ -134,18 +133,18 @@ struct ResourceParameter {
 };
 
 constexpr ResourceParameter kResourceParameters[] = {
-    {"cg_back", 0, "GRPH\\", ".BMP", kDataUnreadable, Always},
-    {"cg_parts", 0, "GRPH\\", ".BMP", kDataUnreadable, Always},
-    {"cg_face", 0, "GRPH\\", ".BMP", kDataUnreadable, Always},
-    {"cg_anime", 1, "GRPH\\", ".BMP", kDataUnreadable, AddsAnimation},
-    {"cg_frame", 0, "DATA\\", ".BMP", kDataUnreadable, Always},
-    {"select_area", 5, "DATA\\", ".BMP", kDataUnreadable, ShowsPicturePiece},
-    {"select_mask", 1, "DATA\\", ".BMP", kDataUnreadable, Always},
-    {"select_mask", 3, "DATA\\", ".BMP", kDataUnreadable, MaskShowsPicturePiece},
-    {"map_back", 0, "DATA\\", ".MAP", kMapUnreadable, Always},
-    {"voice", 0, "WAVE\\", ".WAV", kDataUnreadable, Always},
-    {"sound", 0, "WAVS\\", ".WAV", kDataUnreadable, Always},
-    {"video", 0, "", "", kDataUnreadable, Always},
+    {"cg_back", 0, "GRPH\\", ".BMP", kErrorUnreadableData, Always},
+    {"cg_parts", 0, "GRPH\\", ".BMP", kErrorUnreadableData, Always},
+    {"cg_face", 0, "GRPH\\", ".BMP", kErrorUnreadableData, Always},
+    {"cg_anime", 1, "GRPH\\", ".BMP", kErrorUnreadableData, AddsAnimation},
+    {"cg_frame", 0, "DATA\\", ".BMP", kErrorUnreadableData, Always},
+    {"select_area", 5, "DATA\\", ".BMP", kErrorUnreadableData, ShowsPicturePiece},
+    {"select_mask", 1, "DATA\\", ".BMP", kErrorUnreadableData, Always},
+    {"select_mask", 3, "DATA\\", ".BMP", kErrorUnreadableData, MaskShowsPicturePiece},
+    {"map_back", 0, "DATA\\", ".MAP", kErrorMapUnreadable, Always},
+    {"voice", 0, "WAVE\\", ".WAV", kErrorUnreadableData, Always},
+    {"sound", 0, "WAVS\\", ".WAV", kErrorUnreadableData, Always},
+    {"video", 0, "", "", kErrorUnreadableData, Always},
 };
 
 class GameChecker {
@@ -183,13 +182,13 @@ class GameChecker {
     for (const LabelLine& label : script.lines.labels) {
       auto [it, fresh] = first_line.emplace(label.name, label.line);
       if (!fresh)
-        Add(script, label.line, kDuplicateLabel, "#" + label.name + " (first on line " + std::to_string(it->second) + ")");
+        Add(script, label.line, kErrorDuplicateLabel, "#" + label.name + " (first on line " + std::to_string(it->second) + ")");
     }
   }
 
   void CheckStatement(const std::string& name, const LoadedScript& script, const StatementLine& statement) {
     if (!tip::StatementTable().Find(statement.keyword)) {
-      Add(script, statement.line, kSyntaxError, statement.keyword);
+      Add(script, statement.line, kErrorSyntax, statement.keyword);
       return;
     }
     if (statement.keyword == "goto" || statement.keyword == "gosub" || statement.keyword == "run")
@@ -217,9 +216,9 @@ class GameChecker {
     if (!target.empty()) {
       if (!IsPlainName(params[1])) return;
       if (!scripts_.count(target))
-        Add(script, statement.line, kScriptUnreadable, text);
+        Add(script, statement.line, kErrorScriptUnreadable, text);
       else if (!HasLabel(target, label))
-        Add(script, statement.line, kLabelMissing, text);
+        Add(script, statement.line, kErrorLabelNotFound, text);
       return;
     }
     const bool run = statement.keyword == "run";
@@ -229,7 +228,7 @@ class GameChecker {
       found = HasLabel(label == "main" && mode_zero ? kResident : name, label);
     else
       found = HasLabel(name, label) || HasLabel(kResident, label);
-    if (!found) Add(script, statement.line, kLabelMissing, text);
+    if (!found) Add(script, statement.line, kErrorLabelNotFound, text);
   }
 
   void CheckResource(const LoadedScript& script, const StatementLine& statement, const ResourceParameter& resource) {

@@ -12,15 +12,13 @@
 #include "maps/map_walk.h"
 #include "maps/state.h"
 #include "scene/scene_reset.h"
+#include "tip/error_codes.h"
 #include "tip/run.h"
 #include "tip/state.h"
 
 namespace app {
 
 namespace {
-constexpr int kErrorBadParameter = 12;
-constexpr int kErrorRestoreFailed = 110;
-
 bool EqualIgnoringCase(const std::string& a, const std::string& b) {
   return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
 }
@@ -39,11 +37,11 @@ void ContinueAtNextScene(bool restored) {
 bool Resume() {
   tip::state.SceneAbort = false;
   if (!game::Restore()) {
-    tip::RaiseError(kErrorRestoreFailed);
+    tip::RaiseError(tip::kErrorSaveUnreadable);
     return true;
   }
   if (!maps::state.map_state.MapName.empty()) {
-    tip::state.NextGameMode = 0;
+    tip::state.NextGameMode = tip::kGameModeMap;
     return Dispatch();
   }
   ContinueAtNextScene(true);
@@ -57,27 +55,27 @@ bool OfferLoading() { return game::Load(game::SlotScreen(game::SlotScreenMode::L
 bool Dispatch() {
   tip::State& s = tip::state;
   switch (s.NextGameMode) {
-    case 8:
+    case tip::kGameModeNextScene:
       ContinueAtNextScene(false);
       return true;
-    case 9:
+    case tip::kGameModeTitle:
       SceneReset(true);
       return false;
-    case 0:
+    case tip::kGameModeMap:
       // A walk abandoned by a load or back-to-title command leaves that request to dispatch.
       if (!maps::RunMapMode()) return true;
       s.SceneAbort = false;
       return Dispatch();
-    case 1:
+    case tip::kGameModeSave:
       game::Save(game::SlotScreen(game::SlotScreenMode::Save), false);
       return true;
-    case 2:
+    case tip::kGameModeLoad:
       if (!OfferLoading()) return true;
       return Resume();
-    case 4:
+    case tip::kGameModeResume:
       return Resume();
     default:
-      tip::RaiseError(kErrorBadParameter);
+      tip::RaiseError(tip::kErrorBadParameter);
       return true;
   }
 }

@@ -3,6 +3,7 @@
 
 #include "game/card_drawing.h"
 #include "game/card_table.h"
+#include "tip/error_codes.h"
 #include "tip/errors.h"
 #include "tip/parameters.h"
 
@@ -11,7 +12,6 @@ namespace game {
 namespace {
 constexpr int32_t kTableService = 200;
 constexpr int32_t kDealService = 201;
-constexpr int kErrorOutOfRange = 23;
 
 // 200: 0 switches the table off, 1 clears it, 2 draws one card picture at (x, y).
 void TableService() {
@@ -25,7 +25,7 @@ void TableService() {
       if (tip::RequiredNumber(x) && tip::RequiredNumber(y) && tip::RequiredNumber(code)) DrawCardFace(x, y, code);
       return;
     }
-    default: tip::Raise(kErrorOutOfRange); return;
+    default: tip::Raise(tip::kErrorOutOfRange); return;
   }
 }
 
@@ -40,7 +40,7 @@ void DealService() {
       if (tip::RequiredNumber(hand) && tip::RequiredNumber(place)) DealCard(hand, place);
       return;
     }
-    default: tip::Raise(kErrorOutOfRange); return;
+    default: tip::Raise(tip::kErrorOutOfRange); return;
   }
 }
 

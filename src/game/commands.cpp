@@ -14,7 +14,6 @@
 namespace game {
 
 namespace {
-constexpr int32_t kBackToTitle = 9;
 
 // `call` 3: the system screen (0) or the config screen (1).
 void SystemScreenService() {
@@ -50,7 +49,7 @@ void LoadCommand() {
 void BackToTitle(bool confirm) {
   if (confirm && !ModalQuestion(SjisText("タイトルへ戻りますか？"))) return;
   tip::state.SceneAbort = true;
-  tip::state.NextGameMode = kBackToTitle;
+  tip::state.NextGameMode = tip::kGameModeTitle;
 }
 
 std::span<const tip::CallServiceRow> SystemScreenCallServices() { return kCallServices; }

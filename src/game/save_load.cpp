@@ -99,7 +99,7 @@ bool Load(int slot) {
     return false;
   }
   tip::state.SceneAbort = true;
-  tip::state.NextGameMode = 4;
+  tip::state.NextGameMode = tip::kGameModeResume;
   return true;
 }
 

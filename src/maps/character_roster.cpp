@@ -6,6 +6,7 @@
 #include "maps/character_sheets.h"
 #include "maps/map_state.h"
 #include "maps/state.h"
+#include "tip/error_codes.h"
 #include "tip/errors.h"
 
 namespace maps {
@@ -24,13 +25,13 @@ int AcquireSheet(std::string_view name) {
     if (slot.UseCount != 0) continue;
     if (!LoadCharacterSheet(slot, name)) {
       FreeCharacterSheet(slot);
-      tip::Raise(kErrorUnreadableData);
+      tip::Raise(tip::kErrorUnreadableData);
       return -1;
     }
     slot.UseCount = 1;
     return i;
   }
-  tip::Raise(kErrorTooManyCharacters);
+  tip::Raise(tip::kErrorTooManyCharacters);
   return -1;
 }
 
@@ -47,7 +48,7 @@ ChipCharacter* RecordForOtherId() {
   for (int i = 1; i < t.CharacterCount; ++i)
     if (t.records[i].State == kStateFree) return &t.records[i];
   if (t.CharacterCount >= kMaxCharacters) {
-    tip::Raise(kErrorTooManyCharacters);
+    tip::Raise(tip::kErrorTooManyCharacters);
     return nullptr;
   }
   return &t.records[t.CharacterCount++];
@@ -78,7 +79,7 @@ void SetFrame(const ChipCharacter& c, int number, int16_t& x, int16_t& y) {
 
 ChipCharacter* DefineCharacter(std::string_view sheet, int id) {
   if (id < 0 || id > kMaxCharacterId) {
-    tip::Raise(kErrorBadCharacterId);
+    tip::Raise(tip::kErrorBadCharacterId);
     return nullptr;
   }
   const int slot = AcquireSheet(sheet);
@@ -121,7 +122,7 @@ void PlaceCharacter(ChipCharacter& c, int column, int row) {
 bool RemoveCharacter(int id, bool release) {
   ChipCharacter* c = FindCharacter(id);
   if (!c) {
-    tip::Raise(kErrorBadCharacterId);
+    tip::Raise(tip::kErrorBadCharacterId);
     return false;
   }
   const int index = state.characters.IndexOf(c);

@@ -7,15 +7,6 @@
 
 namespace maps {
 
-constexpr int kErrorBadParameter = 12;
-constexpr int kErrorBadCombination = 14;
-constexpr int kErrorOutOfRange = 23;
-constexpr int kErrorUnreadableData = 103;
-constexpr int kErrorMapUnreadable = 190;
-constexpr int kErrorTooManyCharacters = 191;
-constexpr int kErrorBadCharacterId = 192;
-constexpr int kErrorWrongScreen = 193;
-
 // A record for `id` with the sheet loaded and the default walking frames; null after an error.
 // Record 0 is the player's; other ids take a free record from 1 upward.
 ChipCharacter* DefineCharacter(std::string_view sheet, int id);

@@ -10,6 +10,7 @@
 #include "maps/state.h"
 #include "maps/statements.h"
 #include "scene/statement_params.h"
+#include "tip/error_codes.h"
 #include "tip/errors.h"
 #include "tip/parameters.h"
 #include "tip/reader.h"
@@ -33,7 +34,7 @@ bool ReadCharacter(ChipCharacter*& c) {
   int32_t id = 0;
   if (!tip::RequiredNumber(id)) return false;
   c = FindCharacter(id);
-  return c ? true : Fail(kErrorBadCharacterId);
+  return c ? true : Fail(tip::kErrorBadCharacterId);
 }
 
 // Optional column and row: the current cell by default, -1 the previous one; inside the map.
@@ -42,7 +43,7 @@ bool ReadCell(const ChipCharacter& c, int32_t& column, int32_t& row) {
   if (tip::OptionalNumber(column) == tip::kParamError || tip::OptionalNumber(row) == tip::kParamError) return false;
   column = column == kAbsent ? c.CellX : column == -1 ? c.PrevCellX : column;
   row = row == kAbsent ? c.CellY : row == -1 ? c.PrevCellY : row;
-  return state.map_state.Inside(column, row) ? true : Fail(kErrorOutOfRange);
+  return state.map_state.Inside(column, row) ? true : Fail(tip::kErrorOutOfRange);
 }
 
 void Queue(ChipCharacter& c, int start_state) {
@@ -63,7 +64,7 @@ void StmtChrParts() {
     return;
   const bool placed = column >= 0 && row >= 0 && frame >= 0;
   if (!placed && (column >= 0 || row >= 0 || frame >= 0)) {
-    Fail(kErrorBadParameter);
+    Fail(tip::kErrorBadParameter);
     return;
   }
   ChipCharacter* c = DefineCharacter(sheet, id);
@@ -106,13 +107,13 @@ void StmtChrAnime() {
   int count = 0;
   while (!tip::AtLineEnd()) {
     if (count == kMaxAnimPairs) {
-      Fail(kErrorBadParameter);
+      Fail(tip::kErrorBadParameter);
       return;
     }
     int32_t frame = 0, time = 100;
     if (!tip::RequiredNumber(frame)) return;
     if (frame < 0 || frame > kLargestFrame) {
-      Fail(kErrorBadParameter);
+      Fail(tip::kErrorBadParameter);
       return;
     }
     if (!scene::ReadOptionalIn(time, 100, 9999) || tip::state.TipError) return;
@@ -120,7 +121,7 @@ void StmtChrAnime() {
     times[count++] = time;
   }
   if (count == 0) {
-    Fail(kErrorBadParameter);
+    Fail(tip::kErrorBadParameter);
     return;
   }
   PlaceCharacter(*c, column, row);
@@ -139,7 +140,7 @@ void StmtChrWalk() {
   for (int32_t& frame : frames) {
     if (!tip::RequiredNumber(frame)) return;
     if (frame < 0 || frame > kLargestFrame) {
-      Fail(kErrorBadParameter);
+      Fail(tip::kErrorBadParameter);
       return;
     }
   }
@@ -152,9 +153,9 @@ int ReadMoveCodes(int8_t* codes) {
   int count = 0;
   while (!tip::AtLineEnd()) {
     int32_t code = 0;
-    if (count == kMaxMoveCodes || (count > 0 && codes[count - 1] < 0)) return Fail(kErrorBadParameter), -1;
+    if (count == kMaxMoveCodes || (count > 0 && codes[count - 1] < 0)) return Fail(tip::kErrorBadParameter), -1;
     if (!tip::RequiredNumber(code)) return -1;
-    if (code < -count || code > 98) return Fail(kErrorBadParameter), -1;
+    if (code < -count || code > 98) return Fail(tip::kErrorBadParameter), -1;
     codes[count++] = static_cast<int8_t>(code);
   }
   return count;
@@ -165,7 +166,7 @@ void StmtChrMove() {
   int32_t column = 0, row = 0, mode = 1;
   if (!ReadCharacter(c) || !ReadCell(*c, column, row) || tip::OptionalNumber(mode) == tip::kParamError) return;
   if (mode != 0 && mode != 1) {
-    Fail(kErrorBadParameter);
+    Fail(tip::kErrorBadParameter);
     return;
   }
   if (c == &state.characters.records[0]) mode = 1;
@@ -174,7 +175,7 @@ void StmtChrMove() {
   if (count < 0 || tip::state.TipError) return;
   const bool loops = count > 0 && codes[count - 1] < 0;
   if (count > 0 && ((loops && mode == 1) || !MoveListYieldsSteps(codes, count))) {
-    Fail(kErrorBadCombination);
+    Fail(tip::kErrorBadCombination);
     return;
   }
   PlaceCharacter(*c, column, row);
@@ -193,7 +194,7 @@ void StmtChrWander() {
       !scene::ReadNumberIn(right, 0, last_x) || !scene::ReadNumberIn(bottom, 0, last_y))
     return;
   if (right < left || bottom < top || (right == left && bottom == top)) {
-    Fail(kErrorBadParameter);
+    Fail(tip::kErrorBadParameter);
     return;
   }
   PlaceCharacter(*c, column, row);
@@ -214,11 +215,11 @@ void StmtChrGroup() {
     ChipCharacter* c = nullptr;
     if (!ReadCharacter(c)) return;
     if (c == &t.records[0]) {
-      Fail(kErrorBadCharacterId);
+      Fail(tip::kErrorBadCharacterId);
       return;
     }
     if (count == kMaxGroup) {
-      Fail(kErrorTooManyCharacters);
+      Fail(tip::kErrorTooManyCharacters);
       return;
     }
     members[count++] = t.IndexOf(c);

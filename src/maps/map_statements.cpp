@@ -12,6 +12,7 @@
 #include "scene/buffers.h"
 #include "scene/state.h"
 #include "scene/statement_params.h"
+#include "tip/error_codes.h"
 #include "tip/errors.h"
 #include "tip/parameters.h"
 #include "tip/state.h"
@@ -28,7 +29,7 @@ void StmtMapBack() {
   int32_t x = m.MapScrollX, y = m.MapScrollY, follow = 0;
   if (tip::OptionalName(name, '.') == tip::kParamError) return;
   if (name.empty()) {
-    tip::Raise(kErrorBadParameter);
+    tip::Raise(tip::kErrorBadParameter);
     return;
   }
   if (!scene::ReadOptionalIn(x, 0, kLargestCoordinate) || !scene::ReadOptionalIn(y, 0, kLargestCoordinate) ||
@@ -38,7 +39,7 @@ void StmtMapBack() {
   scene::RemoveAnimation(-1, -1);
   if (!SameNameIgnoringCase(name, m.MapName)) ResetCharacters();
   if (!LoadMap(name)) {
-    tip::Raise(kErrorMapUnreadable);
+    tip::Raise(tip::kErrorMapUnreadable);
     return;
   }
   m.MapScrollX = x;
@@ -56,12 +57,12 @@ void StmtMapParts() {
       !scene::ReadOptionalIn(event, 0, 1023) || tip::state.TipError)
     return;
   if (scene::state.ScreenKind == scene::kScreenBackground) {
-    tip::Raise(kErrorWrongScreen);
+    tip::Raise(tip::kErrorWrongScreen);
     return;
   }
   if (!state.map_state.Loaded()) return;
   if (!state.map_state.Inside(x, y)) {
-    tip::Raise(kErrorOutOfRange);
+    tip::Raise(tip::kErrorOutOfRange);
     return;
   }
   WriteCell(x, y, {chip, event, flags});

@@ -10,7 +10,7 @@
 #include "host/timing.h"
 #include "scene/buffers.h"
 #include "scene/named_pictures.h"
-#include "scene/script_errors.h"
+#include "tip/error_codes.h"
 #include "scene/state.h"
 #include "scene/talking.h"
 #include "tip/errors.h"
@@ -80,14 +80,14 @@ int TakeStrip(std::string_view picture) {
     strip.picture = std::make_unique<gfx::Bitmap>();
     if (!LoadPicture24(tip::ResourcePath(tip::kPictureResource, picture), *strip.picture)) {
       FreeStrip(strip);
-      tip::Raise(kErrorUnreadableData);
+      tip::Raise(tip::kErrorUnreadableData);
       return -1;
     }
     strip.references = 1;
     strip.name.assign(picture);
     return i;
   }
-  tip::Raise(kErrorTooManyAnimations);
+  tip::Raise(tip::kErrorTooManyAnimations);
   return -1;
 }
 
@@ -202,7 +202,7 @@ int PrepareSlot(std::string_view picture, int32_t x, int32_t y) {
   const int slot = TakeFreeSlot();
   if (slot < 0) {
     ReleaseStrip(strip);
-    tip::Raise(kErrorTooManyAnimations);
+    tip::Raise(tip::kErrorTooManyAnimations);
     return -1;
   }
   state.animation.slots[slot].strip = strip;
@@ -213,7 +213,7 @@ bool RemoveAnimation(int32_t x, int32_t y) {
   if (x >= 0 && y >= 0) {
     const int index = FindSlotAt(x, y);
     if (index < 0) {
-      tip::Raise(kErrorNoAnimationThere);
+      tip::Raise(tip::kErrorBadAnimationPlace);
       return false;
     }
     AnimationSlot& slot = state.animation.slots[index];

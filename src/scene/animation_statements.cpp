@@ -7,7 +7,7 @@
 #include "gfx/fills.h"
 #include "scene/animation.h"
 #include "scene/buffers.h"
-#include "scene/script_errors.h"
+#include "tip/error_codes.h"
 #include "scene/state.h"
 #include "scene/statement_params.h"
 #include "tip/errors.h"
@@ -62,7 +62,7 @@ int ReadFrames(AnimationSlot& slot, int32_t key) {
   }
   if (tip::state.TipError) return -1;
   if (count == 0 || !tip::AtLineEnd()) {
-    tip::Raise(kErrorBadParameter);
+    tip::Raise(tip::kErrorBadParameter);
     return -1;
   }
   return count;
@@ -93,13 +93,13 @@ void AddingForm(int32_t mode) {
 
 void StmtCgAnime() {
   if (state.ScreenKind == kScreenMap) {
-    tip::Raise(kErrorWrongScreen);
+    tip::Raise(tip::kErrorWrongScreen);
     return;
   }
   int32_t mode = -1;
   if (tip::OptionalNumber(mode) == tip::kParamError) return;
   if (!ValidMode(mode)) {
-    tip::Raise(kErrorOutOfRange);
+    tip::Raise(tip::kErrorOutOfRange);
     return;
   }
   if (mode == -1)

@@ -7,7 +7,7 @@
 #include "gfx/bitmap.h"
 #include "scene/buffers.h"
 #include "scene/menus.h"
-#include "scene/script_errors.h"
+#include "tip/error_codes.h"
 #include "scene/state.h"
 #include "scene/statement_params.h"
 #include "tip/errors.h"
@@ -109,7 +109,7 @@ void StmtSelectMask() {
   std::string mask_name;
   if (!ReadOptionalIn(style, 0, kPictureStyle)) return;
   if (style != 0 && style != kPictureStyle) {
-    tip::Raise(kErrorOutOfRange);
+    tip::Raise(tip::kErrorOutOfRange);
     return;
   }
   Reaction reaction;
@@ -132,7 +132,7 @@ void StmtSelectSkip() {
   if (tip::OptionalNumber(n) == tip::kParamError) return;
   const int64_t count = int64_t{state.menus.AreaCount} + n;
   if (count < 0 || count > kMaxScriptAreas) {
-    tip::Raise(kErrorTooManyAreas);
+    tip::Raise(tip::kErrorTooManyAreas);
     return;
   }
   while (state.menus.AreaCount < count) {

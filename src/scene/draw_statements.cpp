@@ -7,7 +7,7 @@
 #include "scene/animation.h"
 #include "scene/buffers.h"
 #include "scene/screen_update.h"
-#include "scene/script_errors.h"
+#include "tip/error_codes.h"
 #include "scene/shake.h"
 #include "scene/state.h"
 #include "scene/statement_params.h"
@@ -35,7 +35,7 @@ bool ReadDrawParameters(EffectRequest& r) {
   if (tip::OptionalNumber(given) == tip::kParamError) return false;
   const int64_t effect = EffectToRun(given);
   if (effect > kHighestEffect) {
-    tip::Raise(kErrorOutOfRange);
+    tip::Raise(tip::kErrorOutOfRange);
     return false;
   }
   r = EffectDefaults(static_cast<int32_t>(effect));
@@ -70,7 +70,7 @@ void StmtDrawBack() {
 bool ReadShakeSteps(std::vector<ShakeStep>& steps) {
   while (!tip::AtLineEnd()) {
     if (static_cast<int>(steps.size()) == kMaxShakeSteps) {
-      tip::Raise(kErrorBadParameter);
+      tip::Raise(tip::kErrorBadParameter);
       return false;
     }
     int32_t dx = 0, dy = 0, ms = 0;
@@ -79,7 +79,7 @@ bool ReadShakeSteps(std::vector<ShakeStep>& steps) {
       return false;
     steps.push_back({static_cast<int16_t>(dx), static_cast<int16_t>(dy), static_cast<int16_t>(ms)});
   }
-  if (steps.empty()) tip::Raise(kErrorBadParameter);
+  if (steps.empty()) tip::Raise(tip::kErrorBadParameter);
   return !steps.empty() && !tip::state.TipError;
 }
 

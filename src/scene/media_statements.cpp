@@ -14,7 +14,7 @@
 #include "player/state.h"
 #include "scene/animation.h"
 #include "scene/hide_mode.h"
-#include "scene/script_errors.h"
+#include "tip/error_codes.h"
 #include "scene/sound.h"
 #include "scene/state.h"
 #include "scene/statement_params.h"
@@ -83,7 +83,7 @@ void StmtSleep() {
   if (!ReadNumberIn(r.time, -3, kLargestInt) || !ReadOptionalIn(r.mode, 0, 3) ||
       !ReadOptionalIn(r.peek, 0, 1))
     return;
-  if (r.time == 0 && r.mode == 0) tip::Raise(kErrorCombination);
+  if (r.time == 0 && r.mode == 0) tip::Raise(tip::kErrorBadCombination);
   if (tip::state.TipError) return;
   r.start = host::NowMs();
   Sleep(r);

@@ -6,7 +6,7 @@
 #include "player/state.h"
 #include "scene/animation.h"
 #include "scene/named_pictures.h"
-#include "scene/script_errors.h"
+#include "tip/error_codes.h"
 #include "scene/state.h"
 #include "tip/control_flow.h"
 #include "tip/errors.h"
@@ -65,12 +65,12 @@ gfx::Bitmap* ReactionPictureNamed(std::string_view name) {
   for (int i = 0; i < state.menus.reaction_count; ++i)
     if (SamePictureName(state.menus.reactions[i].name, name)) return state.menus.reactions[i].picture.get();
   if (state.menus.reaction_count >= kMaxReactionPictures) {
-    tip::Raise(kErrorTooManyReactions);
+    tip::Raise(tip::kErrorTooManyReactions);
     return nullptr;
   }
   auto picture = std::make_unique<gfx::Bitmap>();
   if (!LoadPicture24(tip::ResourcePath(tip::kSystemPictureResource, name), *picture)) {
-    tip::Raise(kErrorUnreadableData);
+    tip::Raise(tip::kErrorUnreadableData);
     return nullptr;
   }
   ReactionPicture& entry = state.menus.reactions[state.menus.reaction_count++];
@@ -81,7 +81,7 @@ gfx::Bitmap* ReactionPictureNamed(std::string_view name) {
 
 gfx::SelectableArea* AddArea() {
   if (state.menus.AreaCount >= kMaxScriptAreas) {
-    tip::Raise(kErrorTooManyAreas);
+    tip::Raise(tip::kErrorTooManyAreas);
     return nullptr;
   }
   gfx::SelectableArea* area = &state.menus.areas[state.menus.AreaCount++];

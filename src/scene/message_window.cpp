@@ -18,7 +18,7 @@
 #include "scene/named_pictures.h"
 #include "scene/overlay.h"
 #include "scene/reader_wait.h"
-#include "scene/script_errors.h"
+#include "tip/error_codes.h"
 #include "scene/state.h"
 #include "scene/statement_params.h"
 #include "scene/talking.h"
@@ -52,7 +52,7 @@ bool ReadLinePositions() {
   w.LinePositionCount = 0;
   while (!tip::state.TipError && !tip::AtLineEnd()) {
     if (w.LinePositionCount == kMaxLinePositions) {
-      tip::Raise(kErrorBadParameter);
+      tip::Raise(tip::kErrorBadParameter);
       return false;
     }
     LinePosition& position = w.LinePositions[w.LinePositionCount];
@@ -65,7 +65,7 @@ bool ReadLinePositions() {
   }
   if (tip::state.TipError) return false;
   if (w.LinePositionCount == 0) {
-    tip::Raise(kErrorBadParameter);
+    tip::Raise(tip::kErrorBadParameter);
     return false;
   }
   return true;
@@ -94,7 +94,7 @@ void StmtCgFrame() {
       !ReadOptionalIn(shadow, -2, 0xFFFFFF))
     return;
   if (key == shadow && key != gfx::kNoColour) {
-    tip::Raise(kErrorOutOfRange);
+    tip::Raise(tip::kErrorOutOfRange);
     return;
   }
   if (tip::OptionalNumber(percent) == tip::kParamError) return;
@@ -107,7 +107,7 @@ void StmtCgFrame() {
   }
   gfx::Bitmap picture;
   if (!LoadPicture24(tip::ResourcePath(tip::kSystemPictureResource, frame), picture)) {
-    tip::Raise(kErrorUnreadableData);
+    tip::Raise(tip::kErrorUnreadableData);
     return;
   }
   ComposeFrame(picture, key, shadow, percent);
@@ -167,7 +167,7 @@ void StmtWrite() {
   if (!ReadOptionalIn(mode, 0, 3) || !ReadOptionalIn(after, 0, 2) || tip::OptionalNumber(time) == tip::kParamError)
     return;
   if (!ValidTalkTime(time)) {
-    tip::Raise(kErrorOutOfRange);
+    tip::Raise(tip::kErrorOutOfRange);
     return;
   }
   if (!CheckPageLines() || !state.SceneView) return;
@@ -216,9 +216,9 @@ void RestoreView() {
 
 bool CheckPageLines() {
   if (tip::state.MessageLines.empty())
-    tip::Raise(kErrorNoMessageLines);
+    tip::Raise(tip::kErrorNoMessageLines);
   else if (tip::state.MessageLines.size() > static_cast<size_t>(state.message_window.LinePositionCount))
-    tip::Raise(kErrorTooManyMessageLines);
+    tip::Raise(tip::kErrorTooManyMessageLines);
   return tip::state.TipError == 0;
 }
 

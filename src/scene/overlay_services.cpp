@@ -5,7 +5,7 @@
 
 #include "scene/overlay.h"
 #include "scene/overlay_state.h"
-#include "scene/script_errors.h"
+#include "tip/error_codes.h"
 #include "scene/state.h"
 #include "tip/errors.h"
 #include "tip/parameters.h"
@@ -33,7 +33,7 @@ bool SetTextsOf(int32_t sub) {
       PlaceTextFromCode(place);
       return true;
     case 2:
-      if (!ReadText(date_text) || !tip::RequiredComma(kErrorBadParameter) || !ReadText(place_text)) return false;
+      if (!ReadText(date_text) || !tip::RequiredComma(tip::kErrorBadParameter) || !ReadText(place_text)) return false;
       SetDateText(date_text);
       SetPlaceText(place_text);
       return true;

@@ -12,7 +12,7 @@
 #include "scene/overlay.h"
 #include "scene/overlay_state.h"
 #include "scene/pictures.h"
-#include "scene/script_errors.h"
+#include "tip/error_codes.h"
 #include "scene/state.h"
 #include "scene/statement_params.h"
 #include "scene/statements.h"
@@ -37,7 +37,7 @@ bool ReadLook(PictureLook& look) {
       !ReadOptionalIn(look.shadow, gfx::kTopLeftColour, kLargestColour))
     return false;
   if (look.key == look.shadow && look.key != gfx::kNoColour) {
-    tip::Raise(kErrorOutOfRange);
+    tip::Raise(tip::kErrorOutOfRange);
     return false;
   }
   if (tip::OptionalNumber(look.percent) == tip::kParamError) return false;

@@ -9,7 +9,7 @@
 #include "gfx/fills.h"
 #include "gfx/shading.h"
 #include "media/pictures.h"
-#include "scene/script_errors.h"
+#include "tip/error_codes.h"
 #include "scene/state.h"
 #include "tip/errors.h"
 #include "tip/state.h"
@@ -50,7 +50,7 @@ bool DrawPicture(std::string_view directory, std::string_view name, int x, int y
   std::string path(directory);
   path += name;
   if (!media::LoadPicture(path, *picture)) {
-    tip::Raise(kErrorUnreadableData);
+    tip::Raise(tip::kErrorUnreadableData);
     return tip::state.TipError != 0;
   }
   picture->SetFormat(gfx::PixelFormat::Rgb24);

@@ -8,7 +8,7 @@
 #include "media/music.h"
 #include "media/wave_playback.h"
 #include "player/state.h"
-#include "scene/script_errors.h"
+#include "tip/error_codes.h"
 #include "scene/state.h"
 #include "tip/errors.h"
 #include "tip/resource_path.h"
@@ -64,7 +64,7 @@ void PlayBgm(int32_t track, bool loop) {
   }
   if (player::state.SettingsRecord[player::kBgmOn] && !media::PlayMusic(kind, name, loop)) {
     if (host::DebugSink())
-      tip::Raise(kErrorUnreadableData);
+      tip::Raise(tip::kErrorUnreadableData);
     else
       media::PlayMusic(0, {}, loop);
   }
@@ -84,7 +84,7 @@ bool PlayChannelWave(std::string_view name, bool loop) {
   if (media::PlayWave(tip::ResourcePath(kind, name), loop, media::ClipChannel::kWave, use)) {
     state.sound.ChannelPlaying = true;
   } else if (host::DebugSink()) {
-    tip::Raise(kErrorUnreadableData);
+    tip::Raise(tip::kErrorUnreadableData);
   } else {
     state.sound.ChannelUse = 0;
     StopChannel();

@@ -7,7 +7,7 @@
 #include "host/window.h"
 #include "player/state.h"
 #include "scene/animation.h"
-#include "scene/script_errors.h"
+#include "tip/error_codes.h"
 #include "scene/state.h"
 #include "scene/statement_params.h"
 #include "scene/statements.h"
@@ -68,7 +68,7 @@ void StmtVideo() {
     if (PlayVideo(name, p.mode == kLoop)) {
       state.video_statement.VideoStarted = true;
     } else {
-      tip::Raise(kErrorUnreadableData);
+      tip::Raise(tip::kErrorUnreadableData);
     }
     if (tip::state.TipError || p.mode != kPlayAndWait) return;
     WaitForVideo(p.interrupt);

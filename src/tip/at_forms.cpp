@@ -23,14 +23,14 @@ bool ExpandNumberForm(LineWriter& out, bool full_width) {
   const int answer = OptionalNumberInParens(value);
   if (answer == kParamError) return false;
   if (answer == kParamAbsent) {
-    Raise(35);
+    Raise(kErrorBadMacroParameter);
     return false;
   }
   if (!OptionalNumberInParens(width) || !OptionalNumberInParens(pad) ||
       !OptionalNumberInParens(radix))
     return false;
   if (*state.reader.pos != ')') {
-    Raise(36);
+    Raise(kErrorUnclosedMacro);
     return false;
   }
   ++state.reader.pos;
@@ -45,7 +45,7 @@ bool ExpandMacro(LineWriter& out) {
   const int length = ReadIdentifier(kNameLimit);
   if (state.TipError) return false;
   if (length <= 0 || length > kNameLimit) {
-    Raise(6);
+    Raise(kErrorIdentifierTooLong);
     return false;
   }
   const IdentRecord* record = LookupName(IdentText());
@@ -54,7 +54,7 @@ bool ExpandMacro(LineWriter& out) {
     return PutText(out, MacroText(record->value));
   }
   if (state.TipPhase != kFirstPass) {
-    Raise(30);
+    Raise(kErrorNotAMacro);
     return false;
   }
   // Macros may be defined further down: the first pass keeps the form as it stands.

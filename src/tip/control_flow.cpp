@@ -38,7 +38,7 @@ const uint8_t* At(const ScriptBuffer& buffer, int32_t offset) {
 int JumpToNextLabel() {
   const uint8_t* found = FindNextLabelLine(state.reader.next_line);
   if (!found) {
-    Raise(2);
+    Raise(kErrorSyntax);
     return kFlowFailed;
   }
   state.reader.next_line = found;
@@ -52,7 +52,7 @@ int JumpInSceneFile(const std::string& script, const std::string& label) {
   const bool load = !script.empty() && !SameScriptName(script, state.SceneFileName);
   if (load && !LoadScriptFile(script, loaded)) {
     ReloadSceneFile();
-    Raise(100);
+    Raise(kErrorScriptUnreadable);
     return kFlowFailed;
   }
   ScriptBuffer candidate;
@@ -62,7 +62,7 @@ int JumpInSceneFile(const std::string& script, const std::string& label) {
   if (!found) {
     if (script.empty()) return -1;
     ReloadSceneFile();
-    Raise(10);
+    Raise(kErrorLabelNotFound);
     return kFlowFailed;
   }
   if (load) {
@@ -85,7 +85,7 @@ int Jump(std::string_view script_name, std::string_view label_name) {
   if (state.TipError) return kFlowFailed;
   if (!label_name.empty() && label_name[0] == '#') return JumpToNextLabel();
   if (label_name.empty() || label_name.size() > kNameLimit || script_name.size() > kLongestScriptName) {
-    Raise(2);
+    Raise(kErrorSyntax);
     return kFlowFailed;
   }
   const std::string script(script_name), label(label_name);
@@ -95,13 +95,13 @@ int Jump(std::string_view script_name, std::string_view label_name) {
     if (answer >= 0) return answer;
   }
   if (!state.ResidentScript.loaded()) {
-    Raise(1);
+    Raise(kErrorSystemFault);
     return kFlowFailed;
   }
   const uint8_t* found = FindLabel(state.ResidentScript, label);
   if (state.TipError) return kFlowFailed;
   if (!found) {
-    Raise(10);
+    Raise(kErrorLabelNotFound);
     return kFlowFailed;
   }
   tip::state.InSceneScript = false;
@@ -126,7 +126,7 @@ int Return(bool unwind_all) {
   if (Depth() == 0) return 0;
   const IdentRecord frame = CloseLevel(unwind_all);
   if (frame.kind != kReturnFrameKind || frame.Name().empty()) {
-    Raise(1);
+    Raise(kErrorSystemFault);
     return -2;
   }
   state.areas.sizes[kSceneArea] = static_cast<uint32_t>(frame.count);
@@ -135,7 +135,7 @@ int Return(bool unwind_all) {
   const std::string name(frame.Name());
   if (SameScriptName(name, tip::state.ResidentName)) {
     if (!state.ResidentScript.loaded()) {
-      Raise(1);
+      Raise(kErrorSystemFault);
       return -2;
     }
     tip::state.InSceneScript = false;
@@ -145,7 +145,7 @@ int Return(bool unwind_all) {
   if (!SameScriptName(name, state.SceneFileName)) {
     std::vector<uint8_t> bytes;
     if (!LoadScriptFile(name, bytes)) {
-      Raise(100);
+      Raise(kErrorScriptUnreadable);
       return -1;
     }
     ReplaceScript(state.SceneScript, std::move(bytes));

@@ -31,7 +31,7 @@ void StmtData() {
 
 void StmtLet() {
   EvaluateExpression();
-  if (!state.TipError && !AtLineEnd()) Raise(20);
+  if (!state.TipError && !AtLineEnd()) Raise(kErrorExpression);
 }
 
 void StmtIf() {
@@ -42,7 +42,7 @@ void StmtIf() {
   if (answer == kMessageText)
     StmtData();
   else if (answer == kStop)
-    RaiseAt(2, rest);
+    RaiseAt(kErrorSyntax, rest);
 }
 
 void StmtGoto() {
@@ -50,7 +50,7 @@ void StmtGoto() {
   if (!RequiredName(label, '#') || !OptionalName(script)) return;
   const bool next_label_form = label == "#";
   if ((!next_label_form && label.find('#') != std::string::npos) || (next_label_form && !script.empty())) {
-    RaiseAt(12, state.reader.ident_start);
+    RaiseAt(kErrorBadParameter, state.reader.ident_start);
     return;
   }
   Jump(script, label);
@@ -82,7 +82,7 @@ void StmtRun() {
     if (state.TipError) return;
     state.SaveDescription.assign(text.substr(0, std::min(text.size(), kSaveDescriptionLength)));
   }
-  constexpr int32_t kNextModes[] = {8, 1, 2};
+  constexpr int32_t kNextModes[] = {kGameModeNextScene, kGameModeSave, kGameModeLoad};
   state.SceneAbort = true;
   state.NextLabel = label;
   state.NextGameMode = kNextModes[mode];
@@ -96,11 +96,11 @@ void StmtRun() {
 
 void StmtCall() {
   int32_t service = 0;
-  if (!RequiredNumber(service, 3)) return;
+  if (!RequiredNumber(service, kErrorUndefinedNumber)) return;
   if (const CallServiceHandler run = FindCallService(service))
     run();
   else if (!RunPendingService(service))
-    Raise(3);
+    Raise(kErrorUndefinedNumber);
 }
 
 using enum Params;

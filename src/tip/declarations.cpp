@@ -38,7 +38,7 @@ bool ReadDeclarationParameters(Declaration& d) {
       !OptionalNumber(d.count))
     return false;
   if (d.minimum >= d.maximum || d.count < 0 || d.count > kLargestCount) {
-    RaiseAt(12, state.reader.ident_start);
+    RaiseAt(kErrorBadParameter, state.reader.ident_start);
     return false;
   }
   const uint32_t range = static_cast<uint32_t>(d.maximum) - static_cast<uint32_t>(d.minimum);
@@ -66,7 +66,7 @@ uint64_t AreaLimit(AreaId area) { return area == kSceneArea ? kSceneAreaSize : k
 void CreateVariable(const std::string& name, AreaId area, const Declaration& d) {
   const uint64_t offset = state.areas.sizes[area];
   if (offset + d.size > AreaBlock(area).size()) {
-    Raise(41);
+    Raise(kErrorVariableSpaceFull);
     return;
   }
   IdentRecord record;
@@ -92,7 +92,7 @@ bool NameTaken(std::string_view name) {
 void DeclareVariable(bool history) {
   const bool in_scene = tip::state.InSceneScript;
   if (history && in_scene) {
-    Raise(45);
+    Raise(kErrorHistoryInSceneScript);
     return;
   }
   if (!in_scene && state.TipPhase != kFirstPass && state.TipPhase != kSecondPass) return;
@@ -100,19 +100,19 @@ void DeclareVariable(bool history) {
   const int length = ReadIdentifier(kNameLimit);
   if (state.TipError) return;
   if (length > kNameLimit) {
-    RaiseAt(6, state.reader.ident_start);
+    RaiseAt(kErrorIdentifierTooLong, state.reader.ident_start);
     return;
   }
   const std::string name(IdentText());
   if (state.TipPhase == kFirstPass ? length <= 0 : length <= 0 || NameTaken(name)) {
-    RaiseAt(state.TipPhase == kFirstPass ? 12 : 5, state.reader.ident_start);
+    RaiseAt(state.TipPhase == kFirstPass ? kErrorBadParameter : kErrorDuplicateIdentifier, state.reader.ident_start);
     return;
   }
   Declaration d;
   if (!ReadDeclarationParameters(d)) return;
   if (state.TipPhase == kFirstPass) {
     if (state.areas.sizes[area] + d.size > AreaLimit(area)) {
-      Raise(41);
+      Raise(kErrorVariableSpaceFull);
       return;
     }
     state.areas.sizes[area] += d.size;
@@ -127,11 +127,11 @@ void StmtMacro() {
   const int length = ReadIdentifier(kNameLimit);
   if (state.TipError) return;
   if (length > kNameLimit) {
-    RaiseAt(6, state.reader.ident_start);
+    RaiseAt(kErrorIdentifierTooLong, state.reader.ident_start);
     return;
   }
   if (length <= 0 || NameTaken(IdentText())) {
-    RaiseAt(5, state.reader.ident_start);
+    RaiseAt(kErrorDuplicateIdentifier, state.reader.ident_start);
     return;
   }
   IdentRecord record;
@@ -139,7 +139,7 @@ void StmtMacro() {
   record.kind = kMacroKind;
   SkipBlanks();
   if (*state.reader.pos != ',' || !SkipBlanks(1)) {
-    Raise(13);
+    Raise(kErrorParameterCount);
     return;
   }
   const std::string_view text = ReadStringParam();
@@ -179,7 +179,7 @@ bool SizeAreasBetweenPasses() {
     history.recorded_size = static_cast<uint32_t>(declared);
     state.areas.resident.assign(state.areas.sizes[kResidentArea], 0);
   } catch (const std::bad_alloc&) {
-    Raise(41);
+    Raise(kErrorVariableSpaceFull);
     return false;
   }
   state.areas.sizes[kHistoryArea] = state.areas.sizes[kResidentArea] = 0;
@@ -188,7 +188,7 @@ bool SizeAreasBetweenPasses() {
 
 void FinishResidentDeclarations() {
   state.areas.history_cleared = false;
-  if (state.areas.sizes[kSceneArea] != 0) Raise(1);
+  if (state.areas.sizes[kSceneArea] != 0) Raise(kErrorSystemFault);
 }
 
 }  // namespace tip

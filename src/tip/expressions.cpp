@@ -191,7 +191,7 @@ int32_t Unary();
 // «++name» or «--name».
 int32_t PrefixStep(int32_t step) {
   if (!SkipBlanks(2)) {
-    Raise(20);
+    Raise(kErrorExpression);
     return 0;
   }
   if (!ResolveVariable()) return 0;
@@ -206,7 +206,7 @@ int32_t PrefixStep(int32_t step) {
 int32_t CloseParenthesis(int32_t value) {
   if (state.TipError) return 0;
   if (*state.reader.pos != ')') {
-    Raise(22);
+    Raise(kErrorUnclosedParen);
     return 0;
   }
   SkipBlanks(1);
@@ -216,7 +216,7 @@ int32_t CloseParenthesis(int32_t value) {
 int32_t CallFunction(FunctionHandler handler) {
   SkipBlanks();
   if (*state.reader.pos != '(') {
-    Raise(21);
+    Raise(kErrorNoOpenParen);
     return 0;
   }
   SkipBlanks(1);
@@ -229,7 +229,7 @@ int32_t NamedPrimary() {
   const uint8_t* name_start = state.reader.ident_start;
   if (state.TipError) return 0;
   if (length > kNameLimit) {
-    RaiseAt(6, name_start);
+    RaiseAt(kErrorIdentifierTooLong, name_start);
     return 0;
   }
   const IdentRecord* record = length > 0 ? LookupName(IdentText()) : nullptr;
@@ -248,7 +248,7 @@ int32_t NamedPrimary() {
   if (length > 0 && !record) {
     if (FunctionHandler handler = FindFunction(IdentText())) return CallFunction(handler);
   }
-  RaiseAt(20, name_start);
+  RaiseAt(kErrorExpression, name_start);
   return 0;
 }
 
@@ -284,7 +284,7 @@ int32_t UnaryBody() {
 int32_t Unary() {
   if (state.TipError) return 0;
   if (nesting >= kMaxNesting) {
-    Raise(20);
+    Raise(kErrorExpression);
     return 0;
   }
   ++nesting;
@@ -304,7 +304,7 @@ int32_t Binary(int lowest) {
     const int32_t right = Binary(precedence + 1);
     if (state.TipError) return 0;
     if (DividesByZero(op, right)) {
-      Raise(26);
+      Raise(kErrorDivisionByZero);
       return left;
     }
     left = Apply(op, left, right);
@@ -322,11 +322,11 @@ int32_t Assignment() {
   state.CurrentVariable = target;
   if (state.TipError) return 0;
   if (!target.valid) {
-    Raise(40);
+    Raise(kErrorNotAVariable);
     return 0;
   }
   if (DividesByZero(op, right)) {
-    Raise(26);
+    Raise(kErrorDivisionByZero);
     return left;
   }
   const int32_t value = op == kAssign ? right : Apply(op, left, right);

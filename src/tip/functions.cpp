@@ -16,9 +16,9 @@ namespace tip {
 namespace {
 int32_t SystemFunction() {
   int32_t query = 0;
-  if (!RequiredArgument(query, 3)) return 0;
+  if (!RequiredArgument(query, kErrorUndefinedNumber)) return 0;
   if (const SystemQueryHandler answer = FindSystemQuery(query)) return answer();
-  Raise(3);
+  Raise(kErrorUndefinedNumber);
   return 0;
 }
 

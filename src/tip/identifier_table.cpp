@@ -114,7 +114,7 @@ const IdentRecord* LookupName(std::string_view name) {
 
 bool AddRecord(const IdentRecord& record) {
   if (static_cast<int>(table.records.size()) + 1 >= kTableCapacity) {
-    Raise(7);
+    Raise(kErrorIdentifierSpaceFull);
     return false;
   }
   const int index = static_cast<int>(table.records.size());
@@ -132,7 +132,7 @@ int Depth() { return table.depth; }
 
 bool OpenLevel() {
   if (table.depth >= kMaxDepth) {
-    Raise(11);
+    Raise(kErrorNestingTooDeep);
     return false;
   }
   ++table.depth;

@@ -83,7 +83,7 @@ const uint8_t* FindLabel(const ScriptBuffer& buffer, std::string_view label) {
   state.reader.extra_ident_char = 0;
   computed_label_seen = false;
   const uint8_t* found = Search(buffer.begin(), label);
-  if (found && host::DebugSink() && Search(found, label)) Raise(249);
+  if (found && host::DebugSink() && Search(found, label)) Raise(kErrorDuplicateLabel);
   if (state.TipError) return nullptr;
   if (found && cache && !computed_label_seen) cache->offsets.emplace(label, static_cast<size_t>(found - buffer.begin()));
   return found;

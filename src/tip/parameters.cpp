@@ -35,7 +35,7 @@ bool RequiredNumber(int32_t& value, int missing_code) {
 
 bool InRange(int32_t value, int32_t low, int32_t high) {
   if (value >= low && value <= high) return true;
-  Raise(23);
+  Raise(kErrorOutOfRange);
   return false;
 }
 
@@ -61,7 +61,7 @@ int OptionalName(std::string& name, uint8_t extra) {
   state.reader.extra_ident_char = 0;
   if (state.TipError) return kParamError;
   if (length == 0 || length > kNameLimit) {
-    RaiseAt(length == 0 ? 12 : 6, state.reader.ident_start);
+    RaiseAt(length == 0 ? kErrorBadParameter : kErrorIdentifierTooLong, state.reader.ident_start);
     return kParamError;
   }
   name.assign(IdentText());
@@ -72,7 +72,7 @@ int OptionalName(std::string& name, uint8_t extra) {
 
 bool RequiredName(std::string& name, uint8_t extra) {
   const int answer = OptionalName(name, extra);
-  if (answer == kParamAbsent) RaiseAt(12, state.reader.pos);
+  if (answer == kParamAbsent) RaiseAt(kErrorBadParameter, state.reader.pos);
   return answer == kParamPresent;
 }
 

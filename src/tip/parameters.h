@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "tip/error_codes.h"
+
 namespace tip {
 
 // Answers of the optional parameter readers.
@@ -18,11 +20,11 @@ int OptionalNumberInParens(int32_t& value);
 
 // Function arguments: a required one (error `missing_code` when absent) and an optional one
 // that keeps its default when absent. False after an error.
-bool RequiredArgument(int32_t& value, int missing_code = 12);
+bool RequiredArgument(int32_t& value, int missing_code = kErrorBadParameter);
 bool OptionalArgument(int32_t& value);
 
 // A required number: error `missing_code` when it is absent. False after an error.
-bool RequiredNumber(int32_t& value, int missing_code = 12);
+bool RequiredNumber(int32_t& value, int missing_code = kErrorBadParameter);
 
 // A number that must lie in low..high (error 23).
 bool InRange(int32_t value, int32_t low, int32_t high);

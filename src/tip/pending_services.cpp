@@ -9,7 +9,6 @@
 namespace tip {
 
 namespace {
-constexpr int kErrorNotBuilt = 254, kErrorOutOfRange = 23;
 
 // The parameters of the services that subsystems register, checked as the language defines
 // them while the subsystem is not there: a script then learns of a bad parameter (12, 23) the

@@ -94,7 +94,7 @@ bool SkipBlanks(int advance) {
     const uint8_t* before = state.reader.pos;
     const int c = ReadScriptChar();
     if (c == kUnclosedComment) {
-      Raise(9);
+      Raise(kErrorUnclosedComment);
       return false;
     }
     if (c == kEndOfText) return false;
@@ -133,7 +133,7 @@ bool SkipRawLine() {
 bool LineWriter::Put(const uint8_t* bytes, int count) {
   if (length + count > kLineCapacity) {
     Finish();
-    Raise(8);
+    Raise(kErrorLineTooLong);
     return false;
   }
   std::memcpy(state.reader.line + length, bytes, static_cast<size_t>(count));
@@ -157,7 +157,7 @@ bool ReadLogicalLine() {
     }
     if (c == kUnclosedComment) {
       out.Finish();
-      Raise(9);
+      Raise(kErrorUnclosedComment);
       return false;
     }
     uint8_t bytes[2] = {static_cast<uint8_t>(c), *state.reader.pos};

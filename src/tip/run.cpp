@@ -69,7 +69,7 @@ bool LoadResident() {
   if (state.ResidentScript.loaded()) return false;
   std::vector<uint8_t> bytes;
   if (!LoadScriptFile(tip::state.ResidentName, bytes)) {
-    Raise(101);
+    Raise(kErrorResidentScriptUnreadable);
     return false;
   }
   return ProcessResident(std::move(bytes));
@@ -96,7 +96,7 @@ int RunScene(std::string_view script, std::string_view label) {
   if (Call(script_name, label_name, state.ResidentScript.begin()) == kFlowFailed) return -1;
   state.NextLabel.clear();
   state.NextScript.clear();
-  state.NextGameMode = 0;
+  state.NextGameMode = kGameModeMap;
   state.MessageLines.clear();
   state.TipPhase = kSceneRun;
   scene_run_hooks.show_scene_view();

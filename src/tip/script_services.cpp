@@ -44,7 +44,7 @@ int32_t KeyStatesIntoArray() {
   const VariableRef ref = state.CurrentVariable;
   SkipBlanks();
   if (record->element_code != 1 || record->count - index < 256) {
-    Raise(23);
+    Raise(kErrorOutOfRange);
     return 0;
   }
   uint8_t* place = AreaBlock(ref.area).data() + ref.offset;

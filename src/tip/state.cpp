@@ -24,7 +24,7 @@ void State::Reset() {
   SceneEndValue = 0;
   SaveDescription.clear();
   SceneAbort = false;
-  NextGameMode = 0;
+  NextGameMode = kGameModeMap;
   NextScript.clear();
   NextLabel.clear();
   InSceneScript = false;

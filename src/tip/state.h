@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tip/game_modes.h"
 #include "tip/message_lines.h"
 #include "tip/reader.h"
 #include "tip/script_buffers.h"
@@ -31,7 +32,7 @@ struct State {
   std::string SaveDescription;  // left by `run` with mode 1 for the next save; at most 14 bytes
   // The scene flow between the interpreter and the main loop.
   bool SceneAbort = false;       // the running scene ends after its statement
-  int32_t NextGameMode = 0;      // 0 map, 1 save, 2 load, 4 resume, 8 next scene, 9 title
+  int32_t NextGameMode = kGameModeMap;  // what the main loop does after the scene run
   std::string NextScript;        // up to 8 characters; empty means the resident script
   std::string NextLabel;         // up to 32 characters; empty means nothing more to run
   bool InSceneScript = false;    // the scene buffer executes, not the resident script

@@ -46,7 +46,7 @@ int ExecuteLine(const KeywordTable& table) {
     answer = ClassifyAndExecute(table);
     if (answer == kStop) {
       if (&table == &StatementTable())
-        Raise(2);
+        Raise(kErrorSyntax);
       else if (!state.TipError && !host::state.QuitRequested)
         answer = kContinue;
     }

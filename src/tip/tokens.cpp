@@ -55,7 +55,7 @@ int32_t ReadPrefixedDigits(int radix, uint32_t limit) {
   const uint8_t*& p = state.reader.pos;
   const int first = HexValue(*p);
   if (first < 0 || first >= radix) {
-    Raise(24);
+    Raise(kErrorBadConstant);
     return 0;
   }
   uint32_t value = 0;
@@ -64,7 +64,7 @@ int32_t ReadPrefixedDigits(int radix, uint32_t limit) {
     const int digit = HexValue(*p);
     if (digit < 0 || digit >= radix) break;
     if (value > limit) {
-      Raise(25);
+      Raise(kErrorConstantOverflow);
       return 0;
     }
     value = value * static_cast<uint32_t>(radix) + static_cast<uint32_t>(digit);
@@ -79,7 +79,7 @@ int32_t ReadDecimalDigits() {
     if (*p == '_') continue;
     if (!IsDigit(*p)) break;
     if (value > 214748364u) {
-      Raise(25);
+      Raise(kErrorConstantOverflow);
       return 0;
     }
     value = value * 10u + static_cast<uint32_t>(*p - '0');
@@ -157,7 +157,7 @@ int32_t ReadCharConstant() {
       return static_cast<int32_t>(value);
     }
     if (IsLineEndByte(c) || count == 4) {
-      Raise(27);
+      Raise(kErrorUnclosedCharConstant);
       return 0;
     }
     value |= static_cast<uint32_t>(DecodeChar()) << (8 * count);
@@ -206,7 +206,7 @@ std::string_view ReadStringParam() {
     state.reader.pending_lead = false;
     while (*state.reader.pos != '"') {
       if (IsLineEndByte(*state.reader.pos)) {
-        Raise(28);
+        Raise(kErrorUnclosedString);
         return {};
       }
       store(DecodeChar());

@@ -23,7 +23,7 @@ int ElementBytes(uint16_t code) { return code >= kFirstBitCode ? 1 : code; }
 uint8_t* ElementPlace(const VariableRef& ref) {
   std::vector<uint8_t>& block = AreaBlock(ref.area);
   if (uint64_t{ref.offset} + ElementBytes(ref.element_code) > block.size()) {
-    Raise(1);
+    Raise(kErrorSystemFault);
     return nullptr;
   }
   return block.data() + ref.offset;
@@ -85,7 +85,7 @@ bool SelectVariable(const IdentRecord& record, int32_t* index_out) {
   if (record.count > 0) {
     SkipBlanks();
     if (*state.reader.pos != '[') {
-      Raise(42);
+      Raise(kErrorNoOpenBracket);
       return false;
     }
     SkipBlanks(1);
@@ -93,12 +93,12 @@ bool SelectVariable(const IdentRecord& record, int32_t* index_out) {
     index = EvaluateExpression();
     if (state.TipError) return false;
     if (*state.reader.pos != ']') {
-      Raise(43);
+      Raise(kErrorUnclosedBracket);
       return false;
     }
     ++state.reader.pos;
     if (index < 0 || index >= record.count) {
-      RaiseAt(44, index_start);
+      RaiseAt(kErrorIndexOutOfRange, index_start);
       return false;
     }
   }
@@ -111,12 +111,12 @@ const IdentRecord* ResolveVariable(int32_t* index) {
   const int length = ReadIdentifier(kNameLimit);
   if (state.TipError) return nullptr;
   if (length > kNameLimit) {
-    RaiseAt(6, state.reader.ident_start);
+    RaiseAt(kErrorIdentifierTooLong, state.reader.ident_start);
     return nullptr;
   }
   const IdentRecord* record = length > 0 ? LookupName(IdentText()) : nullptr;
   if (!record || record->kind != kVariableKind) {
-    RaiseAt(40, state.reader.ident_start);
+    RaiseAt(kErrorNotAVariable, state.reader.ident_start);
     return nullptr;
   }
   return SelectVariable(*record, index) ? record : nullptr;
@@ -130,7 +130,7 @@ int32_t ReadVariable(const VariableRef& ref) {
 
 int32_t ReadCurrentVariable() {
   if (!state.CurrentVariable.valid) {
-    Raise(40);
+    Raise(kErrorNotAVariable);
     return 0;
   }
   return ReadVariable(state.CurrentVariable);
@@ -138,7 +138,7 @@ int32_t ReadCurrentVariable() {
 
 void WriteCurrentVariable(int32_t value) {
   if (!state.CurrentVariable.valid) {
-    Raise(40);
+    Raise(kErrorNotAVariable);
     return;
   }
   Store(state.CurrentVariable, value, true);
