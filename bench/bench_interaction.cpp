@@ -17,6 +17,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "forwarding_port.h"
 #include "gfx/bitmap.h"
 #include "gfx/bmp_writer.h"
 #include "gfx/fills.h"
@@ -39,38 +40,27 @@ constexpr uint32_t kWaitMs = 5000;
 
 // Forwards to the real host and ends the run (as closing the window does) once the clock
 // passes a deadline, so that a page waiting for a click returns after a measured time.
-class DeadlinePort : public host::Port {
+class DeadlinePort : public bench::ForwardingPort {
  public:
-  explicit DeadlinePort(std::unique_ptr<host::Port> inner) : inner_(std::move(inner)) {}
+  using ForwardingPort::ForwardingPort;
   void EndAt(uint32_t deadline) { deadline_ = deadline; }
 
-  uint32_t NowMs() override { return inner_->NowMs(); }
   void DispatchEvents() override {
-    inner_->DispatchEvents();
+    ForwardingPort::DispatchEvents();
     if (static_cast<int32_t>(NowMs() - deadline_) >= 0) host::state.QuitRequested = true;
   }
   void Idle(uint32_t wake_at) override {
     if (static_cast<int32_t>(wake_at - deadline_) > 0) wake_at = deadline_;
-    inner_->Idle(wake_at);
+    ForwardingPort::Idle(wake_at);
   }
-  void Sleep(uint32_t ms) override { inner_->Sleep(ms); }
   host::BoxAnswer MessageBox(host::BoxKind, std::string_view text, std::string_view) override {
     std::fprintf(stderr, "bench_interaction: unexpected box: %s\n", host::SjisToUtf8(text).c_str());
     return host::BoxAnswer::Ok;
   }
   void Beep() override {}
-  int JoystickCount() override { return inner_->JoystickCount(); }
-  bool ReadJoystick(int id, host::JoystickReading& reading) override { return inner_->ReadJoystick(id, reading); }
-  int DisplayBitsPerPixel() override { return inner_->DisplayBitsPerPixel(); }
-  void DesktopSize(int& width, int& height) override { inner_->DesktopSize(width, height); }
-  void SetFullScreen(bool full) override { inner_->SetFullScreen(full); }
-  void ShowWindow(bool visible) override { inner_->ShowWindow(visible); }
-  void SetTitle(std::string_view utf8) override { inner_->SetTitle(utf8); }
   void CloseWindow() override {}
-  void SetAudioSource(host::AudioSource* source) override { inner_->SetAudioSource(source); }
 
  private:
-  std::unique_ptr<host::Port> inner_;
   uint32_t deadline_ = 0;
 };
 

@@ -32,6 +32,7 @@
 #include "maps/state.h"
 #include "platform/headless/headless_port.h"
 #include "platform/sdl/sdl_port.h"
+#include "forwarding_port.h"
 #include "ratio_reporter.h"
 #include "scene/buffers.h"
 #include "scene/state.h"
@@ -143,32 +144,15 @@ double ProcessCpuSeconds() {
 }
 
 // The real host, which abandons the walk once `stop_at` has passed.
-class TimedPort : public host::Port {
+class TimedPort : public bench::ForwardingPort {
  public:
-  TimedPort(std::unique_ptr<host::Port> real, uint32_t stop_at) : real_(std::move(real)), stop_at_(stop_at) {}
-  uint32_t NowMs() override { return real_->NowMs(); }
+  TimedPort(std::unique_ptr<host::Port> real, uint32_t stop_at) : ForwardingPort(std::move(real)), stop_at_(stop_at) {}
   void DispatchEvents() override {
-    real_->DispatchEvents();
+    ForwardingPort::DispatchEvents();
     if (NowMs() - stop_at_ < 0x80000000u) tip::state.SceneAbort = true;
   }
-  void Idle(uint32_t wake_at) override { real_->Idle(wake_at); }
-  void Sleep(uint32_t ms) override { real_->Sleep(ms); }
-  host::BoxAnswer MessageBox(host::BoxKind kind, std::string_view text, std::string_view caption) override {
-    return real_->MessageBox(kind, text, caption);
-  }
-  void Beep() override { real_->Beep(); }
-  int JoystickCount() override { return real_->JoystickCount(); }
-  bool ReadJoystick(int id, host::JoystickReading& reading) override { return real_->ReadJoystick(id, reading); }
-  int DisplayBitsPerPixel() override { return real_->DisplayBitsPerPixel(); }
-  void DesktopSize(int& w, int& h) override { real_->DesktopSize(w, h); }
-  void SetFullScreen(bool full) override { real_->SetFullScreen(full); }
-  void ShowWindow(bool visible) override { real_->ShowWindow(visible); }
-  void SetTitle(std::string_view utf8) override { real_->SetTitle(utf8); }
-  void CloseWindow() override { real_->CloseWindow(); }
-  void SetAudioSource(host::AudioSource* source) override { real_->SetAudioSource(source); }
 
  private:
-  std::unique_ptr<host::Port> real_;
   uint32_t stop_at_;
 };
 

@@ -8,7 +8,7 @@ for bench in "$build"/bench/bench_*; do
   [[ -x "$bench" ]] || continue
   echo "== $(basename "$bench")"
   case "$(basename "$bench")" in
-    bench_idle*)
+    bench_idle*|bench_pacing)
       if [[ -z "${DISPLAY:-}" ]]; then xvfb-run -a "$bench"; else "$bench"; fi ;;
     *) "$bench" ;;
   esac

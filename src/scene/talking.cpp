@@ -6,14 +6,10 @@ namespace scene {
 
 VoiceChannel voice_channel{ChannelBusy, EndPageSound, ReplayRememberedVoice};
 
-bool WaveChannelBusy() { return voice_channel.busy && voice_channel.busy(); }
+bool WaveChannelBusy() { return voice_channel.busy(); }
 
-void EndPageVoice() {
-  if (voice_channel.end_page) voice_channel.end_page();
-}
+void EndPageVoice() { voice_channel.end_page(); }
 
-void ReplayVoice(bool loop) {
-  if (voice_channel.replay) voice_channel.replay(loop);
-}
+void ReplayVoice(bool loop) { voice_channel.replay(loop); }
 
 }  // namespace scene

@@ -3,15 +3,18 @@
 // the wave channel of voices and effects as the message window and the animations see it.
 #include <cstdint>
 
+#include "host/hooks.h"
+
 namespace scene {
 
-// The wave channel's services: the scene's sound by default; tests put their own. While one is
-// absent nothing plays: the channel is never busy and there is no voice to replay.
+// The wave channel's services: the scene's sound by default; tests put their own. An empty
+// channel ({}) holds no-ops: it is never busy and has no voice to replay.
 struct VoiceChannel {
-  bool (*busy)() = nullptr;             // a voice or effect is still playing
-  void (*end_page)() = nullptr;         // a page was dismissed: stop what `voice` or `sound`
-                                        // started and forget the voice to replay
-  void (*replay)(bool loop) = nullptr;  // play the remembered voice again, when there is one
+  bool (*busy)() = host::NoHook<bool>;  // a voice or effect is still playing
+  // A page was dismissed: stop what `voice` or `sound` started and forget the voice to replay.
+  void (*end_page)() = host::NoHook<void>;
+  // Play the remembered voice again, when there is one.
+  void (*replay)(bool loop) = host::NoHook<void, bool>;
 };
 extern VoiceChannel voice_channel;
 

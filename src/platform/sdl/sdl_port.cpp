@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "gfx/bitmap.h"
 #include "host/window.h"
@@ -28,9 +29,18 @@ uint32_t SteadyMs() {
       std::chrono::duration_cast<std::chrono::milliseconds>(since_epoch).count());
 }
 
+// The moment the millisecond clock reaches wake_at (which lies less than 2^31 ms ahead).
+std::chrono::steady_clock::time_point MomentOf(uint32_t wake_at) {
+  const auto now = std::chrono::steady_clock::now();
+  const auto this_ms = std::chrono::floor<std::chrono::milliseconds>(now);
+  const auto ahead = static_cast<int32_t>(wake_at - static_cast<uint32_t>(this_ms.time_since_epoch().count()));
+  return this_ms + std::chrono::milliseconds(ahead);
+}
+
 class SdlPort final : public host::Port {
  public:
-  SdlPort(std::unique_ptr<SdlWindow> window, int scale) : window_(std::move(window)), scale_(scale) {
+  SdlPort(std::unique_ptr<SdlWindow> window, int scale, std::function<void()> present_observer)
+      : window_(std::move(window)), scale_(scale), present_observer_(std::move(present_observer)) {
     window_->SetTopSpace(widgets::kMenuBarHeight);
   }
 
@@ -63,18 +73,24 @@ class SdlPort final : public host::Port {
   // sleeps, so events already waiting end the idle at once (they may have changed what the
   // caller waits for). Every pump costs several calls to the display server, so an idle wake
   // pumps only inside SDL's wait.
+  // SDL waits in whole milliseconds from a moment inside the current one, which would wake up
+  // to a millisecond late: it waits the whole milliseconds left, and a sleep of less than one
+  // (events meanwhile wait in SDL's queue) ends the wait at the deadline itself.
   void Idle(uint32_t wake_at) override {
     PresentIfChanged();
-    int32_t remaining = static_cast<int32_t>(wake_at - SteadyMs());
-    if (remaining <= 0 || !window_) {
+    const auto deadline = MomentOf(wake_at);
+    const auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (deadline <= std::chrono::steady_clock::now() || !window_) {
       PumpAndPresent();
-      if (remaining > 0) SDL_Delay(static_cast<Uint32>(remaining));  // no window to wait on
+      std::this_thread::sleep_until(deadline);  // no window to wait on
       return;
     }
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, remaining)) {
+    if (remaining.count() > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(remaining.count()))) {
       Route(event);
       PumpAndPresent();
+    } else {
+      std::this_thread::sleep_until(deadline);
     }
     last_dispatch_ms_ = SteadyMs();  // SDL has just looked: the next dispatch can skip
   }
@@ -176,7 +192,7 @@ class SdlPort final : public host::Port {
   }
 
   void PresentIfChanged() {
-    if (window_) shell_.Present(*window_, PresentedPicture());
+    if (window_ && shell_.Present(*window_, PresentedPicture()) && present_observer_) present_observer_();
   }
 
   bool PumpAndPresent() {
@@ -198,6 +214,7 @@ class SdlPort final : public host::Port {
   uint32_t last_present_check_ms_ = 0;
   SdlShell shell_;
   int scale_ = 1;
+  std::function<void()> present_observer_;
 };
 
 }  // namespace
@@ -225,7 +242,8 @@ std::unique_ptr<host::Port> CreateSdlPort(const SdlOptions& options) {
   // Keys arrive as key events only: no input method composes text over the game.
   SDL_StopTextInput();
   ResetHeldKeys();
-  return std::make_unique<SdlPort>(std::move(window), options.scale < 1 ? 1 : options.scale > 4 ? 4 : options.scale);
+  return std::make_unique<SdlPort>(std::move(window), options.scale < 1 ? 1 : options.scale > 4 ? 4 : options.scale,
+                                   options.present_observer);
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 // The real host: an SDL2 window, its events, the audio device, joysticks and message boxes.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,8 @@ struct SdlOptions {
   bool fullscreen = false;
   std::string title_utf8;
   std::string soundfont;
+  // Called right after each present of the game window (a benchmark times frames with it).
+  std::function<void()> present_observer;
 };
 
 // Opens the window (shown), the audio device when there is one, and the joystick subsystem.

@@ -240,16 +240,17 @@ void SdlShell::Compose(SdlWindow& main, const gfx::Bitmap* picture) {
   menu_.Draw(frame_, BarShown(main));
 }
 
-void SdlShell::Present(SdlWindow& main, const gfx::Bitmap* picture) {
+bool SdlShell::Present(SdlWindow& main, const gfx::Bitmap* picture) {
   SyncWindows();
   const bool same_picture = !menu_dirty_ && !main.dirty() && picture == composed_picture_;
-  if (same_picture && (!picture || picture->change_count() == composed_changes_)) return;
-  if (same_picture && PresentChangedArea(main, *picture)) return;
+  if (same_picture && (!picture || picture->change_count() == composed_changes_)) return false;
+  if (same_picture && PresentChangedArea(main, *picture)) return true;
   menu_dirty_ = false;
   composed_picture_ = picture;
   composed_changes_ = picture ? picture->change_count() : 0;
   Compose(main, picture);
   main.Present(&frame_);
+  return true;
 }
 
 // When only part of the same picture changed and nothing is drawn over the picture: that part

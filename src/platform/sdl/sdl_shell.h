@@ -24,8 +24,8 @@ class SdlShell {
   // True when the event was the shell's (the game must not see it).
   bool HandleEvent(const SDL_Event& event, SdlWindow& main);
   // Presents the frame (game picture, menu bar, open menus) when anything in it changed, and
-  // brings the other windows up to date.
-  void Present(SdlWindow& main, const gfx::Bitmap* picture);
+  // brings the other windows up to date. Answers whether the game window was presented.
+  bool Present(SdlWindow& main, const gfx::Bitmap* picture);
   void MenuChanged() { menu_dirty_ = true; }
   void ShellWindowsChanged() { shell_dirty_ = true; }
   const gfx::Bitmap& frame() const { return frame_; }
