@@ -6,6 +6,7 @@
 #include "game/slot_screen.h"
 #include "host/message_boxes.h"
 #include "host/state.h"
+#include "host/text_encoding.h"
 #include "host/window.h"
 #include "maps/character_roster.h"
 #include "maps/map_state.h"
@@ -94,8 +95,7 @@ void MainLoop() {
     if (host::state.QuitRequested) break;
   }
   if (!host::state.QuitRequested) {
-    host::WarnBox("\x83\x58\x83\x4E\x83\x8A\x83\x76\x83\x67\x8E\xC0\x8D\x73\x82\xAA\x96\xB3"
-                  "\x8E\x96\x8F\x49\x97\xB9\x82\xB5\x82\xDC\x82\xB5\x82\xBD");  // スクリプト実行が無事終了しました
+    host::WarnBox(host::SjisText("スクリプト実行が無事終了しました"));
     host::state.QuitRequested = true;
   }
   if (host::handlers.CloseRequested) host::handlers.CloseRequested();

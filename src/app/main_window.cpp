@@ -172,7 +172,7 @@ void FormClose() {
   host::state.ModalOpen = true;
   host::SetAppActive(false);
   bool was_quitting = host::state.QuitRequested;
-  if (!host::ExitBox("\x8F\x49\x97\xB9\x82\xB5\x82\xDC\x82\xB7\x82\xA9\x81\x48")) {  // 終了しますか？
+  if (!host::ExitBox(host::SjisText("終了しますか？"))) {
     host::state.ModalOpen = false;
     host::SetAppActive(true);
     return;

@@ -19,6 +19,7 @@
 #include "host/message_boxes.h"
 #include "host/port.h"
 #include "host/state.h"
+#include "host/text_encoding.h"
 #include "host/timing.h"
 #include "media/media_trace.h"
 #include "platform/headless/headless_port.h"
@@ -111,13 +112,9 @@ std::unique_ptr<host::Port> CreatePort(const CommandLine& c, std::string& error)
 // A display below 15 bits per pixel shows colours wrongly; the player may go on anyway.
 bool AcceptColourDepth() {
   if (host::DeviceCaps(host::kCapBitsPerPixel) >= 15) return true;
-  return host::InfoBox(
-      "\x82\xB1\x82\xCC\x83\x51\x81\x5B\x83\x80\x82\xCD HighColor(16\xCB\xDE\xAF\xC4)\x88\xC8\x8F"
-      "\xE3\x82\xCC\x90\xDD\x92\xE8\x82\xAA\x95\x4B\x97\x76\x82\xC5\x82\xB7\x81\x42\n\x82\xB1\x82"
-      "\xCC\x82\xDC\x82\xDC\x91\xB1\x82\xAF\x82\xC4\x82\xE0\x90\xB3\x82\xB5\x82\xAD\x95\x5C\x8E"
-      "\xA6\x82\xB3\x82\xEA\x82\xDC\x82\xB9\x82\xF1\x82\xAA\x8B\x58\x82\xB5\x82\xA2\x82\xC5\x82"
-      "\xB7\x82\xA9\x81\x48",
-      "Warning");
+  return host::InfoBox(host::SjisText("このゲームは HighColor(16ﾋﾞｯﾄ)以上の設定が必要です。\n"
+                                        "このまま続けても正しく表示されませんが宜しいですか？"),
+                       "Warning");
 }
 
 int RunGame(const CommandLine& c, host::Port& port) {

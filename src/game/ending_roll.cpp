@@ -18,6 +18,7 @@
 #include "host/joystick.h"
 #include "host/port.h"
 #include "host/state.h"
+#include "host/text_encoding.h"
 #include "host/timing.h"
 #include "media/pictures.h"
 #include "media/resources.h"
@@ -35,7 +36,7 @@ constexpr int kPictureX = 330, kPictureY = 135;
 constexpr int kFadeShift = 5;
 constexpr int kFadeSteps = 32;
 constexpr char kSetLetters[] = "ZMKDJ";
-constexpr std::string_view kIdeographicSpace = "\x81\x40";
+constexpr const char* kIdeographicSpace = "　";
 
 using RollImages = std::array<gfx::MemoryStream, kRollPictures>;
 
@@ -55,7 +56,7 @@ std::unique_ptr<gfx::Bitmap> MakeRoll() {
   gfx::Canvas* canvas = &roll->canvas();
   gfx::SetTextFont(canvas, kLineHeight, 0xFFFFFF);
   for (size_t i = 0; i < lines.size(); ++i)
-    if (lines[i].text != kIdeographicSpace)
+    if (lines[i].text != host::SjisText(kIdeographicSpace))
       gfx::DrawText(canvas, 0, kRollTop + kLineHeight * static_cast<int>(i), lines[i].text);
   return roll;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The drawing state that belongs to a bitmap: brush, pen, font, copy mode and clip region,
-// and the operations that save, set and restore it.
+// and the operations that set it.
 #include <cstdint>
 #include <memory>
 #include <string>
+
+#include "host/text_encoding.h"
 
 namespace gfx {
 
@@ -46,7 +48,7 @@ struct Pen {
 };
 
 struct Font {
-  std::string name = "\x82\x6C\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4E";  // the gothic face
+  std::string name = host::SjisText("ＭＳ ゴシック");  // the gothic face
   int height = 16;  // pixels
   uint32_t colour = 0;
   bool bold = false;

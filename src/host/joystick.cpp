@@ -109,10 +109,10 @@ uint32_t LastJoystickWord() { return last_word; }
 bool SkipHeld() {
   if (state.SkipMode > 0) return true;
   if (state.SkipMode < 0 || !state.AppActive) return false;
-  uint8_t state[256];
-  std::memcpy(state, KeyStateTable(), sizeof state);
-  MergeJoystick(state);
-  return (state[vk::Shift] & 0x80) || (state[vk::Control] & 0x80);
+  uint8_t keys[256];
+  std::memcpy(keys, KeyStateTable(), sizeof keys);
+  MergeJoystick(keys);
+  return (keys[vk::Shift] & 0x80) || (keys[vk::Control] & 0x80);
 }
 
 }  // namespace host

@@ -19,7 +19,7 @@ constexpr int64_t kPlaceFileLimit = 64 * 1024;
 
 const char* const kFullWidthDigits[] = {"\x82\x4F", "\x82\x50", "\x82\x51", "\x82\x52", "\x82\x53",
                                         "\x82\x54", "\x82\x55", "\x82\x56", "\x82\x57", "\x82\x58"};
-constexpr std::string_view kDaySuffix = "\x93\xFA\x96\xDA";  // 日目
+constexpr const char* kDaySuffix = "日目";
 
 OverlayTable MakeDayTable() {
   OverlayTable table;
@@ -27,19 +27,18 @@ OverlayTable MakeDayTable() {
     std::string key = {static_cast<char>('0' + day / 10), static_cast<char>('0' + day % 10)};
     std::string text = day >= 10 ? kFullWidthDigits[day / 10] : "";
     text += kFullWidthDigits[day % 10];
-    text += kDaySuffix;
+    text += host::SjisText(kDaySuffix);
     table.push_back({std::move(key), std::move(text)});
   }
   return table;
 }
 
 // Row texts of both time tables: morning, forenoon, none, noon, afternoon, night, night.
-const char* const kTimeTexts[] = {"\x92\xA9", "\x8C\xDF\x91\x4F", "", "\x92\x8B",
-                                  "\x8C\xDF\x8C\xE3", "\x96\xE9", "\x96\xE9"};
+const char* const kTimeTexts[] = {"朝", "午前", "", "昼", "午後", "夜", "夜"};
 
 OverlayTable MakeTimeTable(std::string_view keys) {
   OverlayTable table;
-  for (size_t row = 0; row < keys.size(); ++row) table.push_back({std::string(1, keys[row]), kTimeTexts[row]});
+  for (size_t row = 0; row < keys.size(); ++row) table.push_back({std::string(1, keys[row]), host::SjisText(kTimeTexts[row])});
   return table;
 }
 

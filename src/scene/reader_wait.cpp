@@ -9,6 +9,7 @@
 #include "gfx/text.h"
 #include "host/joystick.h"
 #include "host/state.h"
+#include "host/text_encoding.h"
 #include "host/timing.h"
 #include "player/input.h"
 #include "player/state.h"
@@ -26,7 +27,7 @@ constexpr uint32_t kBlinkMs = 400;
 constexpr int32_t kSkipPageMs = 50;
 constexpr int kMarkerErase = 40;
 constexpr int kSystemButtonBlinks = 3;
-constexpr char kMarker[] = "\x81\xA5";  // ▼
+constexpr const char* kMarker = "▼";
 
 enum class PassEnd { kWaitEnds, kNextPass };
 
@@ -36,7 +37,7 @@ void DrawMarker(int x, int y, bool white) {
   if (!state.WindowCanvas) return;
   gfx::Canvas& canvas = state.WindowCanvas->canvas();
   canvas.font.colour = white ? 0xFFFFFF : 0x000000;
-  gfx::DrawText(&canvas, x, y, kMarker);
+  gfx::DrawText(&canvas, x, y, host::SjisText(kMarker));
 }
 
 void EraseMarker(int x, int y) {

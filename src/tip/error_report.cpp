@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstring>
-#include <map>
 
 #include "host/text_encoding.h"
 #include "tip/error_codes.h"
@@ -76,14 +75,6 @@ constexpr MessageEntry kMessages[] = {
 constexpr const char* kOtherError = "その他のエラーが発生しました";
 constexpr const char* kNoPosition = "エラーが発生した位置を検出出来ませんでした\n";
 
-// The texts converted to Shift-JIS once.
-const std::string& Sjis(const char* utf8) {
-  static std::map<const char*, std::string> converted;
-  auto [it, added] = converted.try_emplace(utf8);
-  if (added) it->second = host::Utf8ToSjis(utf8);
-  return it->second;
-}
-
 struct ScriptOfLine {
   const ScriptBuffer* buffer = nullptr;
   std::string name;
@@ -132,8 +123,8 @@ void AppendOffendingLine(std::string& report, const uint8_t* position) {
 
 std::string_view ErrorMessage(uint8_t code) {
   for (const MessageEntry& entry : kMessages)
-    if (entry.code == code) return Sjis(entry.utf8);
-  return Sjis(kOtherError);
+    if (entry.code == code) return host::SjisText(entry.utf8);
+  return host::SjisText(kOtherError);
 }
 
 std::string BuildErrorReport(uint8_t code, const uint8_t* position) {
@@ -143,7 +134,7 @@ std::string BuildErrorReport(uint8_t code, const uint8_t* position) {
   const int line_number =
       script.buffer && !script.name.empty() ? PhysicalLineNumber(*script.buffer) : 0;
   if (line_number == 0) {
-    report += Sjis(kNoPosition);
+    report += host::SjisText(kNoPosition);
     report += message;
     return report;
   }

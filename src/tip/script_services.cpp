@@ -7,6 +7,7 @@
 #include "host/keyboard.h"
 #include "host/message_boxes.h"
 #include "host/state.h"
+#include "host/text_encoding.h"
 #include "host/window.h"
 #include "tip/errors.h"
 #include "tip/parameters.h"
@@ -25,7 +26,7 @@ void EndProgram() {
   if (ask == 0) host::state.QuitRequested = true;
   if (host::handlers.CloseRequested)
     host::handlers.CloseRequested();
-  else if (host::ExitBox("\x8F\x49\x97\xB9\x82\xB5\x82\xDC\x82\xB7\x82\xA9\x81\x48"))  // 終了しますか？
+  else if (host::ExitBox(host::SjisText("終了しますか？")))
     host::state.QuitRequested = true;
 }
 
