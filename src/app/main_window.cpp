@@ -117,7 +117,7 @@ void FormCreate(const WindowSettings& settings) {
   SetApplicationTitle(host::Utf8ToSjis(settings.title));
   window_bitmap = std::make_unique<gfx::Bitmap>(640, 480, gfx::PixelFormat::Device);
   engine::Startup({settings.program_dir, window_bitmap.get(), PadWindowServices(), RunSettingsCommand});
-  for (uint32_t& state : host::RandomStates) host::NextRandom(-1, state);
+  for (uint32_t& generator : host::state.RandomStates) host::NextRandom(-1, generator);
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   gfx::SetTextFont(&window_bitmap->canvas(), 16, 0xFFFFFF);
   host::port().SetTitle(settings.title);

@@ -7,6 +7,7 @@
 #include "game/state.h"
 #include "gfx/bitmap.h"
 #include "host/random.h"
+#include "host/state.h"
 #include "media/pictures.h"
 
 namespace game {
@@ -25,7 +26,7 @@ int CardSuit(uint8_t code) { return code < kFullDeck ? code / 13 : code - 51; }
 void ShufflePass() {
   CardTable& t = state.card_table;
   for (int32_t i = t.DeckPos; i < t.DeckSize - 1; ++i)
-    std::swap(t.Deck[i], t.Deck[i + host::NextRandom(t.DeckSize - i, host::RandomStates[kCardRandom])]);
+    std::swap(t.Deck[i], t.Deck[i + host::NextRandom(t.DeckSize - i, host::state.RandomStates[kCardRandom])]);
 }
 }  // namespace
 

@@ -1,28 +1,26 @@
 #include "host/debug_sink.h"
 
 #include <cstdio>
-#include <memory>
 
 #include "host/port.h"
+#include "host/state.h"
 #include "host/text_encoding.h"
 
 namespace host {
 
 namespace {
-std::unique_ptr<DebugLines> sink;
-bool trace_enabled = false;
-
 void Changed() {
-  ++sink->changes;
+  ++state.debug.sink->changes;
   if (HasPort()) port().ShellWindowsChanged();
 }
 }  // namespace
 
-DebugLines* DebugSink() { return sink.get(); }
-void CreateDebugSink() { sink = std::make_unique<DebugLines>(); }
-void DestroyDebugSink() { sink.reset(); }
+DebugLines* DebugSink() { return state.debug.sink.get(); }
+void CreateDebugSink() { state.debug.sink = std::make_unique<DebugLines>(); }
+void DestroyDebugSink() { state.debug.sink.reset(); }
 
 void DebugAppend(std::string_view sjis_line) {
+  DebugLines* sink = DebugSink();
   if (!sink) return;
   sink->lines.emplace_back(sjis_line);
   Changed();
@@ -30,22 +28,24 @@ void DebugAppend(std::string_view sjis_line) {
 }
 
 void DebugDropFirst() {
+  DebugLines* sink = DebugSink();
   if (!sink || sink->lines.empty()) return;
   sink->lines.erase(sink->lines.begin());
   Changed();
 }
 
 void DebugClear() {
+  DebugLines* sink = DebugSink();
   if (!sink) return;
   sink->lines.clear();
   Changed();
 }
 
-void SetTraceEnabled(bool enabled) { trace_enabled = enabled; }
-bool TraceEnabled() { return trace_enabled; }
+void SetTraceEnabled(bool enabled) { state.debug.trace_enabled = enabled; }
+bool TraceEnabled() { return state.debug.trace_enabled; }
 
 void TraceLine(std::string_view sjis_text) {
-  if (!trace_enabled) return;
+  if (!state.debug.trace_enabled) return;
   std::string text = SjisToUtf8(sjis_text);
   text += '\n';
   std::fwrite(text.data(), 1, text.size(), stdout);

@@ -3,6 +3,7 @@
 // with tracing on, every line added is also written to standard output as UTF-8.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,11 @@ namespace host {
 struct DebugLines {
   std::vector<std::string> lines;  // Shift-JIS
   uint64_t changes = 0;            // moves with every line added or removed
+};
+
+struct DebugState {
+  std::unique_ptr<DebugLines> sink;  // null unless the debug console is in use
+  bool trace_enabled = false;
 };
 
 // Null unless the debug console is in use.

@@ -8,16 +8,7 @@
 
 namespace host {
 
-uint16_t JoystickButtonMasks[kMaskCount];
-int JoystickId = 2;
-
 namespace {
-struct Thresholds {
-  uint32_t left = 0, right = 0, up = 0, down = 0;
-} thresholds;
-uint32_t last_word = 0;      // the last reading merged into the key state
-uint32_t previous_word = 0;  // the last reading seen by JoystickKey
-
 constexpr uint16_t kDefaultMasks[kMaskCount] = {0x0001, 0x0002, 0x0004, 0, 0, 0, 0, 0x0008};
 
 bool AtRest(const JoystickReading& r) {
@@ -25,17 +16,16 @@ bool AtRest(const JoystickReading& r) {
 }
 }  // namespace
 
-void ResetJoystickButtonMasks() { std::memcpy(JoystickButtonMasks, kDefaultMasks, sizeof kDefaultMasks); }
+void ResetJoystickButtonMasks() { std::memcpy(state.joystick.ButtonMasks, kDefaultMasks, sizeof kDefaultMasks); }
 
 void ResetJoystick() {
+  state.joystick = JoystickState{};
   ResetJoystickButtonMasks();
-  JoystickId = 2;
-  thresholds = {};
-  last_word = previous_word = 0;
 }
 
 bool DetectJoystick() {
-  JoystickId = 2;
+  JoystickState& joystick = state.joystick;
+  joystick.Id = 2;
   Port& p = port();
   if (p.JoystickCount() <= 0) return false;
   JoystickReading rest;
@@ -43,7 +33,8 @@ bool DetectJoystick() {
   for (int id = 0; id < 2 && found < 0; ++id)
     if (p.ReadJoystick(id, rest) && AtRest(rest)) found = id;
   if (found < 0) return false;
-  JoystickId = found;
+  joystick.Id = found;
+  StickThresholds& thresholds = joystick.thresholds;
   thresholds.left = rest.x / 2;
   thresholds.right = rest.x + rest.x / 2;
   thresholds.up = rest.y / 2;
@@ -52,9 +43,11 @@ bool DetectJoystick() {
 }
 
 bool ReadJoystick(uint32_t& word) {
-  if (!state.JoystickAvailable || JoystickId > 1) return false;
+  const JoystickState& joystick = state.joystick;
+  if (!state.JoystickAvailable || joystick.Id > 1) return false;
   JoystickReading r;
-  if (!port().ReadJoystick(JoystickId, r)) return false;
+  if (!port().ReadJoystick(joystick.Id, r)) return false;
+  const StickThresholds& thresholds = joystick.thresholds;
   word |= r.buttons & 0x0F;
   if (r.x < thresholds.left) word |= kStickLeft;
   if (r.x > thresholds.right) word |= kStickRight;
@@ -66,7 +59,7 @@ bool ReadJoystick(uint32_t& word) {
 bool MergeJoystick(uint8_t key_state[256]) {
   uint32_t word = 0;
   if (!ReadJoystick(word)) return false;
-  last_word = word;
+  state.joystick.last_word = word;
   struct MaskKey {
     JoystickMask mask;
     int key;
@@ -75,7 +68,7 @@ bool MergeJoystick(uint8_t key_state[256]) {
                                 {kMaskCtrl, vk::Control}, {kMaskTab, vk::Tab},
                                 {kMaskSave, vk::F5},      {kMaskLoad, vk::F6}};
   for (const MaskKey& m : kMarks)
-    if (JoystickButtonMasks[m.mask] & word) key_state[m.key] |= 0x80;
+    if (state.joystick.ButtonMasks[m.mask] & word) key_state[m.key] |= 0x80;
   if (word & kStickLeft)
     key_state[vk::Left] |= 0x80;
   else if (word & kStickRight)
@@ -91,6 +84,7 @@ int JoystickKey(bool released, uint32_t* changes_out) {
   uint32_t word = 0;
   if (changes_out) *changes_out = 0;
   if (!ReadJoystick(word)) return 0;
+  uint32_t& previous_word = state.joystick.previous_word;
   uint32_t changes = released ? (previous_word & ~word) : (word & ~previous_word);
   previous_word = word;
   if (changes_out) *changes_out = changes;
@@ -98,13 +92,14 @@ int JoystickKey(bool released, uint32_t* changes_out) {
   if (changes & kStickLeft) return vk::Left;
   if (changes & kStickRight) return vk::Right;
   if (changes & kStickUp) return vk::Up;
-  if (changes & JoystickButtonMasks[kMaskEnter]) return vk::Return;
-  if (changes & JoystickButtonMasks[kMaskEscape]) return vk::Escape;
-  if (changes & JoystickButtonMasks[kMaskTab]) return vk::Tab;
+  const uint16_t* masks = state.joystick.ButtonMasks;
+  if (changes & masks[kMaskEnter]) return vk::Return;
+  if (changes & masks[kMaskEscape]) return vk::Escape;
+  if (changes & masks[kMaskTab]) return vk::Tab;
   return 0;
 }
 
-uint32_t LastJoystickWord() { return last_word; }
+uint32_t LastJoystickWord() { return state.joystick.last_word; }
 
 bool SkipHeld() {
   if (state.SkipMode > 0) return true;

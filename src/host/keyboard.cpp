@@ -3,14 +3,13 @@
 #include <array>
 #include <cctype>
 #include <charconv>
-#include <cstring>
 #include <string>
+
+#include "host/state.h"
 
 namespace host {
 
 namespace {
-uint8_t key_state[256];
-
 struct NamedKey {
   const char* name;
   int code;
@@ -31,20 +30,21 @@ constexpr NamedKey kNamedKeys[] = {
 };
 }  // namespace
 
-uint8_t* KeyStateTable() { return key_state; }
-bool KeyHeld(int code) { return code >= 0 && code < 256 && (key_state[code] & 0x80); }
+uint8_t* KeyStateTable() { return state.keyboard.table; }
+bool KeyHeld(int code) { return code >= 0 && code < 256 && (state.keyboard.table[code] & 0x80); }
 
 void SetKeyHeld(int code, bool held) {
   if (code < 0 || code >= 256) return;
+  uint8_t& key = state.keyboard.table[code];
   if (held) {
-    if (!(key_state[code] & 0x80)) key_state[code] ^= 1;
-    key_state[code] |= 0x80;
+    if (!(key & 0x80)) key ^= 1;
+    key |= 0x80;
   } else {
-    key_state[code] &= 0x7F;
+    key &= 0x7F;
   }
 }
 
-void ClearKeyState() { std::memset(key_state, 0, sizeof key_state); }
+void ClearKeyState() { state.keyboard = KeyboardState{}; }
 
 std::optional<int> KeyCodeFromName(std::string_view name) {
   if (name.empty()) return std::nullopt;

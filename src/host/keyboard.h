@@ -17,7 +17,11 @@ constexpr int Decimal = 110, Divide = 111;
 constexpr int F1 = 112, F5 = 116, F6 = 117, F12 = 123;
 }  // namespace vk
 
-// The key-state table, as the engine's polls read it.
+// The key-state table, as the engine's polls read it: bit 7 while a key is held, bit 0 flipped
+// at each press.
+struct KeyboardState {
+  uint8_t table[256] = {};
+};
 uint8_t* KeyStateTable();
 bool KeyHeld(int vk);
 void SetKeyHeld(int vk, bool held);

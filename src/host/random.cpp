@@ -4,8 +4,6 @@
 
 namespace host {
 
-uint32_t RandomStates[4];
-
 int32_t NextRandom(int32_t range, uint32_t& state) {
   if (range <= 0) {
     state = NowMs() | 1;

@@ -7,7 +7,8 @@ namespace host {
 // result is 0; otherwise the result lies in 0 .. range-1.
 int32_t NextRandom(int32_t range, uint32_t& state);
 
-// The four generator instances seeded at start-up; instance 0 serves the script's `rnd`.
-extern uint32_t RandomStates[4];
+// The four generator instances (host::state.RandomStates) are seeded at start-up; instance 0
+// serves the script's `rnd`.
+constexpr int kRandomGeneratorCount = 4;
 
 }  // namespace host

@@ -1,9 +1,16 @@
 #pragma once
 // The host's state in one block: the library flags of the display and system services, the
-// display mode, whether a modal window is open and the key the main window holds back. The
-// program resets it before anything starts; each flag is written by the code that owns it.
+// display mode, whether a modal window is open, the key the main window holds back, and per
+// topic the timers, the key table, the joystick, the random generators and the debug console.
+// The program resets it before anything starts; each part is written by the code that owns it.
 #include <cstdint>
 #include <string>
+
+#include "host/debug_sink.h"
+#include "host/joystick.h"
+#include "host/keyboard.h"
+#include "host/random.h"
+#include "host/timing.h"
 
 namespace host {
 
@@ -27,6 +34,11 @@ struct State {
   int32_t DisplayMode = 0;    // -1 full screen forced, 0 windowed, 1 full screen
   bool ModalOpen = false;
   uint16_t PendingKey = 0;    // the key whose press the main window saw last
+  TimingState timing;
+  KeyboardState keyboard;
+  JoystickState joystick;
+  uint32_t RandomStates[kRandomGeneratorCount] = {};
+  DebugState debug;
 
   void Reset() { *this = State{}; }
 };

@@ -9,16 +9,6 @@ namespace host {
 namespace {
 constexpr uint32_t kLongestIdleMs = 500;  // an idle pump without deadline still looks around
 
-bool wake_requested = false;
-uint32_t wake_by = 0;
-
-struct StepTimer {
-  bool in_use = false;
-  uint32_t start = 0;
-  uint32_t duration = 0;
-};
-StepTimer step_timers[kStepTimerCount];
-
 bool Before(uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b) < 0; }
 }  // namespace
 
@@ -35,8 +25,9 @@ bool IdlePump(uint32_t wake_at) {
   Port& p = port();
   p.DispatchEvents();
   if (state.QuitRequested) return true;
-  if (wake_requested && Before(wake_by, wake_at)) wake_at = wake_by;
-  wake_requested = false;
+  TimingState& timing = state.timing;
+  if (timing.wake_requested && Before(timing.wake_by, wake_at)) wake_at = timing.wake_by;
+  timing.wake_requested = false;
   p.Idle(VideoPanelWake(wake_at));
   p.DispatchEvents();
   return state.QuitRequested;
@@ -45,8 +36,9 @@ bool IdlePump(uint32_t wake_at) {
 bool IdlePump() { return IdlePump(NowMs() + kLongestIdleMs); }
 
 void RequestWakeBy(uint32_t at_ms) {
-  if (!wake_requested || Before(at_ms, wake_by)) wake_by = at_ms;
-  wake_requested = true;
+  TimingState& timing = state.timing;
+  if (!timing.wake_requested || Before(at_ms, timing.wake_by)) timing.wake_by = at_ms;
+  timing.wake_requested = true;
 }
 
 bool WithinTime(uint32_t start, uint32_t duration) {
@@ -64,7 +56,7 @@ bool WaitMs(int32_t ms) {
 
 int StartStepTimer(int32_t duration) {
   for (int slot = 0; slot < kStepTimerCount; ++slot) {
-    StepTimer& t = step_timers[slot];
+    StepTimer& t = state.timing.step_timers[slot];
     if (t.in_use) continue;
     t.in_use = true;
     t.start = NowMs();
@@ -75,17 +67,17 @@ int StartStepTimer(int32_t duration) {
 }
 
 bool StepTimerRunning(int slot) {
-  if (slot < 0 || slot >= kStepTimerCount || !step_timers[slot].in_use) {
+  if (slot < 0 || slot >= kStepTimerCount || !state.timing.step_timers[slot].in_use) {
     PumpMessages();
     return false;
   }
-  const StepTimer& t = step_timers[slot];
+  const StepTimer& t = state.timing.step_timers[slot];
   if (IdlePump(t.start + t.duration)) return false;
   return NowMs() - t.start < t.duration;
 }
 
 void ReleaseStepTimer(int slot) {
-  if (slot >= 0 && slot < kStepTimerCount) step_timers[slot].in_use = false;
+  if (slot >= 0 && slot < kStepTimerCount) state.timing.step_timers[slot].in_use = false;
 }
 
 bool WaitStepTimer(int slot) {
@@ -95,9 +87,6 @@ bool WaitStepTimer(int slot) {
   return state.QuitRequested;
 }
 
-void ResetStepTimers() {
-  for (StepTimer& t : step_timers) t = StepTimer{};
-  wake_requested = false;
-}
+void ResetStepTimers() { state.timing = TimingState{}; }
 
 }  // namespace host

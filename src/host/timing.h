@@ -20,6 +20,18 @@ bool WithinTime(uint32_t start, uint32_t duration);
 bool WaitMs(int32_t ms);
 
 constexpr int kStepTimerCount = 32;
+struct StepTimer {
+  bool in_use = false;
+  uint32_t start = 0;
+  uint32_t duration = 0;
+};
+// The wake-up an animating wait asked for, and the step timers.
+struct TimingState {
+  bool wake_requested = false;
+  uint32_t wake_by = 0;
+  StepTimer step_timers[kStepTimerCount];
+};
+
 int StartStepTimer(int32_t duration);
 bool StepTimerRunning(int slot);
 void ReleaseStepTimer(int slot);

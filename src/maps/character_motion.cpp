@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/random.h"
+#include "host/state.h"
 #include "host/timing.h"
 #include "maps/character_roster.h"
 #include "maps/map_drawing.h"
@@ -99,7 +100,7 @@ bool Wander(ChipCharacter& c, int elapsed) {
     Advance(c, c.Facing);
     return true;
   }
-  const int d = host::NextRandom(20, host::RandomStates[kWanderGenerator]) & ~1;
+  const int d = host::NextRandom(20, host::state.RandomStates[kWanderGenerator]) & ~1;
   int action = 10 + Mod10(c.Facing);
   if (c.Facing >= 10 && (d == 2 || d == 4 || d == 6 || d == 8)) {
     const Area area{c.AnimFrameX[0], c.AnimFrameY[0], c.AnimFrameX[1], c.AnimFrameY[1]};

@@ -133,7 +133,7 @@ void InputPump(int hot_keys) {
     return;
   }
   auto released_button = [released](host::JoystickMask m) {
-    return (host::JoystickButtonMasks[m] & released) != 0;
+    return (host::state.joystick.ButtonMasks[m] & released) != 0;
   };
   HotKeyCommands commands = HotKeys;
   if ((hot_keys & kHotKeySave) && released_button(host::kMaskSave)) {
@@ -153,7 +153,7 @@ int DirectionPoll() {
   std::memcpy(keys, host::KeyStateTable(), sizeof keys);
   if (host::MergeJoystick(keys)) {
     uint32_t word = host::LastJoystickWord();
-    auto pressed = [word](host::JoystickMask m) { return (host::JoystickButtonMasks[m] & word) != 0; };
+    auto pressed = [word](host::JoystickMask m) { return (host::state.joystick.ButtonMasks[m] & word) != 0; };
     HotKeyCommands commands = HotKeys;
     if (pressed(host::kMaskSave)) {
       commands.Save();

@@ -3,14 +3,15 @@
 #include <cstring>
 
 #include "host/joystick.h"
+#include "host/state.h"
 #include "player/state.h"
 
 namespace player {
 
 void StoreJoystickMasks() {
   for (int i = 0; i < host::kMaskCount; ++i) {
-    state.SettingsRecord[kJoystickMasks + 2 * i] = host::JoystickButtonMasks[i] & 0xFF;
-    state.SettingsRecord[kJoystickMasks + 2 * i + 1] = host::JoystickButtonMasks[i] >> 8;
+    state.SettingsRecord[kJoystickMasks + 2 * i] = host::state.joystick.ButtonMasks[i] & 0xFF;
+    state.SettingsRecord[kJoystickMasks + 2 * i + 1] = host::state.joystick.ButtonMasks[i] >> 8;
   }
 }
 
@@ -33,7 +34,7 @@ void AcceptOrResetSettings(bool read_ok) {
     return;
   }
   for (int i = 0; i < host::kMaskCount; ++i)
-    host::JoystickButtonMasks[i] = static_cast<uint16_t>(
+    host::state.joystick.ButtonMasks[i] = static_cast<uint16_t>(
         state.SettingsRecord[kJoystickMasks + 2 * i] | state.SettingsRecord[kJoystickMasks + 2 * i + 1] << 8);
 }
 

@@ -30,7 +30,7 @@ bool Before(uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b) < 0; }
 // The generator instance of the four seeded at start-up that the animations draw from.
 constexpr int kAnimationGenerator = 1;
 
-int32_t Random(int32_t range) { return host::NextRandom(range, host::RandomStates[kAnimationGenerator]); }
+int32_t Random(int32_t range) { return host::NextRandom(range, host::state.RandomStates[kAnimationGenerator]); }
 
 // The pause before a repeating animation's next pass: about `mode` milliseconds, at least 100.
 int32_t RandomPause(int32_t mode) {

@@ -34,7 +34,7 @@ int32_t InkeyFunction() {
 int32_t RndFunction() {
   int32_t range = 0;
   if (!RequiredArgument(range) || !InRange(range, 2, 32767)) return 0;
-  return host::NextRandom(range, host::RandomStates[0]);
+  return host::NextRandom(range, host::state.RandomStates[0]);
 }
 
 using enum Params;

@@ -9,6 +9,7 @@
 #include "game/state.h"
 #include "gfx/bitmap.h"
 #include "host/random.h"
+#include "host/state.h"
 #include "scene/buffers.h"
 #include "scene/state.h"
 #include "support/engine_fixture.h"
@@ -39,7 +40,7 @@ class CardTableTest : public EngineTest {
     if (with_pictures) PutPicture("DATA", "CARDPICT", CardPicture());
     Start({}, std::move(capture_at));
     gfx_test::Paint(*scene::state.WindowCanvas, [](int, int) { return kTable; });
-    host::RandomStates[1] = 12345;
+    host::state.RandomStates[1] = 12345;
     RunLines("call 201, 0");
   }
   // Puts these codes at the top of the deck.
@@ -66,10 +67,10 @@ TEST_F(CardTableTest, SeededDeckIsAPermutationThatRepeatsWithItsSeed) {
   for (int i = 0; i < 52; ++i) EXPECT_EQ(sorted[i], i);
   EXPECT_NE(first, std::vector<uint8_t>(sorted));
 
-  host::RandomStates[1] = 12345;
+  host::state.RandomStates[1] = 12345;
   RunLines("call 201, 0");
   EXPECT_EQ(std::vector<uint8_t>(t.Deck, t.Deck + 52), first);
-  host::RandomStates[1] = 777;
+  host::state.RandomStates[1] = 777;
   RunLines("call 201, 0");
   EXPECT_NE(std::vector<uint8_t>(t.Deck, t.Deck + 52), first);
 }

@@ -60,10 +60,10 @@ TEST_F(FlagFileTest, AlternateMarkerIsKeptWithMasksAndHistory) {
   game::ReadFlagFile();
   EXPECT_EQ(player::state.SettingsRecord[0], 237);
   EXPECT_EQ(player::state.SettingsRecord[1], 1);
-  EXPECT_EQ(host::JoystickButtonMasks[host::kMaskEnter], 0x10);
+  EXPECT_EQ(host::state.joystick.ButtonMasks[host::kMaskEnter], 0x10);
   EXPECT_EQ(tip::state.HistoryBody.recorded_size, 4u);
   EXPECT_EQ(std::string(tip::state.HistoryBody.bytes.begin(), tip::state.HistoryBody.bytes.end()), "HIST");
-  host::JoystickButtonMasks[host::kMaskEscape] = 0x20;
+  host::state.joystick.ButtonMasks[host::kMaskEscape] = 0x20;
   ASSERT_TRUE(game::WriteFlagFile());
   std::string written = ReadTextFile(dir_ + "FLAG0000");
   ASSERT_EQ(written.size(), 68u);

@@ -48,10 +48,10 @@ TEST_F(InputTest, SkipHeldFollowsSkipModeThenShiftOrCtrl) {
 TEST_F(InputTest, JoystickDetectionNeedsAStickAtRest) {
   port().SetJoystick(0, {0x0800, 0x8000, 0});  // at an extreme: not taken
   EXPECT_FALSE(host::DetectJoystick());
-  EXPECT_EQ(host::JoystickId, 2);
+  EXPECT_EQ(host::state.joystick.Id, 2);
   port().SetJoystick(1, {0x8000, 0x7000, 0});
   EXPECT_TRUE(host::DetectJoystick());
-  EXPECT_EQ(host::JoystickId, 1);
+  EXPECT_EQ(host::state.joystick.Id, 1);
 }
 
 TEST_F(InputTest, JoystickMergesIntoKeysAndYieldsKeysOnChange) {

@@ -152,7 +152,7 @@ TEST_F(ChipCharacterTest, AnAnimationEndingOnHoldShowsTheOtherFramesOnceAndLeave
 }
 
 TEST_F(ChipCharacterTest, AWandererPausesAfterEveryStepAndStaysInItsArea) {
-  host::NextRandom(-1, host::RandomStates[2]);  // seeded as at start-up
+  host::NextRandom(-1, host::state.RandomStates[2]);  // seeded as at start-up
   ASSERT_EQ(Error("chr_parts CHR, 1\nchr_wander 1, 2, 2, 1, 1, 3, 3"), 0);
   maps::StartPass();
   const maps::ChipCharacter& c = Record(1);

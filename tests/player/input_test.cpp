@@ -154,8 +154,8 @@ TEST_F(InputTest, DirectionPollForMapMode) {
 TEST_F(InputTest, JoystickHotButtonsRunTheirCommands) {
   port().SetJoystick(0, {0x8000, 0x8000, 0});
   host::state.JoystickAvailable = host::DetectJoystick();
-  host::JoystickButtonMasks[host::kMaskSave] = 0x2;  // button 2 saves (and stays Escape)
-  host::JoystickButtonMasks[host::kMaskEscape] = 0;
+  host::state.joystick.ButtonMasks[host::kMaskSave] = 0x2;  // button 2 saves (and stays Escape)
+  host::state.joystick.ButtonMasks[host::kMaskEscape] = 0;
   static int saves = 0;
   saves = 0;
   player::HotKeys.Save = [] { ++saves; };

@@ -109,9 +109,9 @@ TEST_F(FunctionsTest, ScriptInputFlags) {
 }
 
 TEST_F(FunctionsTest, RndUsesTheScriptGenerator) {
-  host::RandomStates[0] = 1;
+  host::state.RandomStates[0] = 1;
   EXPECT_EQ(Eval("rnd(2)"), 0);  // state 259: 2 * 259 / 32768
-  EXPECT_EQ(host::RandomStates[0], 259u);
+  EXPECT_EQ(host::state.RandomStates[0], 259u);
   for (int i = 0; i < 50; ++i) {
     const int32_t value = Eval("rnd(32767)");
     EXPECT_GE(value, 0);
