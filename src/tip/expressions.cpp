@@ -60,13 +60,9 @@ static_assert(sizeof kPrecedence == kMod + 1);
 // keeps a hostile line from exhausting the stack.
 constexpr int kMaxNesting = 500;
 
-struct PendingToken {
-  Token token = kEnd;
-  const uint8_t* resume = nullptr;  // where the token began
-};
+static_assert(kEnd == 0, "ExpressionState starts with no token read ahead");
 
-PendingToken pending;
-int nesting = 0;
+Token PendingToken() { return static_cast<Token>(state.expression.pending_token); }
 
 bool IsAssignment(Token t) { return t >= kAssign && t <= kShrAssign; }
 
@@ -142,15 +138,17 @@ Token Classify(const uint8_t* p, int& length) {
 }
 
 void ReadToken() {
-  pending.resume = state.reader.pos;
+  ExpressionState& expression = state.expression;
+  expression.pending_resume = state.reader.pos;
   if (state.TipError) {
-    pending.token = kEnd;
+    expression.pending_token = kEnd;
     return;
   }
   state.reader.token_start = state.reader.pos;
   int length;
-  pending.token = Classify(state.reader.pos, length);
-  if (pending.token != kEnd) SkipBlanks(length);
+  const Token token = Classify(state.reader.pos, length);
+  expression.pending_token = token;
+  if (token != kEnd) SkipBlanks(length);
 }
 
 int32_t Apply(Token op, int32_t left, int32_t right) {
@@ -283,6 +281,7 @@ int32_t UnaryBody() {
 
 int32_t Unary() {
   if (state.TipError) return 0;
+  int& nesting = state.expression.nesting;
   if (nesting >= kMaxNesting) {
     Raise(kErrorExpression);
     return 0;
@@ -298,7 +297,7 @@ int32_t Binary(int lowest) {
   int32_t left = Unary();
   ReadToken();
   for (;;) {
-    const Token op = pending.token;
+    const Token op = PendingToken();
     const int precedence = kPrecedence[op];
     if (precedence == 0 || precedence < lowest) return left;
     const int32_t right = Binary(precedence + 1);
@@ -315,7 +314,7 @@ int32_t Binary(int lowest) {
 int32_t Assignment() {
   state.CurrentVariable.valid = false;
   const int32_t left = Binary(2);
-  const Token op = pending.token;
+  const Token op = PendingToken();
   if (!IsAssignment(op) || state.TipError) return left;
   const VariableRef target = state.CurrentVariable;
   const int32_t right = Assignment();
@@ -336,9 +335,9 @@ int32_t Assignment() {
 }  // namespace
 
 int32_t EvaluateExpression() {
-  pending.resume = state.reader.pos;
+  state.expression.pending_resume = state.reader.pos;
   const int32_t value = Assignment();
-  state.reader.pos = pending.resume;
+  state.reader.pos = state.expression.pending_resume;
   return state.TipError ? 0 : value;
 }
 

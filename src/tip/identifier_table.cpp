@@ -11,31 +11,9 @@
 namespace tip {
 
 namespace {
-// The names of the records, hashed: each slot keeps the newest and the oldest record of its
-// name; records of the same name are chained from newest to oldest. Slots whose name has no
-// record left stay until the index is rebuilt.
-struct NameSlot {
-  uint32_t hash = 0;
-  uint8_t length = 0;  // 0: unused
-  char name[kNameLimit] = {};
-  int newest = -1;
-  int oldest = -1;
-};
-
-constexpr size_t kSlotCount = 16384;  // a power of two, well above the table's capacity
 constexpr size_t kRebuildAt = kSlotCount / 2;
 
-struct IdentifierTable {
-  std::vector<IdentRecord> records;
-  std::vector<int> older_same_name;  // per record: the next older record of its name, or -1
-  int depth = 0;
-  int level_end[kMaxDepth + 1] = {};  // records in use up to and including each level
-  std::vector<NameSlot> slots;
-  size_t slots_used = 0;
-  std::vector<std::string> macro_texts;
-};
-
-IdentifierTable table;
+IdentifierTable& table = state.identifiers;
 
 uint32_t HashName(std::string_view name) {
   uint32_t hash = 2166136261u;
@@ -168,15 +146,18 @@ void TruncateMacroTexts(int count) {
   if (count >= 0 && count < MacroTextCount()) table.macro_texts.resize(static_cast<size_t>(count));
 }
 
-void ClearIdentifiers() {
-  table.records.clear();
-  table.records.reserve(kTableCapacity);
-  table.older_same_name.clear();
-  table.older_same_name.reserve(kTableCapacity);
-  table.depth = 0;
-  std::memset(table.level_end, 0, sizeof table.level_end);
-  RebuildIndex();
-  table.macro_texts.clear();
+void IdentifierTable::Clear() {
+  records.clear();
+  records.reserve(kTableCapacity);
+  older_same_name.clear();
+  older_same_name.reserve(kTableCapacity);
+  depth = 0;
+  std::memset(level_end, 0, sizeof level_end);
+  slots.assign(kSlotCount, NameSlot{});
+  slots_used = 0;
+  macro_texts.clear();
 }
+
+void ClearIdentifiers() { table.Clear(); }
 
 }  // namespace tip

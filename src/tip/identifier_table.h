@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tip/reader.h"
 
@@ -28,6 +29,31 @@ struct IdentRecord {
 
   std::string_view Name() const;
   void SetName(std::string_view text);
+};
+
+// The names of the records, hashed: each slot keeps the newest and the oldest record of its
+// name; records of the same name are chained from newest to oldest. Slots whose name has no
+// record left stay until the index is rebuilt.
+struct NameSlot {
+  uint32_t hash = 0;
+  uint8_t length = 0;  // 0: unused
+  char name[kNameLimit] = {};
+  int newest = -1;
+  int oldest = -1;
+};
+constexpr size_t kSlotCount = 16384;  // a power of two, well above the table's capacity
+
+struct IdentifierTable {
+  std::vector<IdentRecord> records;
+  std::vector<int> older_same_name;  // per record: the next older record of its name, or -1
+  int depth = 0;
+  int level_end[kMaxDepth + 1] = {};  // records in use up to and including each level
+  std::vector<NameSlot> slots;
+  size_t slots_used = 0;
+  std::vector<std::string> macro_texts;
+
+  // Empties the records, the levels and the macro texts and makes the name index ready.
+  void Clear();
 };
 
 // The visible record of a name: level 0 first, then (inside the scene script) the innermost

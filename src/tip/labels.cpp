@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unordered_map>
 
 #include "host/debug_sink.h"
 #include "tip/errors.h"
@@ -14,19 +13,9 @@
 namespace tip {
 
 namespace {
-// Where the labels of the resident and the scene buffer were found: a jump then needs no
-// search. Valid for one generation of a buffer's bytes; a buffer whose label lines compute
-// their names ('?') is searched every time.
-struct LabelCache {
-  uint64_t generation = 0;
-  bool debug = false;
-  std::unordered_map<std::string, size_t> offsets;
-};
-LabelCache resident_labels, scene_labels;
-bool computed_label_seen = false;
-
 LabelCache* CacheFor(const ScriptBuffer& buffer) {
-  LabelCache* cache = &buffer == &state.ResidentScript ? &resident_labels : &buffer == &state.SceneScript ? &scene_labels : nullptr;
+  LabelState& labels = state.labels;
+  LabelCache* cache = &buffer == &state.ResidentScript ? &labels.resident : &buffer == &state.SceneScript ? &labels.scene : nullptr;
   const bool debug = host::DebugSink() != nullptr;
   if (cache && (cache->generation != buffer.generation || cache->debug != debug)) {
     cache->offsets.clear();
@@ -44,7 +33,7 @@ bool IsLabelLine(std::string_view label) {
   SkipBlanks(1);
   const int length = std::abs(ReadIdentifier(kNameLimit));
   const auto* name_start = state.reader.ident_start;
-  if (std::memchr(name_start, '?', static_cast<size_t>(state.reader.pos - name_start))) computed_label_seen = true;
+  if (std::memchr(name_start, '?', static_cast<size_t>(state.reader.pos - name_start))) state.labels.computed_label_seen = true;
   return length > 0 && length <= kNameLimit && IdentText() == label;
 }
 
@@ -81,11 +70,11 @@ const uint8_t* FindLabel(const ScriptBuffer& buffer, std::string_view label) {
   }
   SavedReader saved;
   state.reader.extra_ident_char = 0;
-  computed_label_seen = false;
+  state.labels.computed_label_seen = false;
   const uint8_t* found = Search(buffer.begin(), label);
   if (found && host::DebugSink() && Search(found, label)) Raise(kErrorDuplicateLabel);
   if (state.TipError) return nullptr;
-  if (found && cache && !computed_label_seen) cache->offsets.emplace(label, static_cast<size_t>(found - buffer.begin()));
+  if (found && cache && !state.labels.computed_label_seen) cache->offsets.emplace(label, static_cast<size_t>(found - buffer.begin()));
   return found;
 }
 

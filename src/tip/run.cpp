@@ -49,10 +49,7 @@ bool ProcessResident(std::vector<uint8_t>&& bytes) {
 }
 }  // namespace
 
-void Startup() {
-  state.Reset();
-  ClearIdentifiers();
-}
+void Startup() { state.Reset(); }
 
 void Shutdown() {
   scene_run_hooks.remove_animations();

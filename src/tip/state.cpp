@@ -12,6 +12,9 @@ void State::Reset() {
   UnloadScript(ResidentScript);
   UnloadScript(SceneScript);
   SceneFileName.clear();
+  identifiers.Clear();
+  labels = LabelState{};
+  expression = ExpressionState{};
   HistoryBody = {};
   areas = {};
   areas.scene.assign(kSceneAreaSize, 0);

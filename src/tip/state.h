@@ -1,12 +1,15 @@
 #pragma once
 // The interpreter's state in one block: the reader, the pending error, the script buffers, the
-// variable areas, the collected message lines and what a scene run leaves behind. tip::Startup
-// resets it. The registrations and the hooks are the assembly's wiring and live apart.
+// identifier table, the label caches, the expression reader's place, the variable areas, the
+// collected message lines and what a scene run leaves behind. tip::Startup resets it. The registrations and the hooks are the assembly's wiring and live apart.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "tip/expressions.h"
 #include "tip/game_modes.h"
+#include "tip/identifier_table.h"
+#include "tip/labels.h"
 #include "tip/message_lines.h"
 #include "tip/reader.h"
 #include "tip/script_buffers.h"
@@ -21,6 +24,9 @@ struct State {
   ScriptBuffer ResidentScript;
   ScriptBuffer SceneScript;
   std::string SceneFileName;  // the file in the scene buffer; empty when none was loaded
+  IdentifierTable identifiers;
+  LabelState labels;
+  ExpressionState expression;
   HistoryBlock HistoryBody;
   VariableAreas areas;
   VariableRef CurrentVariable;  // the element that assignments write through
