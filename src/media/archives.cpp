@@ -11,6 +11,7 @@
 #include "media/file_stamp.h"
 #include "media/resource_names.h"
 #include "media/resources.h"
+#include "media/state.h"
 
 namespace media {
 
@@ -23,16 +24,8 @@ std::string LookupKey(std::string_view name) {
   return FoldNameCase(name);
 }
 
-// A kept directory, valid while the file keeps its stamp.
-struct KeptArchive {
-  FileStamp stamp;
-  bool valid = false;  // the directory parsed; an invalid archive holds nothing
-  ArchiveDirectory directory;
-};
-
-std::vector<KeptArchive> kept_archives;
-
 const KeptArchive* KeptDirectoryOf(int fd) {
+  std::vector<KeptArchive>& kept_archives = state.kept_archives;
   struct stat info {};
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
   for (const KeptArchive& kept : kept_archives)
@@ -133,6 +126,6 @@ std::optional<ResourceSpan> FindInArchive(int fd, std::string_view entry_name) {
   return ResourceSpan{entry->size, entry->start};
 }
 
-void ResetArchiveCache() { kept_archives.clear(); }
+void ResetArchiveCache() { state.kept_archives.clear(); }
 
 }  // namespace media

@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "media/file_stamp.h"
+
 namespace media {
 
 constexpr size_t kArchiveHeaderSize = 16;
@@ -31,6 +33,13 @@ struct ArchiveDirectory {
   // Folded name (over 12 bytes) to the index of the first entry with that name: the entry a walk
   // of the directory from the top would stop at.
   std::unordered_map<std::string, size_t> first_by_name;
+};
+
+// A kept directory, valid while the file keeps its stamp.
+struct KeptArchive {
+  FileStamp stamp;
+  bool valid = false;  // the directory parsed; an invalid archive holds nothing
+  ArchiveDirectory directory;
 };
 
 // Parses the header and directory at the front of `bytes` (all of them must be there) of an

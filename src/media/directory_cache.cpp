@@ -3,24 +3,15 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include <unordered_map>
-#include <unordered_set>
 
 #include "host/text_encoding.h"
 #include "media/file_stamp.h"
 #include "media/resource_names.h"
+#include "media/state.h"
 
 namespace media {
 
 namespace {
-
-struct Listing {
-  FileStamp stamp;
-  std::unordered_set<std::string> exact;
-  std::unordered_map<std::string, std::string> by_folded_name;
-};
-
-std::unordered_map<std::string, Listing> listings;
 
 bool IsValidUtf8(const std::string& text) {
   for (size_t i = 0; i < text.size();) {
@@ -69,12 +60,12 @@ bool ReadListing(const std::string& dir, Listing& listing) {
 const Listing* ListingOf(const std::string& dir) {
   struct stat info {};
   if (stat(dir.empty() ? "." : dir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return nullptr;
-  auto it = listings.find(dir);
-  if (it != listings.end() && StillMatches(it->second.stamp, info)) return &it->second;
+  auto it = state.listings.find(dir);
+  if (it != state.listings.end() && StillMatches(it->second.stamp, info)) return &it->second;
   Listing fresh;
   fresh.stamp = StampOf(info);
   if (!ReadListing(dir, fresh)) return nullptr;
-  return &(listings[dir] = std::move(fresh));
+  return &(state.listings[dir] = std::move(fresh));
 }
 
 bool IsRegularFile(const std::string& path) {
@@ -115,8 +106,8 @@ std::string FindFileNoCase(const std::string& root, const std::vector<std::strin
   return dir + real;
 }
 
-void ForgetDirectoryListing(const std::string& dir) { listings.erase(dir); }
+void ForgetDirectoryListing(const std::string& dir) { state.listings.erase(dir); }
 
-void ResetDirectoryCache() { listings.clear(); }
+void ResetDirectoryCache() { state.listings.clear(); }
 
 }  // namespace media

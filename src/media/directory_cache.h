@@ -3,9 +3,20 @@
 // Each directory is listed once and its listing kept; a listing is read again only when the
 // directory's modification time moved, or while that time is too recent to be trusted.
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
+#include "media/file_stamp.h"
+
 namespace media {
+
+// One directory's kept listing: its names as they are and by their case-folded form.
+struct Listing {
+  FileStamp stamp;
+  std::unordered_set<std::string> exact;
+  std::unordered_map<std::string, std::string> by_folded_name;
+};
 
 // The real path of the regular file reached from `root` (a directory path ending in '/', or
 // empty for the current directory) through `parts`, each matched ignoring case (an exact match

@@ -163,10 +163,7 @@ void ResetResourceCaches() {
   ResetArchiveCache();
 }
 
-void ResourcesStartup() {
-  state.Reset();
-  ResetResourceCaches();
-}
+void ResourcesStartup() { state.Reset(); }
 
 void ResourcesShutdown() {
   state.resources = ResourceState{};

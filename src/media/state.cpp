@@ -11,6 +11,8 @@ void State::Reset() {
   audio.Reset();
   midi_stream = MidiStreamBuffers{};
   video.Reset();
+  kept_archives.clear();
+  listings.clear();
 }
 
 }  // namespace media

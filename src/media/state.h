@@ -1,8 +1,15 @@
 #pragma once
-// The media state in one block: what the last resource lookup found, audio playback, the MIDI
-// stream's block buffers and the video player. media::ResourcesStartup resets it, as the first
-// of the media start-ups; the mixer stays with audio start-up and shutdown.
+// The media state in one block: what the last resource lookup found, the kept archive
+// directories and directory listings, audio playback, the MIDI stream's block buffers and the
+// video player. media::ResourcesStartup resets it, as the first of the media start-ups; the mixer
+// stays with audio start-up and shutdown.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "media/archives.h"
 #include "media/audio_state.h"
+#include "media/directory_cache.h"
 #include "media/midi_stream_file.h"
 #include "media/resources.h"
 #include "media/video_player.h"
@@ -14,6 +21,10 @@ struct State {
   AudioState audio;
   MidiStreamBuffers midi_stream;
   VideoState video;
+  // What was read from disk, kept while the files stay the same: archive directories and
+  // directory listings by path.
+  std::vector<KeptArchive> kept_archives;
+  std::unordered_map<std::string, Listing> listings;
 
   void Reset();
 };

@@ -48,39 +48,6 @@ bool SoundStillQueued() {
   return mixer && mixer->StreamQueuedMs() > 0;
 }
 
-// The video's clock. With sound it follows the sound heard, carried on by the engine's clock
-// between the mixer's steps (and past the end of a sound shorter than the pictures); it never
-// runs backwards.
-struct Clock {
-  bool by_sound = false;
-  uint32_t anchor_heard = 0, anchor_at = 0, last = 0;
-
-  void Start(bool sound) {
-    by_sound = sound;
-    anchor_heard = 0;
-    anchor_at = host::NowMs();
-    last = sound ? 0 : anchor_at;
-  }
-  uint32_t Now() {
-    uint32_t now = host::NowMs();
-    if (!by_sound) return now;
-    uint32_t heard = 0;
-    if (SoundHeard(heard) && heard != anchor_heard) {
-      anchor_heard = heard;
-      anchor_at = now;
-    }
-    uint32_t estimate = anchor_heard + (now - anchor_at);
-    if (Before(last, estimate)) last = estimate;
-    return last;
-  }
-  // The engine's time at which the clock reaches `at`.
-  uint32_t EngineTime(uint32_t at) {
-    uint32_t now = host::NowMs();
-    return now + (at - Now());
-  }
-};
-Clock clock;
-
 void ShowFrame(VideoFrame& frame) {
   std::swap(state.video.shown, frame.picture);
   state.video.pass_end = frame.start_ms + frame.duration_ms;
@@ -102,6 +69,31 @@ void EndPass() {
 }
 
 }  // namespace
+
+void VideoClock::Start(bool sound) {
+  by_sound = sound;
+  anchor_heard = 0;
+  anchor_at = host::NowMs();
+  last = sound ? 0 : anchor_at;
+}
+
+uint32_t VideoClock::Now() {
+  uint32_t now = host::NowMs();
+  if (!by_sound) return now;
+  uint32_t heard = 0;
+  if (SoundHeard(heard) && heard != anchor_heard) {
+    anchor_heard = heard;
+    anchor_at = now;
+  }
+  uint32_t estimate = anchor_heard + (now - anchor_at);
+  if (Before(last, estimate)) last = estimate;
+  return last;
+}
+
+uint32_t VideoClock::EngineTime(uint32_t at) {
+  uint32_t now = host::NowMs();
+  return now + (at - Now());
+}
 
 void VideoState::Reset() {
   frames.reset();
@@ -127,8 +119,8 @@ bool OpenVideo(const std::string& path, int left, int top, int width, int height
   state.video.own_height = probe.height();
   state.video.open = state.video.playing = true;
   state.video.shown.Resize(0, 0);
-  clock.Start(sound);
-  state.video.pass_start = clock.Now();
+  state.video.clock.Start(sound);
+  state.video.pass_start = state.video.clock.Now();
   host::video_panel = host::VideoPanel{true, left, top, panel_width, panel_height, nullptr, host::video_panel.changes + 1};
   RefreshVideo();
   return true;
@@ -139,7 +131,7 @@ void CloseVideo() {
     state.video.VideoLoop = false;
     return;
   }
-  bool sound = clock.by_sound;
+  bool sound = state.video.clock.by_sound;
   state.video.Reset();
   if (sound) EndSound();
   host::video_panel = host::VideoPanel{false, 0, 0, 0, 0, nullptr, host::video_panel.changes + 1};
@@ -147,14 +139,14 @@ void CloseVideo() {
 
 void RefreshVideo() {
   if (!state.video.open || !state.video.playing) return;
-  uint32_t in_pass = clock.Now() - state.video.pass_start;
+  uint32_t in_pass = state.video.clock.Now() - state.video.pass_start;
   VideoFrame* frame = nullptr;
   while ((frame = state.video.frames->Front()) && !Before(in_pass, frame->start_ms)) {
     ShowFrame(*frame);
     state.video.frames->Pop();
   }
   // A pass lasts until its pictures and its sound have both played out.
-  if (!frame && state.video.frames->PassOver() && !Before(in_pass, state.video.pass_end) && !(clock.by_sound && SoundStillQueued()))
+  if (!frame && state.video.frames->PassOver() && !Before(in_pass, state.video.pass_end) && !(state.video.clock.by_sound && SoundStillQueued()))
     EndPass();
 }
 
@@ -166,9 +158,9 @@ bool VideoPlaying() {
 bool NextVideoFrameDue(uint32_t& at_ms) {
   if (!state.video.open || !state.video.playing) return false;
   if (VideoFrame* frame = state.video.frames->Front()) {
-    at_ms = clock.EngineTime(state.video.pass_start + frame->start_ms);
+    at_ms = state.video.clock.EngineTime(state.video.pass_start + frame->start_ms);
   } else if (state.video.frames->PassOver()) {
-    at_ms = clock.EngineTime(state.video.pass_start + state.video.pass_end);
+    at_ms = state.video.clock.EngineTime(state.video.pass_start + state.video.pass_end);
   } else {
     at_ms = host::NowMs() + kBehindPollMs;
   }

@@ -15,6 +15,19 @@ namespace media {
 
 class VideoFrames;
 
+// The video's clock. With sound it follows the sound heard, carried on by the engine's clock
+// between the mixer's steps (and past the end of a sound shorter than the pictures); it never
+// runs backwards.
+struct VideoClock {
+  bool by_sound = false;
+  uint32_t anchor_heard = 0, anchor_at = 0, last = 0;
+
+  void Start(bool sound);
+  uint32_t Now();
+  // The engine's time at which the clock reaches `at`.
+  uint32_t EngineTime(uint32_t at);
+};
+
 struct VideoState {
   bool open = false;     // a video is loaded (the player's device is open)
   bool playing = false;  // its pass is running; false once a pass ended with no restart
@@ -25,6 +38,7 @@ struct VideoState {
   uint32_t pass_end = 0;    // end of the last frame shown, from the start of the pass
   bool pass_had_frames = false;
   int own_width = 0, own_height = 0;
+  VideoClock clock;
 
   void Reset();
 };
