@@ -115,8 +115,6 @@ std::string FindFileNoCase(const std::string& root, const std::vector<std::strin
   return dir + real;
 }
 
-void ForgetDirectoryListing(const std::string& dir) { listings.erase(dir); }
-
 void ResetDirectoryCache() { listings.clear(); }
 
 }  // namespace media
