@@ -187,8 +187,7 @@ void BM_FindInArchive(benchmark::State& state) {
   int i = 0;
   for (auto _ : state) {
     std::snprintf(name, sizeof name, "P%07d.BMP", (i++ * 7919) % count);
-    media::state.resources.ArchiveEntryName = name;
-    benchmark::DoNotOptimize(media::FindInArchive(fd));
+    benchmark::DoNotOptimize(media::FindInArchive(fd, name));
   }
   close(fd);
 }

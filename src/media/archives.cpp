@@ -11,7 +11,6 @@
 #include "media/file_stamp.h"
 #include "media/resource_names.h"
 #include "media/resources.h"
-#include "media/state.h"
 
 namespace media {
 
@@ -125,17 +124,13 @@ bool ArchiveEntryReadable(const ArchiveEntry& entry, uint64_t file_size) {
          static_cast<uint64_t>(entry.size) <= file_size - entry.start;
 }
 
-bool FindInArchive(int fd) {
-  state.resources.ResourceSize = 0;
-  state.resources.ResourceStart = 0;
+std::optional<ResourceSpan> FindInArchive(int fd, std::string_view entry_name) {
   const KeptArchive* kept = KeptDirectoryOf(fd);
-  if (!kept || !kept->valid) return false;
-  const ArchiveEntry* entry = FindArchiveEntry(kept->directory, state.resources.ArchiveEntryName);
-  if (!entry || !ArchiveEntryReadable(*entry, static_cast<uint64_t>(kept->stamp.size))) return false;
-  if (lseek(fd, static_cast<off_t>(entry->start), SEEK_SET) == -1) return false;
-  state.resources.ResourceSize = entry->size;
-  state.resources.ResourceStart = entry->start;
-  return true;
+  if (!kept || !kept->valid) return std::nullopt;
+  const ArchiveEntry* entry = FindArchiveEntry(kept->directory, entry_name);
+  if (!entry || !ArchiveEntryReadable(*entry, static_cast<uint64_t>(kept->stamp.size))) return std::nullopt;
+  if (lseek(fd, static_cast<off_t>(entry->start), SEEK_SET) == -1) return std::nullopt;
+  return ResourceSpan{entry->size, entry->start};
 }
 
 void ResetArchiveCache() { kept_archives.clear(); }

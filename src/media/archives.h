@@ -6,6 +6,7 @@
 // grows by one.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -46,10 +47,16 @@ const ArchiveEntry* FindArchiveEntry(const ArchiveDirectory& directory, std::str
 // Whether the entry can be read: a positive size and all its bytes inside the file.
 bool ArchiveEntryReadable(const ArchiveEntry& entry, uint64_t file_size);
 
-// Looks ArchiveEntryName up in the open archive `fd` and on success sets ResourceSize and
-// ResourceStart and seeks to the entry's first byte. Each archive's directory is read once and
-// kept while the file stays the same.
-bool FindInArchive(int fd);
+// Where an entry's bytes lie in its archive file.
+struct ResourceSpan {
+  int64_t size = 0;
+  uint64_t start = 0;
+};
+
+// Looks `entry_name` up in the open archive `fd` and on success seeks to the entry's first byte
+// and gives where its bytes lie. Each archive's directory is read once and kept while the file
+// stays the same.
+std::optional<ResourceSpan> FindInArchive(int fd, std::string_view entry_name);
 
 void ResetArchiveCache();
 

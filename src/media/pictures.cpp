@@ -9,7 +9,6 @@
 #include "host/byte_reader.h"
 #include "media/bmp_reader.h"
 #include "media/resources.h"
-#include "media/state.h"
 #include "media/xl24.h"
 
 namespace media {
@@ -36,18 +35,18 @@ constexpr int64_t kMaxPictureFileBytes = kMaxPicturePixels * 4 + kHeadBytes;
 // Reads a picture resource: as far as a BMP's headers say its rows reach (a longer file's tail
 // is never read), a whole XL24 file otherwise; larger than any picture can be is refused.
 bool ReadPictureFile(std::string_view name, std::vector<uint8_t>& stream) {
-  const int fd = OpenResource(name, ".BMP");
-  if (fd < 0) return false;
-  const int64_t size = state.resources.ResourceSize;
-  bool ok = ReadOpenResource(fd, std::min(size, kHeadBytes), stream);
+  const OpenedResource picture = OpenResource(name, ".BMP");
+  if (picture.fd < 0) return false;
+  const int64_t size = picture.size;
+  bool ok = ReadOpenResource(picture, std::min(size, kHeadBytes), stream);
   if (ok && size > kHeadBytes) {
     const int64_t declared = BmpBytesNeeded(stream.data(), stream.size());
     const int64_t wanted = declared >= 0 ? std::min(declared, size) : size;
     std::vector<uint8_t> rest;
-    ok = wanted <= kMaxPictureFileBytes && ReadOpenResource(fd, wanted - static_cast<int64_t>(stream.size()), rest);
+    ok = wanted <= kMaxPictureFileBytes && ReadOpenResource(picture, wanted - static_cast<int64_t>(stream.size()), rest);
     if (ok) stream.insert(stream.end(), rest.begin(), rest.end());
   }
-  ::close(fd);
+  ::close(picture.fd);
   return ok && !stream.empty();
 }
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 #include "host/state.h"
@@ -46,26 +47,24 @@ std::vector<std::string> ArchiveParts(const std::vector<std::string>& parts) {
 
 bool MediaRootSearched() { return !host::state.MediaRoot.empty(); }
 
-int OpenLoose(const std::string& path) {
+OpenedResource OpenLoose(const std::string& path) {
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return -1;
+  if (fd < 0) return {};
   struct stat info {};
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     close(fd);
-    return -1;
+    return {};
   }
-  state.resources.ResourceStart = 0;
-  state.resources.ResourceSize = info.st_size;
-  return fd;
+  return {fd, info.st_size, 0};
 }
 
-int OpenInArchive(const std::string& path) {
-  if (path.empty()) return -1;
+OpenedResource OpenInArchive(const std::string& path, std::string_view entry_name) {
+  if (path.empty()) return {};
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return -1;
-  if (FindInArchive(fd)) return fd;
+  if (fd < 0) return {};
+  if (std::optional<ResourceSpan> span = FindInArchive(fd, entry_name)) return {fd, span->size, span->start};
   close(fd);
-  return -1;
+  return {};
 }
 
 // Reads `size` bytes in chunks; the count actually read.
@@ -119,33 +118,32 @@ int LocateResource(std::string_view name, std::string_view default_ext) {
   return kNotFound;
 }
 
-int OpenResource(std::string_view name, std::string_view default_ext) {
-  state.resources.ResourceSize = 0;
-  state.resources.ResourceStart = 0;
+OpenedResource OpenResource(std::string_view name, std::string_view default_ext) {
   int code = LocateResource(name, default_ext);
-  if (code == kNotFound) return -1;
+  if (code == kNotFound) return {};
   if (code < 0) return OpenLoose(state.resources.ResolvedPath);
   // The override archive is asked first, but only for names whose own archive exists.
-  int fd = OpenInArchive(FindFileNoCase(host::state.ProgramDir, {"ANEW.PBX"}));
-  return fd >= 0 ? fd : OpenInArchive(state.resources.ResolvedPath);
+  const std::string& entry_name = state.resources.ArchiveEntryName;
+  OpenedResource opened = OpenInArchive(FindFileNoCase(host::state.ProgramDir, {"ANEW.PBX"}), entry_name);
+  return opened.fd >= 0 ? opened : OpenInArchive(state.resources.ResolvedPath, entry_name);
 }
 
-bool ReadOpenResource(int fd, int64_t count, std::vector<uint8_t>& bytes) {
-  count = std::clamp<int64_t>(count, 0, state.resources.ResourceSize);
+bool ReadOpenResource(const OpenedResource& resource, int64_t count, std::vector<uint8_t>& bytes) {
+  count = std::clamp<int64_t>(count, 0, resource.size);
   if (!SizeStream(bytes, count, 0)) return false;
-  bytes.resize(static_cast<size_t>(ReadChunks(fd, bytes.data(), count)));
+  bytes.resize(static_cast<size_t>(ReadChunks(resource.fd, bytes.data(), count)));
   return static_cast<int64_t>(bytes.size()) == count;
 }
 
 bool ReadResource(std::string_view name, std::string_view default_ext, std::vector<uint8_t>& stream,
                   int extra_bytes, bool clear_on_failure, int64_t limit) {
-  int fd = OpenResource(name, default_ext);
+  const OpenedResource opened = OpenResource(name, default_ext);
   bool ok = false;
-  if (fd >= 0) {
-    int64_t size = state.resources.ResourceSize;
+  if (opened.fd >= 0) {
+    const int64_t size = opened.size;
     ok = size <= limit && SizeStream(stream, size, extra_bytes) && size > 0 &&
-         ReadChunks(fd, stream.data(), size) == size;
-    close(fd);
+         ReadChunks(opened.fd, stream.data(), size) == size;
+    close(opened.fd);
   }
   if (!ok && clear_on_failure) stream.clear();
   return ok;

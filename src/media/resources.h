@@ -15,19 +15,25 @@ namespace media {
 constexpr int kLooseProgram = -1, kArchiveProgram = 1, kLooseMedia = -2, kArchiveMedia = 2,
               kNotFound = 0;
 
-// What the last lookup and open found.
+// What the last lookup found.
 struct ResourceState {
   std::string ResolvedPath;      // the file or archive found, or the last candidate tried
   std::string ArchiveEntryName;  // file-name part of the last name, at most 12 bytes
-  int64_t ResourceSize = 0;      // bytes of the resource the last open found; 0 when none
-  uint64_t ResourceStart = 0;    // where those bytes begin in the open file
+};
+
+// An opened resource: the descriptor positioned at its first byte (-1 when not found), its size
+// in bytes and where those bytes begin in the file.
+struct OpenedResource {
+  int fd = -1;
+  int64_t size = 0;
+  uint64_t start = 0;
 };
 
 int LocateResource(std::string_view name, std::string_view default_ext = {});
 
-// Opens the resource positioned at its first byte and sets ResourceSize; the caller reads
-// exactly ResourceSize bytes and closes the descriptor. -1 when not found.
-int OpenResource(std::string_view name, std::string_view default_ext = {});
+// Opens the resource positioned at its first byte; the caller reads at most its size in bytes
+// and closes the descriptor.
+OpenedResource OpenResource(std::string_view name, std::string_view default_ext = {});
 
 // Reads a whole resource into `stream`, followed by `extra_bytes` zero bytes. On failure the
 // stream is emptied when `clear_on_failure` is set and left alone otherwise.
@@ -36,8 +42,8 @@ int OpenResource(std::string_view name, std::string_view default_ext = {});
 constexpr int64_t kMaxResourceBytes = int64_t{64} << 20;
 bool ReadResource(std::string_view name, std::string_view default_ext, std::vector<uint8_t>& stream,
                   int extra_bytes, bool clear_on_failure, int64_t limit = kMaxResourceBytes);
-// Reads at most `count` bytes of an open resource (as OpenResource left it) into `bytes`.
-bool ReadOpenResource(int fd, int64_t count, std::vector<uint8_t>& bytes);
+// Reads at most `count` bytes of an open resource, no further than its end, into `bytes`.
+bool ReadOpenResource(const OpenedResource& resource, int64_t count, std::vector<uint8_t>& bytes);
 
 // Whether a regular file exists: `name` relative to the game directory (matched ignoring case)
 // when `under_program_dir` is set, a host path otherwise.

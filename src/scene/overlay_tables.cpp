@@ -76,11 +76,11 @@ bool KeyMatches(std::string_view key, std::string_view text) {
 
 // The file's first bytes, up to the limit; a short read keeps what arrived.
 bool ReadPlaceFile(std::string& bytes) {
-  const int fd = media::OpenResource("DATA\\PLACES.TXT");
-  if (fd < 0) return false;
+  const media::OpenedResource places = media::OpenResource("DATA\\PLACES.TXT");
+  if (places.fd < 0) return false;
   std::vector<uint8_t> contents;
-  media::ReadOpenResource(fd, kPlaceFileLimit, contents);
-  close(fd);
+  media::ReadOpenResource(places, kPlaceFileLimit, contents);
+  close(places.fd);
   bytes.assign(contents.begin(), contents.end());
   return true;
 }

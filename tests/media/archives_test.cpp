@@ -7,7 +7,6 @@
 #include "media/archives.h"
 #include "media/byte_order.h"
 #include "media/resources.h"
-#include "media/state.h"
 
 namespace media_test {
 namespace {
@@ -107,7 +106,9 @@ TEST_F(ArchiveFileTest, DamagedArchivesHoldNothing) {
   for (const auto& image : {overlapping, bad_magic, truncated}) {
     Put("game/DATA.PBX", image);
     EXPECT_FALSE(media::ReadResource("DATA\\B.TXT", "", stream, 0, true));
-    EXPECT_EQ(media::state.resources.ResourceSize, 0);
+    const media::OpenedResource opened = media::OpenResource("DATA\\B.TXT");
+    EXPECT_EQ(opened.fd, -1);
+    EXPECT_EQ(opened.size, 0);
   }
   Put("game/DATA.PBX", {});
   EXPECT_FALSE(media::ReadResource("DATA\\A.TXT", "", stream, 0, true));

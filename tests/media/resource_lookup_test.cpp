@@ -125,7 +125,9 @@ TEST_F(ResourceLookupTest, OverrideArchiveOnlyForNamesWhoseOwnArchiveExists) {
   PutArchive("game/ANEW.PBX", {{"X.BMP", Bytes("new x")}, {"W.WAV", Bytes("new w")}});
   PutArchive("game/GRPH.PBX", {{"X.BMP", Bytes("old x")}, {"Z.BMP", Bytes("old z")}});
   EXPECT_EQ(Read("GRPH\\x.bmp"), "new x");
-  EXPECT_EQ(media::state.resources.ResourceSize, 5);
+  const media::OpenedResource opened = media::OpenResource("GRPH\\x.bmp");
+  EXPECT_EQ(opened.size, 5);
+  close(opened.fd);
   EXPECT_EQ(Read("GRPH\\Z.BMP"), "old z");
   EXPECT_EQ(Read("WAVE\\W.WAV"), "<none>");
 }
@@ -151,16 +153,17 @@ TEST_F(ResourceLookupTest, ReadResourceExtraBytesAndFailures) {
 
 TEST_F(ResourceLookupTest, OpenResourceGivesAPositionedDescriptor) {
   PutArchive("game/DATA.PBX", {{"A.MAP", Bytes("first")}, {"B.MAP", Bytes("second")}});
-  int fd = media::OpenResource("DATA\\B", ".MAP");
-  ASSERT_GE(fd, 0);
-  EXPECT_EQ(media::state.resources.ResourceSize, 6);
-  EXPECT_EQ(media::state.resources.ResourceStart, 16u + 2 * 16 + 5);
+  const media::OpenedResource opened = media::OpenResource("DATA\\B", ".MAP");
+  ASSERT_GE(opened.fd, 0);
+  EXPECT_EQ(opened.size, 6);
+  EXPECT_EQ(opened.start, 16u + 2 * 16 + 5);
   char buffer[6];
-  EXPECT_EQ(read(fd, buffer, 6), 6);
-  close(fd);
+  EXPECT_EQ(read(opened.fd, buffer, 6), 6);
+  close(opened.fd);
   EXPECT_EQ(std::string(buffer, 6), "second");
-  EXPECT_EQ(media::OpenResource("DATA\\C.MAP"), -1);
-  EXPECT_EQ(media::state.resources.ResourceSize, 0);
+  const media::OpenedResource missing = media::OpenResource("DATA\\C.MAP");
+  EXPECT_EQ(missing.fd, -1);
+  EXPECT_EQ(missing.size, 0);
 }
 
 TEST_F(ResourceLookupTest, FilesAddedAfterALookupAreFound) {
