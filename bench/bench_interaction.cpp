@@ -31,6 +31,7 @@
 #include "scene/animation.h"
 #include "scene/buffers.h"
 #include "scene/state.h"
+#include "support/stub_port.h"
 #include "tip/errors.h"
 #include "tip/run.h"
 
@@ -65,24 +66,9 @@ class DeadlinePort : public bench::ForwardingPort {
 };
 
 // A clock that only moves when told: the tick benchmark decides when frames are due.
-class StillPort : public host::Port {
+class StillPort : public test_support::StubPort {
  public:
-  uint32_t now = 1;
-  uint32_t NowMs() override { return now; }
-  void DispatchEvents() override {}
-  void Idle(uint32_t) override { ++now; }
-  void Sleep(uint32_t ms) override { now += ms; }
-  host::BoxAnswer MessageBox(host::BoxKind, std::string_view, std::string_view) override { return host::BoxAnswer::Ok; }
-  void Beep() override {}
-  int JoystickCount() override { return 0; }
-  bool ReadJoystick(int, host::JoystickReading&) override { return false; }
-  int DisplayBitsPerPixel() override { return 24; }
   void DesktopSize(int& width, int& height) override { width = 640, height = 480; }
-  void SetFullScreen(bool) override {}
-  void ShowWindow(bool) override {}
-  void SetTitle(std::string_view) override {}
-  void CloseWindow() override {}
-  void SetAudioSource(host::AudioSource*) override {}
 };
 
 // A game directory with a strip of four 32x32 frames and the scenes the benchmarks run.

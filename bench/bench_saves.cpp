@@ -35,32 +35,16 @@
 #include "player/state.h"
 #include "scene/buffers.h"
 #include "scene/state.h"
+#include "support/stub_port.h"
 
 namespace {
 
 constexpr int kSlot = 7;
 
 // A clock that moves 1 ms per idle wait and a player who cancels whatever screen is up.
-class CancellingPort : public host::Port {
+class CancellingPort : public test_support::StubPort {
  public:
-  uint32_t NowMs() override { return now_; }
   void DispatchEvents() override { player::state.Input.WaitCancel = 1; }
-  void Idle(uint32_t) override { ++now_; }
-  void Sleep(uint32_t ms) override { now_ += ms; }
-  host::BoxAnswer MessageBox(host::BoxKind, std::string_view, std::string_view) override { return host::BoxAnswer::Ok; }
-  void Beep() override {}
-  int JoystickCount() override { return 0; }
-  bool ReadJoystick(int, host::JoystickReading&) override { return false; }
-  int DisplayBitsPerPixel() override { return 24; }
-  void DesktopSize(int& width, int& height) override { width = 1920, height = 1080; }
-  void SetFullScreen(bool) override {}
-  void ShowWindow(bool) override {}
-  void SetTitle(std::string_view) override {}
-  void CloseWindow() override {}
-  void SetAudioSource(host::AudioSource*) override {}
-
- private:
-  uint32_t now_ = 1;
 };
 
 game::SaveBodyData LargeMapSave() {

@@ -6,7 +6,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
 
 namespace host {
 
@@ -14,13 +17,31 @@ namespace {
 
 constexpr size_t kBufferSize = 64 * 1024;
 
+// The process's file-creation mask, read from its status so that no other thread can create a
+// file while the mask is briefly changed; setting and restoring it is left for systems that do
+// not report it there.
+mode_t CreationMask() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (!line.starts_with("Umask:")) continue;
+    const char* digits = line.c_str() + 6;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long mask = std::strtoul(digits, &end, 8);
+    if (end != digits && errno == 0 && mask <= 0777) return static_cast<mode_t>(mask);
+    break;
+  }
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+
 mode_t ModeFor(const std::string& path, const FileMode& mode) {
   struct stat info {};
   if (mode.keep_existing && ::stat(path.c_str(), &info) == 0) return info.st_mode & 07777;
   if (!mode.less_umask) return mode.bits;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return mode.bits & ~mask;
+  return mode.bits & ~CreationMask();
 }
 
 bool WriteAll(int fd, const uint8_t* data, size_t length) {

@@ -10,7 +10,6 @@ WindowHandlers handlers;
 
 namespace {
 gfx::Bitmap* window_picture = nullptr;
-int mouse_x = 0, mouse_y = 0;
 
 int ButtonKey(MouseButton button) {
   switch (button) {
@@ -38,8 +37,6 @@ void DeliverKeyUp(int key) {
 }
 
 void DeliverMouseDown(MouseButton button, int x, int y) {
-  mouse_x = x;
-  mouse_y = y;
   SetKeyHeld(ButtonKey(button), true);
   if (TopModalWindow()) return;
   if (handlers.PanelMouseDown && InVideoPanel(x, y))
@@ -49,8 +46,6 @@ void DeliverMouseDown(MouseButton button, int x, int y) {
 }
 
 void DeliverMouseUp(MouseButton button, int x, int y) {
-  mouse_x = x;
-  mouse_y = y;
   SetKeyHeld(ButtonKey(button), false);
   if (TopModalWindow()) return;
   if (handlers.PanelMouseUp && InVideoPanel(x, y))
@@ -60,13 +55,8 @@ void DeliverMouseUp(MouseButton button, int x, int y) {
 }
 
 void DeliverMouseMove(int x, int y) {
-  mouse_x = x;
-  mouse_y = y;
   if (TopModalWindow()) return;
   if (handlers.MouseMove) handlers.MouseMove(x, y);
 }
-
-int MouseX() { return mouse_x; }
-int MouseY() { return mouse_y; }
 
 }  // namespace host

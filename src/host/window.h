@@ -53,8 +53,4 @@ void DeliverMouseDown(MouseButton button, int x, int y);
 void DeliverMouseUp(MouseButton button, int x, int y);
 void DeliverMouseMove(int x, int y);
 
-// Last known pointer position in game coordinates.
-int MouseX();
-int MouseY();
-
 }  // namespace host

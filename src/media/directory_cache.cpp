@@ -106,8 +106,6 @@ std::string FindFileNoCase(const std::string& root, const std::vector<std::strin
   return dir + real;
 }
 
-void ForgetDirectoryListing(const std::string& dir) { state.listings.erase(dir); }
-
 void ResetDirectoryCache() { state.listings.clear(); }
 
 }  // namespace media

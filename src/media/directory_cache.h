@@ -26,8 +26,6 @@ std::string FindFileNoCase(const std::string& root, const std::vector<std::strin
 // The real name in directory `dir` that matches `name` ignoring case, or empty.
 std::string FindEntryNoCase(const std::string& dir, const std::string& name);
 
-// Drops the kept listing of one directory (after the engine created or removed a file in it).
-void ForgetDirectoryListing(const std::string& dir);
 void ResetDirectoryCache();
 
 }  // namespace media

@@ -35,15 +35,7 @@ class MapSaveTest : public MapTest {
   void SetUp() override {
     MapTest::SetUp();
     host::state.SaveDir = GamePath("").string();
-    MapImage image;
-    WriteMap("TOWN", image);
-    ASSERT_EQ(RunLines("map_back TOWN, 2, 1, 7\n"
-                       "chr_parts CHR, 0, , 0, 0, 3, 4, 1\n"
-                       "chr_parts CHR, 7, talk, 0, 0, 5, 5, 2\n"
-                       "chr_group 7\n"
-                       "map_parts 1, 1, 3, 8, 12\n"
-                       "draw"),
-              0);
+    ASSERT_EQ(ShowTownToSave("2, 1, 7"), 0);
     tip::state.areas.resident = {'a', 'b', 'c'};
   }
   std::string Slot(int n) { return ReadTextFile(GamePath("FLAG000" + std::to_string(n)).string()); }

@@ -7,23 +7,20 @@
 #include <filesystem>
 #include <string>
 
-#include "support/run_engine.h"
+#include "demo_play.h"
 #include "support/scratch_dir.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace demo_play;
 
 TEST(DemoExtras, CardGameMusicRoomRollAndMovie) {
   const ScratchDir scratch;
-  const fs::path source = fs::path(TIP_TEST_SOURCE_DIR) / "games" / "demo_extras";
-  const fs::path demo = fs::path(TIP_TEST_BINARY_DIR) / ".." / "demo-game";
-  ASSERT_TRUE(fs::exists(demo / "DATA" / "EXTRAS.TIP")) << "the demo_game target builds " << demo;
+  ASSERT_TRUE(fs::exists(DemoGameDir() / "DATA" / "EXTRAS.TIP")) << "the demo_game target builds " << DemoGameDir();
   const std::string out = scratch.Subdir("demo-extras");
-  const EngineRun run = RunEngine({"Debug", "--headless", "--trace", "--trace-media", "--input", (source / "input.txt").string(),
-                                   "--snapshot-dir", out, "--save-dir", out, "--max-ms", "60000", demo.string()});
+  const EngineRun run = PlayDemo("demo_extras", out, "60000", {"--trace-media"});
   EXPECT_EQ(run.status, 0) << run.errors;
-  EXPECT_EQ(run.output, ReadTextFile((source / "trace.txt").string()));
+  EXPECT_EQ(run.output, ExpectedTrace("demo_extras"));
 }
 
 }  // namespace

@@ -11,12 +11,12 @@
 
 #include "gfx/bitmap.h"
 #include "support/png_reader.h"
-#include "support/run_engine.h"
+#include "demo_play.h"
 #include "support/scratch_dir.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace demo_play;
 
 // The pixels of a rectangle of a picture, row by row.
 std::vector<uint32_t> Area(const gfx::Bitmap& picture, int x, int y, int w, int h) {
@@ -28,14 +28,11 @@ std::vector<uint32_t> Area(const gfx::Bitmap& picture, int x, int y, int w, int 
 
 TEST(DemoStory, PlaysThroughWithMenusAreasSkippingAndAnimations) {
   const ScratchDir scratch;
-  const fs::path source = fs::path(TIP_TEST_SOURCE_DIR) / "games" / "demo_story";
-  const fs::path demo = fs::path(TIP_TEST_BINARY_DIR) / ".." / "demo-game";
-  ASSERT_TRUE(fs::exists(demo / "DATA" / "STORY.TIP")) << "the demo_game target builds " << demo;
+  ASSERT_TRUE(fs::exists(DemoGameDir() / "DATA" / "STORY.TIP")) << "the demo_game target builds " << DemoGameDir();
   const std::string out = scratch.Subdir("demo-story");
-  const EngineRun run = RunEngine({"Debug", "--headless", "--trace", "--input", (source / "input.txt").string(),
-                                   "--snapshot-dir", out, "--save-dir", out, "--max-ms", "80000", demo.string()});
+  const EngineRun run = PlayDemo("demo_story", out, "80000");
   EXPECT_EQ(run.status, 0) << run.errors;
-  EXPECT_EQ(run.output, ReadTextFile((source / "trace.txt").string()));
+  EXPECT_EQ(run.output, ExpectedTrace("demo_story"));
 
   const gfx::Bitmap marker_a = ReadPng(out + "/marker_a.png"), marker_b = ReadPng(out + "/marker_b.png");
   ASSERT_EQ(marker_a.width(), 640);

@@ -40,6 +40,18 @@ TEST_F(FileWriterTest, WriterReplacesTheFileWithTheModeAsked) {
   EXPECT_EQ(error, "");
 }
 
+TEST_F(FileWriterTest, DefaultModeFollowsTheCurrentCreationMask) {
+  std::string error;
+  const mode_t mask = ::umask(027);
+  const bool written = host::WriteFileAtomically(dir_ + "group", Bytes("g"), error);
+  ::umask(077);
+  const bool private_written = host::WriteFileAtomically(dir_ + "private", Bytes("p"), error);
+  ::umask(mask);
+  ASSERT_TRUE(written && private_written) << error;
+  EXPECT_EQ(ModeOf("group"), 0640u);
+  EXPECT_EQ(ModeOf("private"), 0600u);
+}
+
 TEST_F(FileWriterTest, StreamedWritesAndAHeaderCompletedAtTheEnd) {
   host::AtomicFileWriter file(dir_ + "stream");
   ASSERT_TRUE(file.Open());

@@ -12,15 +12,7 @@ class MapSaveStateTest : public MapTest {
  protected:
   void SetUp() override {
     MapTest::SetUp();
-    MapImage image;
-    WriteMap("TOWN", image);
-    ASSERT_EQ(RunLines("map_back TOWN, 0, 0\n"
-                       "chr_parts CHR, 0, , 0, 0, 3, 4, 1\n"
-                       "chr_parts CHR, 7, talk, 0, 0, 5, 5, 2\n"
-                       "chr_group 7\n"
-                       "map_parts 1, 1, 3, 8, 12\n"
-                       "draw"),
-              0);
+    ASSERT_EQ(ShowTownToSave("0, 0"), 0);
   }
 };
 

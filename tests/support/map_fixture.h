@@ -93,6 +93,18 @@ class MapTest : public scenetest::SceneTest {
       for (int xx = x; xx < x + w; ++xx) b.set_pixel(xx, yy, colour);
   }
   void WriteMap(const std::string& name, MapImage& image) { WriteFile("DATA/" + name + ".MAP", image.Bytes()); }
+  // The map TOWN shown from `view` ("x, y" and optional parameters of `map_back`), with two
+  // characters (one grouped) and one changed cell block: the state a map save keeps.
+  int ShowTownToSave(const std::string& view) {
+    MapImage image;
+    WriteMap("TOWN", image);
+    return RunLines("map_back TOWN, " + view + "\n"
+                    "chr_parts CHR, 0, , 0, 0, 3, 4, 1\n"
+                    "chr_parts CHR, 7, talk, 0, 0, 5, 5, 2\n"
+                    "chr_group 7\n"
+                    "map_parts 1, 1, 3, 8, 12\n"
+                    "draw");
+  }
 };
 
 }  // namespace mapstest

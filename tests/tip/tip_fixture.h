@@ -34,36 +34,24 @@
 #include "tip/tokens.h"
 #include "tip/variables.h"
 #include "support/scratch_dir.h"
+#include "support/stub_port.h"
 
 namespace tiptest {
 
-class RecordingPort : public host::Port {
+// Keeps every message box shown and answers it "Yes".
+class RecordingPort : public test_support::StubPort {
  public:
   struct Box {
     std::string caption;
     std::string text;  // Shift-JIS
   };
   std::vector<Box> boxes;
-  uint32_t now = 1000;
 
-  uint32_t NowMs() override { return now; }
-  void DispatchEvents() override {}
-  void Idle(uint32_t) override { ++now; }
-  void Sleep(uint32_t ms) override { now += ms; }
+  RecordingPort() { now = 1000; }
   host::BoxAnswer MessageBox(host::BoxKind, std::string_view text, std::string_view caption) override {
     boxes.push_back({std::string(caption), std::string(text)});
     return host::BoxAnswer::Yes;
   }
-  void Beep() override {}
-  int JoystickCount() override { return 0; }
-  bool ReadJoystick(int, host::JoystickReading&) override { return false; }
-  int DisplayBitsPerPixel() override { return 24; }
-  void DesktopSize(int& width, int& height) override { width = 1920, height = 1080; }
-  void SetFullScreen(bool) override {}
-  void ShowWindow(bool) override {}
-  void SetTitle(std::string_view) override {}
-  void CloseWindow() override {}
-  void SetAudioSource(host::AudioSource*) override {}
 };
 
 class TipTest : public ::testing::Test {
