@@ -11,7 +11,6 @@
 namespace host {
 
 namespace {
-bool fatal_error_shown = false;
 
 BoxAnswer Show(BoxKind kind, std::string_view text, std::string_view caption) {
   Port& p = port();
@@ -56,7 +55,7 @@ int WarnBox(std::string_view text) {
 void ErrorBox(std::string_view text, bool fatal) {
   if (!state.QuitRequested) {
     state.QuitRequested = fatal;
-    fatal_error_shown = fatal_error_shown || fatal;
+    state.FatalErrorShown = state.FatalErrorShown || fatal;
     Show(BoxKind::Error, text, "Error");
   }
   if (state.QuitRequested) CloseMainWindow();
@@ -67,7 +66,7 @@ bool ExitBox(std::string_view text) {
   return Show(BoxKind::Exit, text, "Exit") == BoxAnswer::Yes;
 }
 
-bool FatalErrorShown() { return fatal_error_shown; }
-void ResetMessageBoxes() { fatal_error_shown = false; }
+bool FatalErrorShown() { return state.FatalErrorShown; }
+void ResetMessageBoxes() { state.FatalErrorShown = false; }
 
 }  // namespace host

@@ -34,6 +34,7 @@ struct State {
   int32_t DisplayMode = 0;    // -1 full screen forced, 0 windowed, 1 full screen
   bool ModalOpen = false;
   uint16_t PendingKey = 0;    // the key whose press the main window saw last
+  bool FatalErrorShown = false;  // an error box that ends the game was shown
   TimingState timing;
   KeyboardState keyboard;
   JoystickState joystick;
