@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "media/midi_file_check.h"
 #include "media/pcm_resampler.h"
 
 namespace media {
@@ -83,7 +84,7 @@ void MidiOutput::PlayTimeline(std::shared_ptr<const MidiTimeline> timeline, bool
 
 bool MidiOutput::PlayFile(std::vector<uint8_t> image, bool loop) {
   Stop();
-  if (!synth_) return false;
+  if (!synth_ || !MidiFileWellFormed(image.data(), image.size())) return false;
   file_image_ = std::move(image);
   loop_ = loop;
   playing_ = StartPlayer();
