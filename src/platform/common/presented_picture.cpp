@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gfx/bitmap.h"
+#include "host/state.h"
 #include "host/video_panel.h"
 #include "host/window.h"
 
@@ -100,7 +101,7 @@ void CompositePanel(const gfx::Bitmap& frame, int left, int top, int width, int 
 const gfx::Bitmap* PresentedPicture() {
   host::RefreshVideoPanel();
   const gfx::Bitmap* window = host::WindowPicture();
-  const host::VideoPanel& panel = host::video_panel;
+  const host::VideoPanel& panel = host::state.video_panel;
   if (!window || !panel.shown || panel.width <= 0 || panel.height <= 0) return window;
   if (UpToDate(*window, panel)) return composed.picture.get();
   if (!composed.picture) composed.picture = std::make_unique<gfx::Bitmap>();
