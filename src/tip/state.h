@@ -6,6 +6,7 @@
 // live apart.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tip/expressions.h"
@@ -53,5 +54,13 @@ struct State {
 };
 
 extern State state;
+
+// Read-position helpers used by every statement, inline for the interpreter's inner loop.
+// The last identifier read.
+inline std::string_view IdentText() {
+  return {state.reader.ident, static_cast<size_t>(state.reader.ident_length)};
+}
+// Whether the read position is at the end of its line.
+inline bool AtLineEnd() { return IsLineEndByte(*state.reader.pos); }
 
 }  // namespace tip
