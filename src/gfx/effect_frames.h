@@ -10,17 +10,19 @@
 namespace gfx {
 
 // One frame: started before drawing, waited for after it, so that the frame lasts at least
-// its time, drawing included. Without a free step timer the frame does not wait.
+// its time, drawing included. Frames follow each other without gaps; on a host that draws
+// ahead, a frame is drawn before the previous one ends and shown when it ends. Without a free
+// step timer the frame does not wait.
 class FrameTimer {
  public:
-  explicit FrameTimer(int time) : slot_(host::StartStepTimer(time)) {}
+  explicit FrameTimer(int time) : slot_(host::StartFrameTimer(time)) {}
   ~FrameTimer() { host::ReleaseStepTimer(slot_); }
   FrameTimer(const FrameTimer&) = delete;
   FrameTimer& operator=(const FrameTimer&) = delete;
 
   // Waits out the frame, letting window events run.
   void Wait() {
-    host::WaitStepTimer(slot_);
+    host::WaitFrameTimer(slot_);
     slot_ = -1;
   }
 
