@@ -9,6 +9,7 @@
 #include "gfx/bitmap.h"
 #include "host/window.h"
 #include "platform/common/presented_picture.h"
+#include "platform/common/state.h"
 #include "platform/widgets/menu_bar_widget.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/frame_lead.h"
@@ -281,6 +282,7 @@ std::unique_ptr<host::Port> CreateSdlPort(const SdlOptions& options) {
   // Keys arrive as key events only: no input method composes text over the game.
   SDL_StopTextInput();
   ResetHeldKeys();
+  state.Reset();
   return std::make_unique<SdlPort>(std::move(window), options.scale < 1 ? 1 : options.scale > 4 ? 4 : options.scale,
                                    options.present_observer);
 }

@@ -9,6 +9,7 @@
 #include "host/state.h"
 #include "host/video_panel.h"
 #include "host/window.h"
+#include "platform/common/state.h"
 #include "support/pictures.h"
 
 namespace {
@@ -69,7 +70,7 @@ TEST(PresentedPicture, ThePanelShowsOverACopyOfTheWindowPicture) {
   EXPECT_EQ(platform::PresentedPicture(), &window);
   host::ResetVideoPanel();
   host::SetWindowPicture(nullptr);
-  platform::ResetPresentedPicture();
+  platform::state.Reset();
 }
 
 }  // namespace
