@@ -1,6 +1,8 @@
 #pragma once
 // The platform layer's state in one block: the picture composed last from the window picture and
-// the video panel, kept while neither changes. Each port resets it when it is made.
+// the video panel, kept while neither changes, and the keys the real host holds down. Each port
+// resets it when it is made.
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -16,8 +18,14 @@ struct ComposedPicture {
   int left = 0, top = 0, width = 0, height = 0;
 };
 
+// Room for every scancode the real host's events carry.
+constexpr int kScancodeCount = 512;
+
 struct State {
   ComposedPicture composed;
+  // Keys down as the real host's routed events tell it, by scancode; a shared modifier code is
+  // released only when neither side is held.
+  std::array<bool, kScancodeCount> held_keys{};
 
   void Reset() { *this = State{}; }
 };

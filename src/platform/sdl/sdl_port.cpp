@@ -281,7 +281,6 @@ std::unique_ptr<host::Port> CreateSdlPort(const SdlOptions& options) {
   }
   // Keys arrive as key events only: no input method composes text over the game.
   SDL_StopTextInput();
-  ResetHeldKeys();
   state.Reset();
   return std::make_unique<SdlPort>(std::move(window), options.scale < 1 ? 1 : options.scale > 4 ? 4 : options.scale,
                                    options.present_observer);

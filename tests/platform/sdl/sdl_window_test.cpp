@@ -13,6 +13,7 @@
 #include "host/state.h"
 #include "host/timing.h"
 #include "host/window.h"
+#include "platform/common/state.h"
 #include "platform/sdl/sdl_events.h"
 #include "platform/sdl/sdl_port.h"
 #include "platform/sdl/sdl_window.h"
@@ -65,7 +66,7 @@ class SdlWindowPixels : public SdlWindowTest {
   void SetUp() override {
     SdlWindowTest::SetUp();
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    platform::ResetHeldKeys();
+    platform::state.Reset();
   }
   void TearDown() override {
     window.reset();
