@@ -30,6 +30,17 @@ class FrameTimer {
   int slot_;
 };
 
+// The frames of one effect, declared before its first frame: when the effect ends, however it
+// ends, the last frame's time is waited out (a host that draws ahead ends each frame wait
+// early), so that the caller goes on when the effect's time is over.
+class FrameRun {
+ public:
+  FrameRun() = default;
+  ~FrameRun() { host::FinishFrames(); }
+  FrameRun(const FrameRun&) = delete;
+  FrameRun& operator=(const FrameRun&) = delete;
+};
+
 // A clip region set on a canvas for one draw; the canvas's own clip comes back afterwards.
 class ScopedClip {
  public:

@@ -118,4 +118,12 @@ bool WaitFrameTimer(int slot) {
   return state.QuitRequested;
 }
 
+bool FinishFrames() {
+  TimingState& timing = state.timing;
+  while (timing.frame_ahead && Before(NowMs(), timing.frame_end))
+    if (IdlePump(timing.frame_end)) break;
+  timing.frame_ahead = false;
+  return state.QuitRequested;
+}
+
 }  // namespace host

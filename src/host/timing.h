@@ -47,5 +47,8 @@ int StartFrameTimer(int32_t duration);
 // Waits out a frame until the port's frame lead before its end, then holds back what is
 // drawn next until the frame's end; releases the timer. Answers QuitRequested.
 bool WaitFrameTimer(int slot);
+// After the last frame of an effect: waits out what is left of that frame, so that what the
+// caller does next starts when the effect's time is over, as it would without drawing ahead.
+bool FinishFrames();
 
 }  // namespace host

@@ -74,17 +74,17 @@ TEST(FrameTimerTest, FramesDrawnAheadAreHeldUntilThePreviousFrameEnds) {
     uint32_t lead;
     int32_t frame_ms, drawing_ms;
     std::vector<std::pair<uint32_t, uint32_t>> holds;
-    uint32_t end;
+    uint32_t waits_end, finished;  // when the last frame wait ended; when the effect's time is over
   };
   const Case cases[] = {
       // Each wait ends 5 ms early; the next frame starts where the last one ends, not when it
       // began to be drawn.
-      {5, 30, 0, {{25, 30}, {55, 60}, {85, 90}}, 85},
-      {5, 30, 10, {{25, 30}, {55, 60}, {85, 90}}, 85},
+      {5, 30, 0, {{25, 30}, {55, 60}, {85, 90}}, 85, 90},
+      {5, 30, 10, {{25, 30}, {55, 60}, {85, 90}}, 85, 90},
       // A lead over the whole frame draws each frame as soon as the one before is shown.
-      {40, 30, 0, {{1, 30}, {30, 60}, {60, 90}}, 60},
+      {40, 30, 0, {{1, 30}, {30, 60}, {60, 90}}, 60, 90},
       // Drawing slower than the frames: no wait ends ahead, nothing is held.
-      {5, 30, 40, {}, 3 * 41},
+      {5, 30, 40, {}, 3 * 41, 3 * 41},
   };
   for (const Case& c : cases) {
     ResetHostState();
@@ -97,7 +97,9 @@ TEST(FrameTimerTest, FramesDrawnAheadAreHeldUntilThePreviousFrameEnds) {
       EXPECT_FALSE(host::StepTimerRunning(slot));  // released
     }
     EXPECT_EQ(port.holds, c.holds) << "lead " << c.lead << ", drawing " << c.drawing_ms;
-    EXPECT_EQ(host::NowMs(), c.end) << "lead " << c.lead << ", drawing " << c.drawing_ms;
+    EXPECT_EQ(host::NowMs(), c.waits_end) << "lead " << c.lead << ", drawing " << c.drawing_ms;
+    EXPECT_FALSE(host::FinishFrames());
+    EXPECT_EQ(host::NowMs(), c.finished) << "lead " << c.lead << ", drawing " << c.drawing_ms;
     host::SetPort(nullptr);
   }
 }
