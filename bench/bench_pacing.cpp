@@ -1,9 +1,11 @@
 // Effect frame pacing on the real host (run under an X server: xvfb-run -a build/bench/bench_pacing).
 // Each frame of a cross-fade and of a line wipe is timed as it reaches the screen (the host's
-// present observer) against the deadline of the frame wait before it: how late it comes, and
-// whether it ever comes early. Goal: mean lateness at most 0.25 ms, no early frame. The baseline,
-// measured in the same run, is the same frame waits drawing one pixel a frame: what waking and
-// presenting cost before any effect draws.
+// present observer, called once the frame has gone to the display: SDL_RenderPresent has
+// returned) against the moment it is due, the end of the frame before it: how late it comes,
+// and whether it ever comes early. Goal: mean lateness at most 0.25 ms, no early frame. Each
+// lateness splits into the wake-up (when the hand-over to the display began) and the hand-over
+// itself. The baseline, measured in the same run, is the same frame waits drawing one pixel a
+// frame: what waking and presenting cost before any effect draws.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

@@ -129,10 +129,10 @@ bool FontsStartup(std::string& error) {
     return false;
   }
   // A failure is remembered until FontsShutdown, so that text drawing does not retry it.
-  auto fail = [&error, &fonts](const std::string& why) {
+  auto fail = [&error](const std::string& why) {
     FontsShutdown();
-    fonts.failed = true;
-    fonts.error = why;
+    state.fonts.failed = true;
+    state.fonts.error = why;
     error = why;
     return false;
   };
