@@ -23,7 +23,7 @@ constexpr size_t kMaxFileSize = 4096;
 std::string FilePath() { return host::state.SaveDir + kFileName; }
 
 void Apply() {
-  if (ApplyVolumes) ApplyVolumes(state.volumes);
+  ApplyVolumes(state.volumes);
 }
 
 void ShowLevels(host::ShellWindow& window) {
