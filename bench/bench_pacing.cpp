@@ -2,10 +2,12 @@
 // Each frame of a cross-fade and of a line wipe is timed as it reaches the screen (the host's
 // present observer, called once the frame has gone to the display: SDL_RenderPresent has
 // returned) against the moment it is due, the end of the frame before it: how late it comes,
-// and whether it ever comes early. Goal: mean lateness at most 0.25 ms, no early frame. Each
-// lateness splits into the wake-up (when the hand-over to the display began) and the hand-over
-// itself. The baseline, measured in the same run, is the same frame waits drawing one pixel a
-// frame: what waking and presenting cost before any effect draws.
+// and whether it ever comes early (the earliest frame is reported). Goal: mean lateness at
+// most 0.25 ms, no early frame. Each lateness splits into the hand-over's aimed start (the
+// host begins it as long before the deadline as hand-overs have lately taken), the wake-up
+// after that and the hand-over itself; frames late by over a millisecond are put down to the
+// step that lost the most time. The baseline, measured in the same run, is the same frame
+// waits drawing one pixel a frame: what waking and presenting cost before any effect draws.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -28,15 +30,19 @@ namespace {
 
 constexpr int kWidth = 640, kHeight = 480;
 constexpr int kFrameMs = 30;
+// Enough frames of each effect for a mean that one slow frame does not decide.
+constexpr int kFadeRounds = 6, kWipeRounds = 2;
 
 double UsOf(std::chrono::steady_clock::time_point moment) {
   return std::chrono::duration<double, std::micro>(moment.time_since_epoch()).count();
 }
 double SteadyUs() { return UsOf(std::chrono::steady_clock::now()); }
 
-// A frame against its deadline: when it had gone to the display, and when its hand-over began.
+// A frame against its deadline, in ms after it (negative: before it): when it had gone to
+// the display; when it was ready to hand over, when its hand-over was aimed to begin and when
+// it began; and how late the frame wait before its drawing woke up.
 struct FrameTiming {
-  double lateness_ms, handover_start_ms;
+  double lateness, ready, aimed, began, wait_woke_late;
 };
 
 gfx::Bitmap Gradient(uint32_t seed) {
@@ -55,17 +61,20 @@ class PacingPort : public bench::ForwardingPort {
   using ForwardingPort::ForwardingPort;
   void Idle(uint32_t wake_at) override {
     ForwardingPort::Idle(wake_at);
-    if (static_cast<int32_t>(NowMs() - wake_at) >= 0) Expect(wake_at);
+    last_idle_late_ms_ = (SteadyUs() - wake_at * 1000.0) / 1000.0;
+    if (last_idle_late_ms_ >= 0) Expect(wake_at);
   }
   void PresentNotBefore(uint32_t at_ms) override {
     ForwardingPort::PresentNotBefore(at_ms);
     Expect(at_ms);
   }
-  void Presented(std::chrono::steady_clock::time_point handed_at) {
+  void Presented(const platform::PresentTiming& timing) {
     if (!waiting_for_present_) return;
     waiting_for_present_ = false;
     const double due_us = deadline_ms_ * 1000.0;
-    frames_.push_back({(SteadyUs() - due_us) / 1000.0, (UsOf(handed_at) - due_us) / 1000.0});
+    auto after_due = [due_us](std::chrono::steady_clock::time_point moment) { return (UsOf(moment) - due_us) / 1000.0; };
+    frames_.push_back({after_due(timing.ended), after_due(timing.ready), after_due(timing.aimed), after_due(timing.began),
+                       wait_woke_late_ms_});
   }
   std::vector<FrameTiming> TakeFrames() {
     waiting_for_present_ = false;
@@ -76,48 +85,80 @@ class PacingPort : public bench::ForwardingPort {
   void Expect(uint32_t at_ms) {
     deadline_ms_ = at_ms;
     waiting_for_present_ = true;
+    wait_woke_late_ms_ = std::max(last_idle_late_ms_, 0.0);
   }
 
   uint32_t deadline_ms_ = 0;
   bool waiting_for_present_ = false;
+  double last_idle_late_ms_ = 0, wait_woke_late_ms_ = 0;
   std::vector<FrameTiming> frames_;
 };
 
+// What made a frame more than kLateMs late: whichever step lost the most time.
+constexpr double kLateMs = 1.0;
+enum Cause { kWaitWokeLate, kDrawnLate, kSleepWokeLate, kSlowHandOver, kCauses };
+const char* const kCauseNames[kCauses] = {"frame wait woke late", "drawn late", "hand-over sleep woke late",
+                                          "slow hand-over"};
+
+Cause CauseOf(const FrameTiming& frame) {
+  const double lost[kCauses] = {frame.wait_woke_late, frame.ready - frame.aimed - frame.wait_woke_late,
+                                frame.began - std::max(frame.aimed, frame.ready),
+                                (frame.lateness - frame.began) - (0 - frame.aimed)};
+  return static_cast<Cause>(std::max_element(lost, lost + kCauses) - lost);
+}
+
 struct Pacing {
-  double mean = 0, median = 0, max = 0, handover_start = 0, handover = 0;
+  double mean = 0, median = 0, earliest = 0, max = 0, aimed = 0, wake = 0, handover = 0;
   int frames = 0, early = 0;
+  int late_by_cause[kCauses] = {};
 };
 
-Pacing Measure(PacingPort& port, const std::function<void()>& effect) {
+// Runs the effect `rounds` times (told the round) and times all their frames.
+Pacing Measure(PacingPort& port, const std::function<void(int round)>& effect, int rounds) {
   port.TakeFrames();
-  effect();
-  const std::vector<FrameTiming> frames = port.TakeFrames();
+  std::vector<FrameTiming> frames;
+  for (int round = 0; round < rounds; ++round) {
+    effect(round);
+    for (const FrameTiming& frame : port.TakeFrames()) frames.push_back(frame);
+  }
   Pacing p;
   std::vector<double> lateness;
   for (const FrameTiming& frame : frames) {
-    lateness.push_back(frame.lateness_ms);
-    p.mean += frame.lateness_ms;
-    p.max = std::max(p.max, frame.lateness_ms);
-    p.handover_start += frame.handover_start_ms;
-    p.handover += frame.lateness_ms - frame.handover_start_ms;
-    if (frame.lateness_ms < 0) ++p.early;
+    lateness.push_back(frame.lateness);
+    p.mean += frame.lateness;
+    p.max = std::max(p.max, frame.lateness);
+    p.aimed += frame.aimed;
+    p.wake += frame.began - frame.aimed;
+    p.handover += frame.lateness - frame.began;
+    if (frame.lateness < 0) ++p.early;
+    if (frame.lateness > kLateMs) ++p.late_by_cause[CauseOf(frame)];
   }
   p.frames = static_cast<int>(frames.size());
   if (p.frames == 0) return p;
   p.mean /= p.frames;
-  p.handover_start /= p.frames;
+  p.aimed /= p.frames;
+  p.wake /= p.frames;
   p.handover /= p.frames;
-  std::nth_element(lateness.begin(), lateness.begin() + p.frames / 2, lateness.end());
-  p.median = lateness[static_cast<size_t>(p.frames / 2)];
+  std::sort(lateness.begin(), lateness.end());
+  p.earliest = lateness.front();
+  p.median = lateness[lateness.size() / 2];
   return p;
 }
 
 void Report(const char* name, const Pacing& p, const Pacing* baseline) {
   std::printf("  %-34s %3d frames  mean %6.3f ms", name, p.frames, p.mean);
   if (baseline) std::printf(" (%5.2fx baseline)", baseline->mean > 0 ? p.mean / baseline->mean : 0.0);
-  std::printf("  median %6.3f ms  max %6.3f ms  early %d\n", p.median, p.max, p.early);
-  std::printf("  %-34s hand-over begins %6.3f ms after the deadline and takes %6.3f ms\n", "", p.handover_start,
-              p.handover);
+  std::printf("  median %6.3f ms  earliest %6.3f ms  max %6.3f ms  early %d\n", p.median, p.earliest, p.max, p.early);
+  std::printf("  %-34s hand-over aimed %6.3f ms before the deadline, begins %6.3f ms after that, takes %6.3f ms\n", "",
+              -p.aimed, p.wake, p.handover);
+  int late = 0;
+  for (int count : p.late_by_cause) late += count;
+  if (late > 0) {
+    std::printf("  %-34s %d late by over %.0f ms:", "", late, kLateMs);
+    for (int cause = 0; cause < kCauses; ++cause)
+      if (p.late_by_cause[cause] > 0) std::printf(" %s %d;", kCauseNames[cause], p.late_by_cause[cause]);
+    std::printf("\n");
+  }
   if (baseline)
     std::printf("  %-34s goal: mean <= 0.25 ms, never early: %s\n", "",
                 p.mean <= 0.25 && p.early == 0 ? "met" : "NOT met");
@@ -128,8 +169,8 @@ void Report(const char* name, const Pacing& p, const Pacing* baseline) {
 int main() {
   PacingPort* pacing = nullptr;
   platform::SdlOptions options;
-  options.present_observer = [&pacing](std::chrono::steady_clock::time_point handed_at) {
-    if (pacing) pacing->Presented(handed_at);
+  options.present_observer = [&pacing](const platform::PresentTiming& timing) {
+    if (pacing) pacing->Presented(timing);
   };
   std::unique_ptr<host::Port> sdl = platform::CreateSdlPort(options);
   if (!sdl) {
@@ -145,16 +186,20 @@ int main() {
   host::WaitMs(500);  // the window is mapped and painted before anything is measured
   pacing = &port;
 
-  const Pacing baseline = Measure(port, [&] {
+  const Pacing baseline = Measure(port, [&](int) {
     for (int frame = 0; frame < 16; ++frame) {
       gfx::FrameTimer timer(kFrameMs);
       window.set_pixel(frame, 0, 0xFFFFFF);
       window.MarkChanged(gfx::Rect{frame, 0, frame + 1, 1});
       timer.Wait();
     }
-  });
-  const Pacing fade = Measure(port, [&] { gfx::CrossFade(4, kFrameMs, &picture, &window.canvas()); });
-  const Pacing wipe = Measure(port, [&] { gfx::LineWipe(gfx::kWipeRows, 8, kFrameMs, &other, &window.canvas()); });
+  }, 1);
+  // Each round draws the other picture, so that every frame changes the whole of its area.
+  const Pacing fade = Measure(
+      port, [&](int round) { gfx::CrossFade(4, kFrameMs, round % 2 ? &other : &picture, &window.canvas()); }, kFadeRounds);
+  const Pacing wipe = Measure(
+      port, [&](int round) { gfx::LineWipe(gfx::kWipeRows, 8, kFrameMs, round % 2 ? &picture : &other, &window.canvas()); },
+      kWipeRounds);
 
   std::printf("Effect frames on the real host, %d ms each: lateness of each present after its frame's deadline\n",
               kFrameMs);

@@ -13,6 +13,7 @@
 #include "platform/widgets/menu_bar_widget.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/frame_lead.h"
+#include "platform/sdl/handover_time.h"
 #include "platform/sdl/precise_sleep.h"
 #include "platform/sdl/sdl_events.h"
 #include "platform/sdl/sdl_joysticks.h"
@@ -214,21 +215,31 @@ class SdlPort final : public host::Port {
   }
 
   // Presents what changed. A frame held for its moment is made ready at once and handed to the
-  // display at that moment: only the last step of the present is left for it.
+  // display so that it gets there at that moment: only the last step of the present is left
+  // for it, begun as long before the moment as that step has lately taken at the least.
   void PresentDue() {
     if (!Held()) return PresentIfChanged();
     if (!window_ || !shell_.Prepare(*window_, PresentedPicture())) return;
-    frame_lead_.Took(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - held_since_));
-    SleepUntilPrecisely(hold_until_);
+    PresentTiming timing;
+    timing.held = true;
+    timing.ready = std::chrono::steady_clock::now();
+    frame_lead_.Took(std::chrono::duration_cast<std::chrono::microseconds>(timing.ready - held_since_));
+    timing.due = hold_until_;
+    timing.aimed = hold_until_ - handover_time_.For(window_->PreparedPixels());
+    SleepUntilPrecisely(timing.aimed);
     held_ = false;
-    Show();
+    Show(timing);
   }
 
-  // Hands the prepared frame to the display.
-  void Show() {
-    const auto handed_at = std::chrono::steady_clock::now();
+  // Hands the prepared frame to the display, learning how long that takes.
+  void Show(PresentTiming timing = {}) {
+    const int64_t pixels = window_->PreparedPixels();
+    timing.began = std::chrono::steady_clock::now();
+    if (!timing.held) timing.due = timing.ready = timing.aimed = timing.began;
     window_->Show();
-    if (present_observer_) present_observer_(handed_at);
+    timing.ended = std::chrono::steady_clock::now();
+    handover_time_.Took(pixels, std::chrono::duration_cast<std::chrono::microseconds>(timing.ended - timing.began));
+    if (present_observer_) present_observer_(timing);
   }
 
   bool PumpAndPresent() {
@@ -255,6 +266,7 @@ class SdlPort final : public host::Port {
   bool held_ = false;
   std::chrono::steady_clock::time_point hold_until_, held_since_;
   FrameLead frame_lead_;
+  HandOverTime handover_time_;
 };
 
 }  // namespace

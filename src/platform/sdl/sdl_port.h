@@ -9,8 +9,16 @@
 
 namespace platform {
 
-// Told after each present of the game window the moment its hand-over to the display began.
-using PresentObserver = std::function<void(std::chrono::steady_clock::time_point handed_at)>;
+// One hand-over of the game window to the display, on the steady clock. A frame drawn ahead
+// (held) was due at `due`, ready to hand over at `ready`, and its hand-over was aimed to begin
+// at `aimed`, as long before `due` as hand-overs of its size have lately taken at the least.
+// Any other present has all three at `began`.
+struct PresentTiming {
+  bool held = false;
+  std::chrono::steady_clock::time_point due, ready, aimed, began, ended;
+};
+// Told after each present of the game window, once the frame has gone to the display.
+using PresentObserver = std::function<void(const PresentTiming& timing)>;
 
 struct SdlOptions {
   int scale = 1;  // 1-4, windowed

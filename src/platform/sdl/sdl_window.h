@@ -44,6 +44,8 @@ class SdlWindow {
   void Prepare(const gfx::Bitmap* picture);
   bool PrepareArea(const gfx::Bitmap& picture);
   void Show();
+  // The pixels of the window that the next Show hands to the display (0 when none).
+  int64_t PreparedPixels() const;
   // The next PresentIfChanged presents whatever the picture's counter says.
   void Invalidate() { dirty_ = true; }
 

@@ -187,8 +187,8 @@ TEST_F(SdlWindowTest, PortDeliversQueuedEventsAndWaitsTheWholeTime) {
 TEST_F(SdlWindowTest, AFrameDrawnAheadIsShownAtItsMomentAndNotBefore) {
   std::vector<uint32_t> shown_ms;
   platform::SdlOptions options;
-  options.present_observer = [&shown_ms](std::chrono::steady_clock::time_point handed_at) {
-    const auto ms = std::chrono::floor<std::chrono::milliseconds>(handed_at.time_since_epoch()).count();
+  options.present_observer = [&shown_ms](const platform::PresentTiming& timing) {
+    const auto ms = std::chrono::floor<std::chrono::milliseconds>(timing.ended.time_since_epoch()).count();
     shown_ms.push_back(static_cast<uint32_t>(ms));
   };
   std::unique_ptr<host::Port> port = platform::CreateSdlPort(options);
