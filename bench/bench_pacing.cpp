@@ -108,7 +108,8 @@ Cause CauseOf(const FrameTiming& frame) {
 }
 
 struct Pacing {
-  double mean = 0, median = 0, earliest = 0, max = 0, aimed = 0, wake = 0, handover = 0;
+  double mean = 0, median = 0, max = 0, aimed = 0, wake = 0, handover = 0;
+  FrameTiming earliest{};
   int frames = 0, early = 0;
   int late_by_cause[kCauses] = {};
 };
@@ -140,7 +141,8 @@ Pacing Measure(PacingPort& port, const std::function<void(int round)>& effect, i
   p.wake /= p.frames;
   p.handover /= p.frames;
   std::sort(lateness.begin(), lateness.end());
-  p.earliest = lateness.front();
+  p.earliest = *std::min_element(frames.begin(), frames.end(),
+                                 [](const FrameTiming& a, const FrameTiming& b) { return a.lateness < b.lateness; });
   p.median = lateness[lateness.size() / 2];
   return p;
 }
@@ -148,9 +150,13 @@ Pacing Measure(PacingPort& port, const std::function<void(int round)>& effect, i
 void Report(const char* name, const Pacing& p, const Pacing* baseline) {
   std::printf("  %-34s %3d frames  mean %6.3f ms", name, p.frames, p.mean);
   if (baseline) std::printf(" (%5.2fx baseline)", baseline->mean > 0 ? p.mean / baseline->mean : 0.0);
-  std::printf("  median %6.3f ms  earliest %6.3f ms  max %6.3f ms  early %d\n", p.median, p.earliest, p.max, p.early);
+  std::printf("  median %6.3f ms  earliest %6.3f ms  max %6.3f ms  early %d\n", p.median, p.earliest.lateness, p.max,
+              p.early);
   std::printf("  %-34s hand-over aimed %6.3f ms before the deadline, begins %6.3f ms after that, takes %6.3f ms\n", "",
               -p.aimed, p.wake, p.handover);
+  const FrameTiming& first = p.earliest;
+  std::printf("  %-34s the earliest: ready %6.3f ms, hand-over aimed at %6.3f ms, begun at %6.3f ms, taking %6.3f ms\n",
+              "", first.ready, first.aimed, first.began, first.lateness - first.began);
   int late = 0;
   for (int count : p.late_by_cause) late += count;
   if (late > 0) {

@@ -225,7 +225,9 @@ class SdlPort final : public host::Port {
     timing.ready = std::chrono::steady_clock::now();
     frame_lead_.Took(std::chrono::duration_cast<std::chrono::microseconds>(timing.ready - held_since_));
     timing.due = hold_until_;
-    timing.aimed = hold_until_ - handover_time_.For(window_->PreparedPixels());
+    int width = 0, height = 0;
+    window_->PreparedSize(width, height);
+    timing.aimed = hold_until_ - handover_time_.For(width, height);
     SleepUntilPrecisely(timing.aimed);
     held_ = false;
     Show(timing);
@@ -233,12 +235,13 @@ class SdlPort final : public host::Port {
 
   // Hands the prepared frame to the display, learning how long that takes.
   void Show(PresentTiming timing = {}) {
-    const int64_t pixels = window_->PreparedPixels();
+    int width = 0, height = 0;
+    window_->PreparedSize(width, height);
     timing.began = std::chrono::steady_clock::now();
     if (!timing.held) timing.due = timing.ready = timing.aimed = timing.began;
     window_->Show();
     timing.ended = std::chrono::steady_clock::now();
-    handover_time_.Took(pixels, std::chrono::duration_cast<std::chrono::microseconds>(timing.ended - timing.began));
+    handover_time_.Took(width, height, std::chrono::duration_cast<std::chrono::microseconds>(timing.ended - timing.began));
     if (present_observer_) present_observer_(timing);
   }
 

@@ -111,12 +111,10 @@ void SdlWindow::Show() {
   prepared_ = Prepared::Nothing;
 }
 
-int64_t SdlWindow::PreparedPixels() const {
-  if (prepared_ == Prepared::Area) return int64_t{prepared_area_.w} * prepared_area_.h;
-  if (prepared_ == Prepared::Nothing) return 0;
-  int out_w = 0, out_h = 0;
-  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-  return int64_t{out_w} * out_h;
+void SdlWindow::PreparedSize(int& width, int& height) const {
+  width = height = 0;
+  if (prepared_ == Prepared::Area) width = prepared_area_.w, height = prepared_area_.h;
+  if (prepared_ == Prepared::Whole) SDL_GetRendererOutputSize(renderer_, &width, &height);
 }
 
 ViewRect SdlWindow::CurrentView() const {

@@ -44,8 +44,9 @@ class SdlWindow {
   void Prepare(const gfx::Bitmap* picture);
   bool PrepareArea(const gfx::Bitmap& picture);
   void Show();
-  // The pixels of the window that the next Show hands to the display (0 when none).
-  int64_t PreparedPixels() const;
+  // The size of the part of the window that the next Show hands to the display (0 x 0 when
+  // none).
+  void PreparedSize(int& width, int& height) const;
   // The next PresentIfChanged presents whatever the picture's counter says.
   void Invalidate() { dirty_ = true; }
 

@@ -1,54 +1,59 @@
 // The learnt hand-over time that a frame held for its moment begins that much ahead of it:
-// it must err short, so it comes only from comparable recent hand-overs, at their shortest.
+// it must err short, so it comes only from many recent hand-overs of the same size, at their
+// shortest, less a cushion.
 #include "platform/sdl/handover_time.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdint>
-#include <utility>
 #include <vector>
 
 namespace {
 
 using std::chrono::microseconds;
 
-constexpr int64_t kWhole = 640 * 500, kStrip = 640 * 8;
+struct Size {
+  int width, height;
+};
+constexpr Size kWhole{640, 500}, kStrip{640, 50};
 
-TEST(HandOverTimeTest, EstimatesFromTheShortestComparableRecentHandOverLessACushion) {
+void Took(platform::HandOverTime& handover, Size size, const std::vector<int>& us) {
+  for (int duration : us) handover.Took(size.width, size.height, microseconds{duration});
+}
+
+TEST(HandOverTimeTest, EstimatesFromTheShortestOfManyRecentHandOversOfTheSameSizeLessACushion) {
   struct Case {
     const char* what;
-    std::vector<std::pair<int64_t, int>> took;  // pixels, microseconds
-    int64_t pixels;
-    int64_t expected_us;
+    Size took_size;
+    std::vector<int> took_us;
+    Size asked;
+    int expected_us;
   };
+  const std::vector<int> eight = {400, 320, 3000, 390, 350, 330, 420, 360};
   const Case cases[] = {
-      {"nothing known yet", {}, kWhole, 0},
-      {"too few comparable", {{kWhole, 400}, {kWhole, 380}, {kWhole, 390}}, kWhole, 0},
-      // 320 less an eighth (40) and 10; a slow hand-over (the display busy) changes nothing.
-      {"the shortest of four", {{kWhole, 400}, {kWhole, 320}, {kWhole, 3000}, {kWhole, 390}}, kWhole, 270},
-      {"larger areas say nothing about a smaller one",
-       {{kWhole, 400}, {kWhole, 320}, {kWhole, 300}, {kWhole, 390}}, kStrip, 0},
-      {"much smaller areas say nothing about a larger one",
-       {{kStrip, 100}, {kStrip, 90}, {kStrip, 95}, {kStrip, 99}}, kWhole, 0},
-      {"an area up to twice as large counts", {{kStrip, 100}, {kStrip, 96}, {kStrip, 95}, {kStrip, 99}}, kStrip * 2 - 1, 74},
-      {"a short hand-over leaves no cushion below zero", {{1, 5}, {1, 6}, {1, 7}, {1, 8}}, 1, 0},
-      {"empty hand-overs are not learnt", {{0, 500}, {0, 500}, {0, 500}, {0, 500}}, 0, 0},
+      {"nothing known yet", kWhole, {}, kWhole, 0},
+      {"too few", kWhole, {400, 320, 390, 350, 330, 420, 360}, kWhole, 0},
+      // 320 less a quarter (80) and 20; a slow hand-over (the display busy) changes nothing.
+      {"the shortest of eight", kWhole, eight, kWhole, 220},
+      {"another size says nothing", kWhole, eight, kStrip, 0},
+      {"nor does the same area in another shape", kWhole, eight, Size{500, 640}, 0},
+      {"a short hand-over leaves no cushion below zero", Size{1, 1}, {9, 9, 9, 9, 9, 9, 9, 9}, Size{1, 1}, 0},
+      {"empty hand-overs are not learnt", Size{0, 0}, eight, Size{0, 0}, 0},
   };
   for (const Case& c : cases) {
     platform::HandOverTime handover;
-    for (const auto& [pixels, us] : c.took) handover.Took(pixels, microseconds{us});
-    EXPECT_EQ(handover.For(c.pixels).count(), c.expected_us) << c.what;
+    Took(handover, c.took_size, c.took_us);
+    EXPECT_EQ(handover.For(c.asked.width, c.asked.height).count(), c.expected_us) << c.what;
   }
 }
 
 TEST(HandOverTimeTest, ForgetsOldHandOvers) {
   platform::HandOverTime handover;
-  for (int i = 0; i < 4; ++i) handover.Took(kWhole, microseconds{80});  // the display was faster then
-  for (int i = 0; i < 60; ++i) handover.Took(kWhole, microseconds{320});
-  EXPECT_EQ(handover.For(kWhole).count(), 80 - 10 - 10);
-  for (int i = 0; i < 4; ++i) handover.Took(kWhole, microseconds{320});
-  EXPECT_EQ(handover.For(kWhole).count(), 320 - 40 - 10);
+  Took(handover, kWhole, {80});  // the display was faster then
+  Took(handover, kWhole, std::vector<int>(63, 320));
+  EXPECT_EQ(handover.For(kWhole.width, kWhole.height).count(), 80 - 20 - 20);
+  Took(handover, kStrip, {90});
+  EXPECT_EQ(handover.For(kWhole.width, kWhole.height).count(), 320 - 80 - 20);
 }
 
 }  // namespace
