@@ -73,8 +73,9 @@ class PacingPort : public bench::ForwardingPort {
     waiting_for_present_ = false;
     const double due_us = deadline_ms_ * 1000.0;
     auto after_due = [due_us](std::chrono::steady_clock::time_point moment) { return (UsOf(moment) - due_us) / 1000.0; };
-    frames_.push_back({after_due(timing.ended), after_due(timing.ready), after_due(timing.aimed), after_due(timing.began),
-                       wait_woke_late_ms_});
+    // A frame not drawn ahead (its wait ran to its end) was to be handed over at once.
+    const double aimed = timing.held ? after_due(timing.aimed) : 0.0;
+    frames_.push_back({after_due(timing.ended), after_due(timing.ready), aimed, after_due(timing.began), wait_woke_late_ms_});
   }
   std::vector<FrameTiming> TakeFrames() {
     waiting_for_present_ = false;

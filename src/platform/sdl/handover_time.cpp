@@ -5,21 +5,25 @@
 namespace platform {
 
 std::chrono::microseconds HandOverTime::For(int width, int height) const {
-  std::chrono::microseconds shortest = std::chrono::microseconds::max();
-  int comparable = 0;
-  for (const Sample& sample : samples_) {
-    if (sample.width != width || sample.height != height || width <= 0 || height <= 0) continue;
-    shortest = std::min(shortest, sample.duration);
-    ++comparable;
+  for (const Size& size : sizes_) {
+    if (size.width != width || size.height != height || size.seen < kFewestSeen) continue;
+    return std::max(size.shortest - size.shortest / 4 - kCushion, std::chrono::microseconds{0});
   }
-  if (comparable < kFewestComparable) return std::chrono::microseconds{0};
-  return std::max(shortest - shortest / 4 - kCushion, std::chrono::microseconds{0});
+  return std::chrono::microseconds{0};
 }
 
 void HandOverTime::Took(int width, int height, std::chrono::microseconds duration) {
   if (width <= 0 || height <= 0 || duration.count() < 0) return;
-  samples_[next_] = {width, height, duration};
-  next_ = (next_ + 1) % kRemembered;
+  auto same = std::find_if(sizes_.begin(), sizes_.end(),
+                           [&](const Size& size) { return size.width == width && size.height == height; });
+  if (same == sizes_.end()) {
+    same = std::min_element(sizes_.begin(), sizes_.end(),
+                            [](const Size& a, const Size& b) { return a.last_seen < b.last_seen; });
+    *same = Size{width, height};
+  }
+  same->seen = std::min(same->seen + 1, kFewestSeen);
+  same->shortest = std::min(same->shortest, duration);
+  same->last_seen = ++handovers_;
 }
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 // The learnt hand-over time that a frame held for its moment begins that much ahead of it:
-// it must err short, so it comes only from many recent hand-overs of the same size, at their
-// shortest, less a cushion.
+// it must err short, so it comes only from many hand-overs of the same size, at the shortest
+// ever seen, less a cushion.
 #include "platform/sdl/handover_time.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ void Took(platform::HandOverTime& handover, Size size, const std::vector<int>& u
   for (int duration : us) handover.Took(size.width, size.height, microseconds{duration});
 }
 
-TEST(HandOverTimeTest, EstimatesFromTheShortestOfManyRecentHandOversOfTheSameSizeLessACushion) {
+TEST(HandOverTimeTest, EstimatesFromTheShortestOfManyHandOversOfTheSameSizeLessACushion) {
   struct Case {
     const char* what;
     Size took_size;
@@ -47,13 +47,21 @@ TEST(HandOverTimeTest, EstimatesFromTheShortestOfManyRecentHandOversOfTheSameSiz
   }
 }
 
-TEST(HandOverTimeTest, ForgetsOldHandOvers) {
+TEST(HandOverTimeTest, ABusySpellNeverRaisesTheEstimate) {
   platform::HandOverTime handover;
-  Took(handover, kWhole, {80});  // the display was faster then
-  Took(handover, kWhole, std::vector<int>(63, 320));
-  EXPECT_EQ(handover.For(kWhole.width, kWhole.height).count(), 80 - 20 - 20);
-  Took(handover, kStrip, {90});
-  EXPECT_EQ(handover.For(kWhole.width, kWhole.height).count(), 320 - 80 - 20);
+  Took(handover, kWhole, std::vector<int>(8, 120));  // the display server had a processor to itself
+  Took(handover, kWhole, std::vector<int>(100, 320));
+  EXPECT_EQ(handover.For(kWhole.width, kWhole.height).count(), 120 - 30 - 20);
+}
+
+TEST(HandOverTimeTest, KeepsTheSizesUsedMostRecently) {
+  platform::HandOverTime handover;
+  Took(handover, kWhole, std::vector<int>(8, 320));
+  for (int height = 1; height <= 15; ++height) Took(handover, Size{640, height}, {50});
+  Took(handover, kWhole, {320});  // still known: its estimate stays
+  EXPECT_EQ(handover.For(kWhole.width, kWhole.height).count(), 220);
+  for (int height = 16; height <= 31; ++height) Took(handover, Size{640, height}, {50});
+  EXPECT_EQ(handover.For(kWhole.width, kWhole.height).count(), 0);  // pushed out by sixteen newer sizes
 }
 
 }  // namespace
