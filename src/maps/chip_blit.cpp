@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "maps/character_sheets.h"
+#include "maps/chip_row_kernels.h"
 #include "maps/map_state.h"
 
 namespace maps {
@@ -31,50 +32,9 @@ gfx::Rect ClippedArea(const ChipSource& s, bool masked, int w, int h, const gfx:
   return area;
 }
 
-// Every kernel works out a row of target bytes from three source rows (the pixels below, the
-// picture, the mask), 16 bytes at a time (the compiler's vector registers). A row's last block
-// overlaps the one before it; it is worked out before anything is stored, so it reads the rows
-// as they were, as every other block does.
-using Block = uint8_t __attribute__((vector_size(16)));
-
-template <typename Combine>
-[[gnu::always_inline]] inline void CombineRow(uint8_t* t, const uint8_t* u, const uint8_t* p, const uint8_t* m,
-                                              size_t bytes, Combine combine) {
-  auto block = [&](size_t i) {
-    Block uw, pw, mw;
-    std::memcpy(&uw, u + i, sizeof uw);
-    std::memcpy(&pw, p + i, sizeof pw);
-    std::memcpy(&mw, m + i, sizeof mw);
-    return combine(uw, pw, mw);
-  };
-  if (bytes < sizeof(Block)) {
-    for (size_t i = 0; i < bytes; ++i) t[i] = static_cast<uint8_t>(combine(u[i], p[i], m[i]));
-    return;
-  }
-  const size_t last = bytes - sizeof(Block);
-  const Block tail = block(last);
-  for (size_t i = 0; i < last; i += sizeof(Block)) {
-    const Block w = block(i);
-    std::memcpy(t + i, &w, sizeof w);
-  }
-  std::memcpy(t + last, &tail, sizeof tail);
-}
-
-// The rows of a whole cell or character frame are the common case: their width is known at
-// compile time, so their loop unrolls into straight vector moves.
+// The rows of a whole cell or character frame are the common case.
 constexpr size_t kWholeRowBytes = kCellSize * 3;
 static_assert(kFrameWidth == kCellSize);
-
-template <typename Combine>
-void CombineRows(uint8_t* t, size_t t_stride, const uint8_t* u, size_t u_stride, const uint8_t* p, size_t p_stride,
-                 const uint8_t* m, size_t m_stride, int rows, size_t bytes, Combine combine) {
-  for (int y = 0; y < rows; ++y, t += t_stride, u += u_stride, p += p_stride, m += m_stride) {
-    if (bytes == kWholeRowBytes)
-      CombineRow(t, u, p, m, kWholeRowBytes, combine);
-    else
-      CombineRow(t, u, p, m, bytes, combine);
-  }
-}
 
 constexpr auto kCopy = [](auto, auto p, auto) { return p; };
 // (under AND mask) OR (picture AND NOT mask), as picture XOR ((under XOR picture) AND mask).
@@ -118,8 +78,9 @@ void ChipRows::Draw() const {
   uint8_t* t = target_->row(area_.top) + area_.left * 3;
   const size_t bytes = static_cast<size_t>(area_.width()) * 3;
   auto draw = [&](auto combine) {
-    CombineRows(t, target_->stride(), under_.first, under_.stride, picture_.first, picture_.stride, mask_.first,
-                mask_.stride, area_.height(), bytes, combine);
+    chip_kernels::CombineRows<kWholeRowBytes>(t, target_->stride(), {under_.first, under_.stride},
+                                              {picture_.first, picture_.stride}, {mask_.first, mask_.stride},
+                                              area_.height(), bytes, combine);
   };
   switch (op_) {
     case ChipOp::Copy: draw(kCopy); break;
