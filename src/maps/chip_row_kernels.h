@@ -51,20 +51,45 @@ template <size_t kBytes, typename Combine>
   StoreBlock(t + kLast, tail);
 }
 
+template <size_t kBytes, int kWrite>
+[[gnu::always_inline]] inline void PrefetchRow(const uint8_t* row) {
+  __builtin_prefetch(row, kWrite);
+  __builtin_prefetch(row + 64, kWrite);
+  __builtin_prefetch(row + kBytes - 1, kWrite);
+}
+
+// Asks for the cache lines of a row of kBytes bytes ahead of use: a chip's rows lie a whole
+// picture row apart, too far for the processor to guess the next one in time.
+template <size_t kBytes>
+[[gnu::always_inline]] inline void PrefetchRow(const uint8_t* row) {
+  static_assert(kBytes > 64 && kBytes <= 192);
+  __builtin_prefetch(row);
+  __builtin_prefetch(row + 64);
+  __builtin_prefetch(row + kBytes - 1);
+}
+
 struct RowCursor {
   const uint8_t* first;
   size_t stride;
 };
 
-// `rows` rows of `bytes` bytes; rows of `kFixedBytes` (the width of a whole chip) take the
-// unrolled loop.
+// `rows` rows of `bytes` bytes. Rows of `kFixedBytes` (the width of a whole chip) take the
+// unrolled loop and ask early for the rows kPrefetchRows ahead in the target and in the first
+// source (the backdrop under a piece, or the sheet of a plain copy); chip and sprite sheets are
+// small and mostly in the cache already.
 template <size_t kFixedBytes, typename Combine>
 void CombineRows(uint8_t* t, size_t t_stride, RowCursor u, RowCursor p, RowCursor m, int rows, size_t bytes,
                  Combine combine) {
+  constexpr int kPrefetchRows = 2;
   const uint8_t *under = u.first, *picture = p.first, *mask = m.first;
   if (bytes == kFixedBytes) {
-    for (int y = 0; y < rows; ++y, t += t_stride, under += u.stride, picture += p.stride, mask += m.stride)
+    for (int y = 0; y < rows; ++y, t += t_stride, under += u.stride, picture += p.stride, mask += m.stride) {
+      if (y + kPrefetchRows < rows) {
+        PrefetchRow<kFixedBytes>(t + kPrefetchRows * t_stride);
+        PrefetchRow<kFixedBytes>(under + kPrefetchRows * u.stride);
+      }
       CombineFixedRow<kFixedBytes>(t, under, picture, mask, combine);
+    }
     return;
   }
   for (int y = 0; y < rows; ++y, t += t_stride, under += u.stride, picture += p.stride, mask += m.stride)
