@@ -14,6 +14,7 @@
 
 #include "gfx/bitmap.h"
 #include "host/timing.h"
+#include "host/state.h"
 #include "host/video_panel.h"
 #include "host/window.h"
 #include "media/state.h"
@@ -43,12 +44,12 @@ void BM_PlayVideoWholeWindow(benchmark::State& state) {
     media::state.video.VideoLoop = true;
     double cpu_before = ProcessCpuSeconds();
     auto wall_before = std::chrono::steady_clock::now();
-    uint64_t changes_before = host::video_panel.changes;
+    uint64_t changes_before = host::state.video_panel.changes;
     uint32_t start = host::NowMs();
     while (host::NowMs() - start < kPlayMs && media::VideoPlaying()) host::IdlePump();
     std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wall_before;
     double cpu = ProcessCpuSeconds() - cpu_before;
-    uint64_t changes_after = host::video_panel.changes;
+    uint64_t changes_after = host::state.video_panel.changes;
     media::CloseVideo();
     state.SetIterationTime(wall.count());
     state.counters["cpu_seconds"] = cpu;

@@ -16,6 +16,8 @@ class ForwardingPort : public host::Port {
   void DispatchEvents() override { inner_->DispatchEvents(); }
   void Idle(uint32_t wake_at) override { inner_->Idle(wake_at); }
   void Sleep(uint32_t ms) override { inner_->Sleep(ms); }
+  uint32_t FrameLeadMs() override { return inner_->FrameLeadMs(); }
+  void PresentNotBefore(uint32_t at_ms) override { inner_->PresentNotBefore(at_ms); }
   host::BoxAnswer MessageBox(host::BoxKind kind, std::string_view text, std::string_view caption) override {
     return inner_->MessageBox(kind, text, caption);
   }

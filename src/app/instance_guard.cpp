@@ -9,6 +9,8 @@
 namespace app {
 
 namespace {
+// The lock that keeps a second copy from starting belongs to the process, not to one run of
+// the engine: it is held from the start of the program to its end.
 int guard_fd = -1;
 
 std::string RuntimeDirectory() {

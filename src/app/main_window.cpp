@@ -11,6 +11,7 @@
 #include "app/menu_tree.h"
 #include "app/pad_window.h"
 #include "app/screenshot.h"
+#include "app/state.h"
 #include "app/volume_window.h"
 #include "engine/engine.h"
 #include "game/game.h"
@@ -43,19 +44,10 @@
 namespace app {
 
 namespace {
-std::unique_ptr<gfx::Bitmap> window_bitmap;
-bool first_show = true;
-bool first_paint = true;
-bool debug_requested = false;
-bool window_closed = false;
-// --fullscreen or --windowed holds for one run: the record's own choice is written back at the
-// end unless the player chose a mode from the menu meanwhile.
-struct ModeOption {
-  bool given = false;
-  uint8_t recorded = 0, wanted = 0;
-} mode_option;
+MainWindowState& Window() { return state.main_window; }
 
 void ApplyModeOption(int full_screen) {
+  ModeOption& mode_option = Window().mode_option;
   mode_option = {};
   if (full_screen < 0) return;
   mode_option = {true, player::state.SettingsRecord[player::kFullScreen], static_cast<uint8_t>(full_screen)};
@@ -63,6 +55,7 @@ void ApplyModeOption(int full_screen) {
 }
 
 void RestoreRecordedMode() {
+  ModeOption& mode_option = Window().mode_option;
   if (mode_option.given && player::state.SettingsRecord[player::kFullScreen] == mode_option.wanted)
     player::state.SettingsRecord[player::kFullScreen] = mode_option.recorded;
   mode_option = {};
@@ -108,13 +101,12 @@ void ChooseDisplayMode() {
 }  // namespace
 
 void FormCreate(const WindowSettings& settings) {
-  debug_requested = settings.debug;
-  first_show = first_paint = true;
-  window_closed = false;
+  state.Reset();
+  Window().debug_requested = settings.debug;
   host::ResetShellWindows();
-  PadResetState();
   BuildMenuBar();
   SetApplicationTitle(host::Utf8ToSjis(settings.title));
+  std::unique_ptr<gfx::Bitmap>& window_bitmap = Window().window_bitmap;
   window_bitmap = std::make_unique<gfx::Bitmap>(640, 480, gfx::PixelFormat::Device);
   engine::Startup({settings.program_dir, window_bitmap.get(), PadWindowServices(), RunSettingsCommand});
   for (uint32_t& generator : host::state.RandomStates) host::NextRandom(-1, generator);
@@ -130,22 +122,23 @@ void FormCreate(const WindowSettings& settings) {
 }
 
 void FormShow() {
-  if (!first_show) return;
-  first_show = false;
+  if (!Window().first_show) return;
+  Window().first_show = false;
   if (host::state.QuitRequested) FormClose();
 }
 
 void FormPaint() {
   if (game::state.BootState != game::kBootCreated) {
-    if (scene::state.ShownPicture && scene::state.ShownPicture != window_bitmap.get())
+    gfx::Bitmap* window_bitmap = Window().window_bitmap.get();
+    if (scene::state.ShownPicture && scene::state.ShownPicture != window_bitmap)
       *window_bitmap = *scene::state.ShownPicture;
     if (player::state.ScriptAreasActive || player::state.SystemScreenOpen) gfx::DrawArea(gfx::state.CurrentArea, true);
     return;
   }
   game::state.BootState = game::kBootPainted;
-  if (!first_paint) return;
-  first_paint = false;
-  if (debug_requested) host::CreateDebugSink();
+  if (!Window().first_paint) return;
+  Window().first_paint = false;
+  if (Window().debug_requested) host::CreateDebugSink();
   if (ConsoleInUse() && host::state.DisplayMode == 0) ConsoleShowAtOrigin();
   PadLoad();
   host::CheckPair(host::FindMenuItem("MSConn"), host::FindMenuItem("MSCoff"), PadOn());
@@ -187,7 +180,7 @@ void FormClose() {
     PadHide();
     host::port().ShowWindow(false);
   }
-  window_closed = true;
+  Window().window_closed = true;
   host::port().CloseWindow();
 }
 
@@ -198,13 +191,13 @@ void FormDestroy() {
   PadFree();
   engine::Shutdown();
   host::handlers = {};
-  window_bitmap.reset();
+  Window().window_bitmap.reset();
   host::DestroyDebugSink();
   host::ResetShellWindows();
   host::ClearMenuBar();
 }
 
-bool WindowClosed() { return window_closed; }
+bool WindowClosed() { return Window().window_closed; }
 
 void FormKeyDown(int key) {
   if (key == host::vk::F12) {

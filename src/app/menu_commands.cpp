@@ -5,6 +5,7 @@
 #include "app/info_viewer.h"
 #include "app/modal_frame.h"
 #include "app/pad_window.h"
+#include "app/state.h"
 #include "app/version_dialog.h"
 #include "app/volume_window.h"
 #include "game/commands.h"
@@ -29,8 +30,6 @@ namespace app {
 SoundSwitches Sound{scene::StopChannelOf, scene::RestartBgm, scene::StopBgm};
 
 namespace {
-
-std::string application_title;
 
 bool MapModeActive() { return maps::state.map_state.MapModeActive; }
 
@@ -119,7 +118,7 @@ void InformationClick() {
 void VersionClick() {
   Beep();
   ModalFrame frame;
-  ShowVersionDialog(application_title);
+  ShowVersionDialog(state.application_title);
 }
 
 void ExitClick() {
@@ -161,7 +160,7 @@ void RunSettingsCommand(std::string_view component) {
   if (component == "MSMful" || component == "MSConn") host::port().FocusMainWindow();
 }
 
-void SetApplicationTitle(const std::string& title_sjis) { application_title = title_sjis; }
+void SetApplicationTitle(const std::string& title_sjis) { state.application_title = title_sjis; }
 
 void MenuDropDown(std::string_view top_menu) {
   if (top_menu == "MenuGame") {

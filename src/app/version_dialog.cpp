@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/state.h"
 #include "host/display.h"
 #include "host/file_reader.h"
 #include "host/shell_windows.h"
@@ -13,11 +14,6 @@ namespace app {
 namespace {
 // The memory figures file is a few kilobytes.
 constexpr size_t kMeminfoLimit = 64 * 1024;
-
-struct VersionState {
-  std::string title;
-  MemoryFigures shown;
-} state;
 
 // A figure right-aligned in six characters.
 std::string Figure(int value) {
@@ -35,14 +31,14 @@ bool MeminfoValue(const char* text, const char* name, unsigned long long& kiloby
 
 void ShowLabels() {
   host::ShellWindow& window = host::GetShellWindow(host::ShellWindowKind::Version);
-  window.lines = VersionLabels(state.title, state.shown);
+  window.lines = VersionLabels(state.version.title, state.version.shown);
   host::ShellWindowChanged(host::ShellWindowKind::Version);
 }
 
 void Refresh() {
   MemoryFigures now = ReadMemoryFigures();
-  if (now == state.shown) return;
-  state.shown = now;
+  if (now == state.version.shown) return;
+  state.version.shown = now;
   ShowLabels();
 }
 }  // namespace
@@ -79,8 +75,8 @@ void ShowVersionDialog(const std::string& title) {
   window.width = 321;
   window.height = 200;
   window.centred = true;
-  state.title = title;
-  state.shown = ReadMemoryFigures();
+  state.version.title = title;
+  state.version.shown = ReadMemoryFigures();
   ShowLabels();
   host::RunModalWindow(host::ShellWindowKind::Version, nullptr, Refresh, 1000);
 }

@@ -11,6 +11,11 @@ struct MemoryFigures {
   bool operator==(const MemoryFigures&) const = default;
 };
 
+struct VersionState {
+  std::string title;    // Shift-JIS
+  MemoryFigures shown;  // the figures the labels show
+};
+
 // From the system's memory information (free = what programs can still get).
 MemoryFigures ReadMemoryFigures();
 // Bytes to whole megabytes, rounded to the nearest.

@@ -5,6 +5,7 @@
 #include <span>
 #include <sstream>
 
+#include "app/state.h"
 #include "host/file_reader.h"
 #include "host/file_writer.h"
 #include "host/keyboard.h"
@@ -19,16 +20,14 @@ constexpr const char* kFileName = "VOLUME.INI";
 constexpr const char* kKeys[kVolumeLevels] = {"master", "bgm", "voice", "effects"};
 constexpr size_t kMaxFileSize = 4096;
 
-Volumes current;
-
 std::string FilePath() { return host::state.SaveDir + kFileName; }
 
 void Apply() {
-  if (ApplyVolumes) ApplyVolumes(current);
+  ApplyVolumes(state.volumes);
 }
 
 void ShowLevels(host::ShellWindow& window) {
-  std::copy(std::begin(current.level), std::end(current.level), window.values);
+  std::copy(std::begin(state.volumes.level), std::end(state.volumes.level), window.values);
   host::ShellWindowChanged(host::ShellWindowKind::Volume);
 }
 
@@ -39,7 +38,7 @@ bool VolumeKey(host::ShellWindow& window, int vk) {
     case host::vk::Down: selected = (selected + 1) % kVolumeLevels; break;
     case host::vk::Left:
     case host::vk::Right: {
-      int& level = current.level[selected];
+      int& level = state.volumes.level[selected];
       level = std::clamp(level + (vk == host::vk::Right ? kVolumeStep : -kVolumeStep), 0, 100);
       Apply();
       break;
@@ -82,11 +81,11 @@ std::string FormatVolumes(const Volumes& volumes) {
 }
 
 void LoadVolumes() {
-  current = ParseVolumes(ReadSmallFile(FilePath()));
+  state.volumes = ParseVolumes(ReadSmallFile(FilePath()));
   Apply();
 }
 
-const Volumes& CurrentVolumes() { return current; }
+const Volumes& CurrentVolumes() { return state.volumes; }
 
 void ShowVolumeWindow() {
   host::ShellWindow& window = host::GetShellWindow(host::ShellWindowKind::Volume);
@@ -98,10 +97,10 @@ void ShowVolumeWindow() {
   window.lines = {host::Utf8ToSjis("全体"), host::Utf8ToSjis("ＢＧＭ"), host::Utf8ToSjis("音声"),
                   host::Utf8ToSjis("効果音")};
   ShowLevels(window);
-  Volumes before = current;
+  Volumes before = state.volumes;
   host::RunModalWindow(host::ShellWindowKind::Volume, VolumeKey);
-  if (std::equal(std::begin(before.level), std::end(before.level), std::begin(current.level))) return;
-  std::string text = FormatVolumes(current);
+  if (std::equal(std::begin(before.level), std::end(before.level), std::begin(state.volumes.level))) return;
+  std::string text = FormatVolumes(state.volumes);
   std::string error;
   host::WriteFileAtomically(FilePath(), std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
                             error, host::FileMode::KeepExisting());

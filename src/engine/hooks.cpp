@@ -64,7 +64,7 @@ void RemoveHooks() {
   player::HotKeys = {};
   player::pad_services = {};
   game::ResetSettingCommand();
-  host::ApplyVolumes = nullptr;
+  host::ApplyVolumes = host::NoHook<void, const host::Volumes&>;
   host::ResetVideoPanel();
 }
 

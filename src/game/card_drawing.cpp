@@ -93,6 +93,7 @@ void FlyCard(int q) {
 void FlipCard(int q) {
   CardPlace& place = state.card_table.places[q];
   if (place.state < 0) return;
+  const gfx::FrameRun run;
   for (int quarters = kFlipFrames - 1; quarters >= 0 && !host::state.QuitRequested; --quarters) FlipFrame(place, quarters);
   place.state = place.state == 0 ? 1 : 0;
   for (int quarters = 1; quarters <= kFlipFrames && !host::state.QuitRequested; ++quarters) FlipFrame(place, quarters);

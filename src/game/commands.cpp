@@ -2,7 +2,7 @@
 
 #include "game/modal_frame.h"
 #include "game/save_load.h"
-#include "game/sjis_text.h"
+#include "host/text_encoding.h"
 #include "game/slot_screen.h"
 #include "game/state.h"
 #include "game/system_screens.h"
@@ -47,7 +47,7 @@ void LoadCommand() {
 }
 
 void BackToTitle(bool confirm) {
-  if (confirm && !ModalQuestion(SjisText("タイトルへ戻りますか？"))) return;
+  if (confirm && !ModalQuestion(host::SjisText("タイトルへ戻りますか？"))) return;
   tip::state.SceneAbort = true;
   tip::state.NextGameMode = tip::kGameModeTitle;
 }

@@ -4,7 +4,7 @@
 
 #include "game/game.h"
 #include "game/modal_frame.h"
-#include "game/sjis_text.h"
+#include "host/text_encoding.h"
 #include "game/slot_files.h"
 #include "game/state.h"
 #include "maps/character_roster.h"
@@ -75,11 +75,11 @@ bool ReadSave(int slot) {
 }  // namespace
 
 const std::string& ReadFailureText() {
-  return SjisText("セーブデータの読み込みに失敗しました");
+  return host::SjisText("セーブデータの読み込みに失敗しました");
 }
 
 const std::string& WriteFailureText() {
-  return SjisText("セーブデータの書き込みに失敗しました");
+  return host::SjisText("セーブデータの書き込みに失敗しました");
 }
 
 bool Save(int slot, bool map_save) {

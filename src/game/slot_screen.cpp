@@ -7,7 +7,7 @@
 #include "game/save_file.h"
 #include "game/save_load.h"
 #include "game/screen_support.h"
-#include "game/sjis_text.h"
+#include "host/text_encoding.h"
 #include "game/slot_files.h"
 #include "game/state.h"
 #include "gfx/areas.h"
@@ -40,7 +40,7 @@ struct RowPlace {
 constexpr RowPlace kRowWithPictures{87, 466};
 constexpr RowPlace kRowWithout{63, 514};
 
-const std::string& Sjis(const char* utf8) { return SjisText(utf8); }
+const std::string& Sjis(const char* utf8) { return host::SjisText(utf8); }
 
 std::string Padded(std::string_view text, size_t width, bool right) {
   std::string blanks(text.size() < width ? width - text.size() : 0, ' ');

@@ -50,6 +50,7 @@ int Between(int64_t start, int64_t end, int64_t part, int64_t whole) {
 void SlideIn(int frames, int time, const Bitmap* picture, Canvas* canvas, int start_x, int start_y,
              int end_x, int end_y) {
   if (!Usable(picture, canvas)) return;
+  const FrameRun run;
   frames = std::max(frames, 1);
   for (int n = frames - 1; n >= 0; --n) {
     if (EffectCheckStop()) return;
@@ -65,6 +66,7 @@ void SlideIn(int frames, int time, const Bitmap* picture, Canvas* canvas, int st
 // the wipe ends once every line is drawn, so even a huge n costs at most L frames of O(L) work.
 void LineWipe(int mode, int lines, int time, const Bitmap* picture, Canvas* canvas) {
   if (!Usable(picture, canvas)) return;
+  const FrameRun run;
   const int width = picture->width(), height = picture->height();
   const int64_t length = mode & kWipeColumns ? width : height;
   const int64_t n = std::max<int64_t>(std::abs(int64_t{lines}), 1);
@@ -109,6 +111,7 @@ void DrawScaled(const Bitmap* picture, int scale, Canvas* canvas, int x, int y) 
 void ZoomIn(int frames, int time, Bitmap* picture, Canvas* canvas, int x, int y, int start_width,
             int start_height) {
   if (!Usable(picture, canvas) || frames == 0) return;
+  const FrameRun run;
   const int64_t count = std::abs(int64_t{frames});
   const int64_t width = picture->width(), height = picture->height();
   ResolveCentre(*picture, x, y);

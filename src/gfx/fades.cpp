@@ -64,6 +64,7 @@ class FadeOutput {
 template <typename EndingRow, typename OtherRow>
 void FadeFrames(int shift, int time, const Bitmap& picture, EndingRow ending_row, OtherRow other_row,
                 Canvas& canvas) {
+  const FrameRun run;
   FadeOutput out(canvas, picture);
   const size_t row_bytes = static_cast<size_t>(picture.width()) * 3;
   for (int n = (1 << shift) - 1; n >= 0; --n) {
@@ -91,6 +92,7 @@ uint8_t FadeByte(int direction, int shift, int n, uint8_t p, uint8_t k) {
 
 void Dissolve(int level, int time, const Bitmap* picture, Canvas* canvas) {
   if (!Usable(picture, canvas)) return;
+  const FrameRun run;
   if (level > 6) time *= 2;
   level = std::clamp(level, 1, 6);
   const int count = 1 << level;

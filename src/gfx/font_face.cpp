@@ -6,27 +6,12 @@
 #include FT_OUTLINE_H
 
 #include <algorithm>
-#include <map>
-#include <memory>
-#include <tuple>
-#include <unordered_map>
 
 #include "gfx/canvas.h"
+#include "gfx/state.h"
 #include "host/text_encoding.h"
 
 namespace gfx {
-
-struct Face {
-  FT_Face ft = nullptr;
-  int pixel_height = 0;  // the size last set on the face
-};
-
-struct Strike {
-  Face* face = nullptr;
-  int height = 16;
-  bool bold = false;
-  std::unordered_map<uint16_t, std::unique_ptr<Glyph>> glyphs;  // by Shift-JIS code
-};
 
 namespace {
 
@@ -47,18 +32,6 @@ constexpr const char* kMissingFont =
 
 constexpr int kLargestHeight = 512;
 
-struct FontState {
-  bool started = false;
-  bool failed = false;
-  std::string error;
-  FcConfig* config = nullptr;
-  FT_Library library = nullptr;
-  std::map<std::string, std::unique_ptr<Face>> faces_by_name;  // Shift-JIS name
-  std::map<std::tuple<Face*, int, bool>, Strike> strikes;
-};
-
-FontState fonts;
-
 int NormalHeight(int height) {
   if (height < 0) height = -std::max(height, -kLargestHeight);
   if (height == 0) height = 16;
@@ -73,6 +46,7 @@ bool CoversJapanese(FcPattern* match) {
 
 // The face fontconfig gives for a name; null when it has none or it lacks Japanese.
 Face* OpenFace(const std::string& name_sjis) {
+  FontState& fonts = state.fonts;
   auto found = fonts.faces_by_name.find(name_sjis);
   if (found != fonts.faces_by_name.end()) return found->second.get();
   std::unique_ptr<Face> face;
@@ -148,6 +122,7 @@ TextLayout LayoutOf(const Font& font) {
 }
 
 bool FontsStartup(std::string& error) {
+  FontState& fonts = state.fonts;
   if (fonts.started) return true;
   if (fonts.failed) {
     error = fonts.error;
@@ -156,8 +131,8 @@ bool FontsStartup(std::string& error) {
   // A failure is remembered until FontsShutdown, so that text drawing does not retry it.
   auto fail = [&error](const std::string& why) {
     FontsShutdown();
-    fonts.failed = true;
-    fonts.error = why;
+    state.fonts.failed = true;
+    state.fonts.error = why;
     error = why;
     return false;
   };
@@ -172,6 +147,7 @@ bool FontsStartup(std::string& error) {
 }
 
 void FontsShutdown() {
+  FontState& fonts = state.fonts;
   fonts.strikes.clear();
   for (auto& [name, face] : fonts.faces_by_name)
     if (face) FT_Done_Face(face->ft);
@@ -182,6 +158,7 @@ void FontsShutdown() {
 }
 
 Strike* StrikeOf(const Font& font) {
+  FontState& fonts = state.fonts;
   std::string ignored;
   if (!fonts.started && !FontsStartup(ignored)) return nullptr;
   Face* face = OpenFace(font.name);

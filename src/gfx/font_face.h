@@ -3,9 +3,18 @@
 // names are aliased to IPAGothic), FreeType renders its glyphs at the exact pixel height asked,
 // and rendered glyphs are cached per face, height and style.
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
+
+// The font libraries' handles, declared as their own headers declare them.
+typedef struct FT_FaceRec_* FT_Face;
+typedef struct FT_LibraryRec_* FT_Library;
+typedef struct _FcConfig FcConfig;
 
 namespace gfx {
 
@@ -34,8 +43,30 @@ TextLayout LayoutOf(const Font& font);
 bool FontsStartup(std::string& error);
 void FontsShutdown();
 
+struct Face {
+  FT_Face ft = nullptr;
+  int pixel_height = 0;  // the size last set on the face
+};
+
 // The glyphs of one face at one height and style, rendered on first use.
-struct Strike;
+struct Strike {
+  Face* face = nullptr;
+  int height = 16;
+  bool bold = false;
+  std::unordered_map<uint16_t, std::unique_ptr<Glyph>> glyphs;  // by Shift-JIS code
+};
+
+// The open libraries, the faces found by name and their strikes, from FontsStartup (or the
+// first text drawn) to FontsShutdown.
+struct FontState {
+  bool started = false;
+  bool failed = false;
+  std::string error;
+  FcConfig* config = nullptr;
+  FT_Library library = nullptr;
+  std::map<std::string, std::unique_ptr<Face>> faces_by_name;  // Shift-JIS name; null: none
+  std::map<std::tuple<Face*, int, bool>, Strike> strikes;
+};
 
 // The strike of a font's face, height and style; null when no face is available. Starts the
 // fonts on first use. Valid until FontsShutdown.

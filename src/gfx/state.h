@@ -1,8 +1,10 @@
 #pragma once
 // The graphics state in one block: the highlight shared by every array of selectable areas, the
-// effect flags and the colour-key mask. gfx::Startup and gfx::Shutdown reset it; the faces and
-// glyph caches stay with the font code.
+// effect flags, the colour-key mask and the fonts. gfx::Startup and gfx::Shutdown reset it, after
+// closing the fonts: every start opens the font libraries and finds the faces anew.
 #include <cstdint>
+
+#include "gfx/font_face.h"
 
 namespace gfx {
 
@@ -22,6 +24,7 @@ struct State {
   // ORed into the transparent colour of keyed drawing so that keys still match on displays that
   // drop low colour bits; set at start-up from the display depth.
   uint32_t KeyColourMask = 0;
+  FontState fonts;
 
   void Reset() { *this = State{}; }
 };

@@ -77,6 +77,7 @@ Region ClockWedges(int frame, bool counter_clockwise, const Bitmap& picture, con
 void IrisWipe(int x_step, int y_step, int time, const Bitmap* picture, Canvas* canvas, int centre_x,
               int centre_y) {
   if (!Usable(picture, canvas)) return;
+  const FrameRun run;
   ResolveCentre(*picture, centre_x, centre_y);
   // A step of 0 would never cover the picture; the smallest step is 1.
   const int64_t dx = std::max<int64_t>(std::abs(int64_t{x_step}), 1);
@@ -112,6 +113,7 @@ void IrisWipe(int x_step, int y_step, int time, const Bitmap* picture, Canvas* c
 
 void ClockWipe(int direction, int time, const Bitmap* picture, Canvas* canvas) {
   if (!Usable(picture, canvas)) return;
+  const FrameRun run;
   for (int i = 1; i <= 7; ++i) {
     if (EffectCheckStop()) return;
     FrameTimer frame(time);

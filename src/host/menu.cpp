@@ -2,11 +2,11 @@
 
 #include <cctype>
 
+#include "host/state.h"
+
 namespace host {
 
 namespace {
-std::vector<MenuItem> bar;
-
 bool FindPath(std::vector<MenuItem>& items, std::string_view name, std::vector<MenuItem*>& path) {
   for (MenuItem& item : items) {
     path.push_back(&item);
@@ -25,7 +25,7 @@ MenuItem* FindKey(std::vector<MenuItem>& items, int key) {
 }
 }  // namespace
 
-std::vector<MenuItem>& MenuBar() { return bar; }
+std::vector<MenuItem>& MenuBar() { return state.menu_bar; }
 
 MenuItem* FindMenuItem(std::string_view name) {
   std::vector<MenuItem*> path = MenuPath(name);
@@ -34,13 +34,13 @@ MenuItem* FindMenuItem(std::string_view name) {
 
 std::vector<MenuItem*> MenuPath(std::string_view name) {
   std::vector<MenuItem*> path;
-  if (!FindPath(bar, name, path)) path.clear();
+  if (!FindPath(state.menu_bar, name, path)) path.clear();
   return path;
 }
 
-MenuItem* FindMenuShortcut(int key) { return key == 0 ? nullptr : FindKey(bar, key); }
+MenuItem* FindMenuShortcut(int key) { return key == 0 ? nullptr : FindKey(state.menu_bar, key); }
 
-void ClearMenuBar() { bar.clear(); }
+void ClearMenuBar() { state.menu_bar.clear(); }
 
 char MenuAccelerator(std::string_view caption) {
   size_t amp = caption.find('&');

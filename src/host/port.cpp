@@ -6,6 +6,7 @@
 namespace host {
 
 namespace {
+// Wiring rather than state: installed by whoever runs the engine, around its starts and stops.
 Port* current_port = nullptr;
 }
 

@@ -44,6 +44,13 @@ class Port {
   // Lets time pass without handling any event (the real host sleeps; the headless host
   // advances its clock).
   virtual void Sleep(uint32_t ms) = 0;
+  // Effect frames are drawn ahead: a frame wait ends this many ms before its deadline, so the
+  // next frame is drawn and made ready while the current one is still on screen. 0 where
+  // drawing takes no time (a virtual clock).
+  virtual uint32_t FrameLeadMs() { return 0; }
+  // What is drawn into the window picture from now on reaches the screen when the clock
+  // reaches at_ms, never before: the next idle presents it then.
+  virtual void PresentNotBefore(uint32_t at_ms) { (void)at_ms; }
 
   virtual BoxAnswer MessageBox(BoxKind kind, std::string_view text_sjis,
                                std::string_view caption) = 0;

@@ -9,19 +9,13 @@
 namespace host {
 
 namespace {
-ShellWindow windows[kShellWindowCount];
-struct ModalEntry {
-  ShellWindow* window;
-  ModalKeyHandler on_key;
-};
-std::vector<ModalEntry> modal_stack;
-int swallowed_release = 0;  // the key whose press closed a modal window
+std::vector<ModalEntry>& ModalStack() { return state.shell_windows.modal_stack; }
 
 bool Closes(int vk) { return vk == vk::Return || vk == vk::Escape; }
 }  // namespace
 
 ShellWindow& GetShellWindow(ShellWindowKind kind) {
-  ShellWindow& window = windows[static_cast<int>(kind)];
+  ShellWindow& window = state.shell_windows.windows[static_cast<int>(kind)];
   window.kind = kind;
   return window;
 }
@@ -31,14 +25,11 @@ void ShellWindowChanged(ShellWindowKind kind) {
   if (HasPort()) port().ShellWindowsChanged();
 }
 
-void ResetShellWindows() {
-  for (ShellWindow& window : windows) window = ShellWindow{};
-  modal_stack.clear();
-  swallowed_release = 0;
-}
+void ResetShellWindows() { state.shell_windows = ShellWindowsState{}; }
 
 void RunModalWindow(ShellWindowKind kind, ModalKeyHandler on_key, void (*tick)(), uint32_t tick_ms) {
   ShellWindow& window = GetShellWindow(kind);
+  std::vector<ModalEntry>& modal_stack = ModalStack();
   window.visible = true;
   modal_stack.push_back({&window, on_key});
   ShellWindowChanged(kind);
@@ -57,9 +48,10 @@ void RunModalWindow(ShellWindowKind kind, ModalKeyHandler on_key, void (*tick)()
   ShellWindowChanged(kind);
 }
 
-ShellWindow* TopModalWindow() { return modal_stack.empty() ? nullptr : modal_stack.back().window; }
+ShellWindow* TopModalWindow() { return ModalStack().empty() ? nullptr : ModalStack().back().window; }
 
 void CloseTopModalWindow() {
+  std::vector<ModalEntry>& modal_stack = ModalStack();
   if (modal_stack.empty()) return;
   ShellWindow* window = modal_stack.back().window;
   modal_stack.pop_back();
@@ -68,22 +60,23 @@ void CloseTopModalWindow() {
 }
 
 bool ModalKeyDown(int vk) {
-  if (modal_stack.empty()) return false;
-  ModalEntry top = modal_stack.back();
+  if (ModalStack().empty()) return false;
+  ModalEntry top = ModalStack().back();
   if (top.on_key && top.on_key(*top.window, vk)) return true;
   if (Closes(vk)) {
     CloseTopModalWindow();
-    swallowed_release = vk;
+    state.shell_windows.swallowed_release = vk;
   }
   return true;
 }
 
 bool ModalKeyUp(int vk) {
+  int& swallowed_release = state.shell_windows.swallowed_release;
   if (vk == swallowed_release) {
     swallowed_release = 0;
     return true;
   }
-  return !modal_stack.empty();
+  return !ModalStack().empty();
 }
 
 }  // namespace host

@@ -33,15 +33,26 @@ struct ShellWindow {
   uint64_t changes = 0;  // moves whenever something shown changed
 };
 
-ShellWindow& GetShellWindow(ShellWindowKind kind);
-// Something shown changed: the port shows it at its next present.
-void ShellWindowChanged(ShellWindowKind kind);
-void ResetShellWindows();
-
 // A modal window: answers what a key does to it. Return and Escape close every modal window;
 // `on_key` (when given) sees every key pressed while it is on top first and answers whether it
 // took the key.
 using ModalKeyHandler = bool (*)(ShellWindow& window, int vk);
+
+struct ModalEntry {
+  ShellWindow* window;
+  ModalKeyHandler on_key;
+};
+
+struct ShellWindowsState {
+  ShellWindow windows[kShellWindowCount];
+  std::vector<ModalEntry> modal_stack;  // the modal windows open, the top one last
+  int swallowed_release = 0;            // the key whose press closed a modal window
+};
+
+ShellWindow& GetShellWindow(ShellWindowKind kind);
+// Something shown changed: the port shows it at its next present.
+void ShellWindowChanged(ShellWindowKind kind);
+void ResetShellWindows();
 
 // Shows the window modally: "[Window] caption" on the trace, then the engine idles (painting
 // and timers keep running, the game's own waits do not go on) until the window is closed or

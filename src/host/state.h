@@ -1,16 +1,21 @@
 #pragma once
 // The host's state in one block: the library flags of the display and system services, the
 // display mode, whether a modal window is open, the key the main window holds back, and per
-// topic the timers, the key table, the joystick, the random generators and the debug console.
+// topic the timers, the key table, the joystick, the random generators, the debug console, the
+// menu bar, the shell windows and the video panel.
 // The program resets it before anything starts; each part is written by the code that owns it.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "host/debug_sink.h"
 #include "host/joystick.h"
 #include "host/keyboard.h"
+#include "host/menu.h"
 #include "host/random.h"
+#include "host/shell_windows.h"
 #include "host/timing.h"
+#include "host/video_panel.h"
 
 namespace host {
 
@@ -40,6 +45,9 @@ struct State {
   JoystickState joystick;
   uint32_t RandomStates[kRandomGeneratorCount] = {};
   DebugState debug;
+  std::vector<MenuItem> menu_bar;  // the top-level items of the main window's menu bar
+  ShellWindowsState shell_windows;
+  VideoPanel video_panel;
 
   void Reset() { *this = State{}; }
 };

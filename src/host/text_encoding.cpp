@@ -52,6 +52,7 @@ std::u32string SjisToUtf32(std::string_view sjis) {
 std::string Utf8ToSjis(std::string_view utf8) { return Convert("UTF-8", "CP932", utf8, "?"); }
 
 const std::string& SjisText(const char* utf8_literal) {
+  // Process-wide, never reset: callers keep the references it hands out, across restarts too.
   static std::map<const char*, std::string> converted;
   auto [it, added] = converted.try_emplace(utf8_literal);
   if (added) it->second = Utf8ToSjis(utf8_literal);

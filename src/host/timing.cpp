@@ -1,5 +1,7 @@
 #include "host/timing.h"
 
+#include <algorithm>
+
 #include "host/port.h"
 #include "host/state.h"
 #include "host/video_panel.h"
@@ -88,5 +90,40 @@ bool WaitStepTimer(int slot) {
 }
 
 void ResetStepTimers() { state.timing = TimingState{}; }
+
+int StartFrameTimer(int32_t duration) {
+  const int slot = StartStepTimer(duration);
+  const TimingState& timing = state.timing;
+  if (slot >= 0 && timing.frame_ahead && Before(NowMs(), timing.frame_end))
+    state.timing.step_timers[slot].start = timing.frame_end;
+  return slot;
+}
+
+// The wait ends the port's frame lead before the frame's end (at once when the lead covers the
+// whole frame); the idle pumps meanwhile put the frame itself on the screen at its start.
+bool WaitFrameTimer(int slot) {
+  if (slot < 0 || slot >= kStepTimerCount || !state.timing.step_timers[slot].in_use) return WaitStepTimer(slot);
+  const StepTimer& timer = state.timing.step_timers[slot];
+  const uint32_t end = timer.start + timer.duration;
+  const uint32_t ready_at = end - std::min(port().FrameLeadMs(), timer.duration);
+  bool quit = false;
+  do {
+    quit = IdlePump(ready_at);
+  } while (!quit && Before(NowMs(), ready_at));
+  ReleaseStepTimer(slot);
+  TimingState& timing = state.timing;
+  timing.frame_ahead = !quit && Before(NowMs(), end);
+  timing.frame_end = end;
+  if (timing.frame_ahead) port().PresentNotBefore(end);
+  return state.QuitRequested;
+}
+
+bool FinishFrames() {
+  TimingState& timing = state.timing;
+  while (timing.frame_ahead && Before(NowMs(), timing.frame_end))
+    if (IdlePump(timing.frame_end)) break;
+  timing.frame_ahead = false;
+  return state.QuitRequested;
+}
 
 }  // namespace host

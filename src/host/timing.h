@@ -25,11 +25,14 @@ struct StepTimer {
   uint32_t start = 0;
   uint32_t duration = 0;
 };
-// The wake-up an animating wait asked for, and the step timers.
+// The wake-up an animating wait asked for, the step timers, and the end of the last effect
+// frame while its wait ended ahead of it.
 struct TimingState {
   bool wake_requested = false;
   uint32_t wake_by = 0;
   StepTimer step_timers[kStepTimerCount];
+  bool frame_ahead = false;
+  uint32_t frame_end = 0;
 };
 
 int StartStepTimer(int32_t duration);
@@ -37,5 +40,15 @@ bool StepTimerRunning(int slot);
 void ReleaseStepTimer(int slot);
 bool WaitStepTimer(int slot);
 void ResetStepTimers();
+
+// Effect frames: a step timer whose frame follows the last one without a gap. A frame started
+// before the previous frame's end (its wait ended early to draw ahead) starts at that end.
+int StartFrameTimer(int32_t duration);
+// Waits out a frame until the port's frame lead before its end, then holds back what is
+// drawn next until the frame's end; releases the timer. Answers QuitRequested.
+bool WaitFrameTimer(int slot);
+// After the last frame of an effect: waits out what is left of that frame, so that what the
+// caller does next starts when the effect's time is over, as it would without drawing ahead.
+bool FinishFrames();
 
 }  // namespace host

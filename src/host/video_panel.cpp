@@ -1,6 +1,7 @@
 #include "host/video_panel.h"
 
 #include "host/hooks.h"
+#include "host/state.h"
 
 namespace host {
 
@@ -8,7 +9,6 @@ namespace {
 bool Before(uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b) < 0; }
 }  // namespace
 
-VideoPanel video_panel;
 VideoPanelHooks video_panel_hooks{NoHook<void>, NoHook<bool, uint32_t&>};
 
 void RefreshVideoPanel() { video_panel_hooks.Refresh(); }
@@ -20,12 +20,12 @@ uint32_t VideoPanelWake(uint32_t wake_at) {
 }
 
 bool InVideoPanel(int x, int y) {
-  const VideoPanel& p = video_panel;
+  const VideoPanel& p = state.video_panel;
   return p.shown && x >= p.left && y >= p.top && x - p.left < p.width && y - p.top < p.height;
 }
 
 void ResetVideoPanel() {
-  video_panel = VideoPanel{};
+  state.video_panel = VideoPanel{};
   video_panel_hooks = VideoPanelHooks{NoHook<void>, NoHook<bool, uint32_t&>};
 }
 

@@ -2,7 +2,8 @@
 // The video panel: a rectangle over the window picture in which the playing video's current
 // frame shows. The window picture underneath is never drawn into; the ports composite the panel
 // when they present (and when they take a snapshot). The video player fills the panel through
-// the hooks it installs; the ports call them on the one thread.
+// the hooks it installs; the ports call them on the one thread. The panel itself lives in
+// host::state.video_panel.
 #include <cstdint>
 
 namespace gfx {
@@ -20,7 +21,6 @@ struct VideoPanel {
   // Moves with every new frame, so a present can tell the panel changed.
   uint64_t changes = 0;
 };
-extern VideoPanel video_panel;
 
 // What the video player does at the ports' pump: bring the panel to the frame due now (and end
 // or restart the pass), and tell when the next frame is due. Installed by the engine assembly.

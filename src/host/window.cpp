@@ -9,6 +9,7 @@ namespace host {
 WindowHandlers handlers;
 
 namespace {
+// Wiring rather than state: the engine assembly installs it at start-up and removes it at shutdown.
 gfx::Bitmap* window_picture = nullptr;
 
 int ButtonKey(MouseButton button) {

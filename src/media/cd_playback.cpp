@@ -43,9 +43,13 @@ std::string FindTrackFile(int32_t track) {
   return found.empty() ? FindUnder(host::state.ProgramDir, track) : found;
 }
 
+// Roots without any "track" entry are skipped whole: the full search stats every candidate name.
 bool AnyTrackFile() {
-  for (int32_t track = 1; track <= kMaxTrack; ++track)
-    if (!FindTrackFile(track).empty()) return true;
+  for (const std::string* root : {&host::state.MediaRoot, &host::state.ProgramDir}) {
+    if (root->empty() || !AnyEntryWithPrefix(*root, "track")) continue;
+    for (int32_t track = 1; track <= kMaxTrack; ++track)
+      if (!FindUnder(*root, track).empty()) return true;
+  }
   return false;
 }
 

@@ -106,6 +106,14 @@ std::string FindFileNoCase(const std::string& root, const std::vector<std::strin
   return dir + real;
 }
 
+bool AnyEntryWithPrefix(const std::string& dir, std::string_view folded_prefix) {
+  const Listing* listing = ListingOf(dir);
+  if (!listing) return false;
+  for (const auto& [folded, real] : listing->by_folded_name)
+    if (folded.starts_with(folded_prefix)) return true;
+  return false;
+}
+
 void ResetDirectoryCache() { state.listings.clear(); }
 
 }  // namespace media

@@ -3,6 +3,7 @@
 // Each directory is listed once and its listing kept; a listing is read again only when the
 // directory's modification time moved, or while that time is too recent to be trusted.
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -25,6 +26,9 @@ std::string FindFileNoCase(const std::string& root, const std::vector<std::strin
 
 // The real name in directory `dir` that matches `name` ignoring case, or empty.
 std::string FindEntryNoCase(const std::string& dir, const std::string& name);
+
+// Whether directory `dir` holds an entry whose case-folded name starts with `folded_prefix`.
+bool AnyEntryWithPrefix(const std::string& dir, std::string_view folded_prefix);
 
 void ResetDirectoryCache();
 

@@ -5,6 +5,11 @@
 
 namespace media {
 
+struct MediaTraceState {
+  bool enabled = false;      // the command line's switch: a restart of the engine keeps it
+  unsigned start_lines = 0;  // start lines printed so far
+};
+
 void SetMediaTrace(bool enabled);
 // "[Media] " + text (Shift-JIS, printed as UTF-8).
 void TraceMedia(std::string_view text_sjis);

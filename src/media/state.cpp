@@ -13,6 +13,7 @@ void State::Reset() {
   video.Reset();
   kept_archives.clear();
   listings.clear();
+  trace.start_lines = 0;
 }
 
 }  // namespace media

@@ -5,6 +5,7 @@
 
 #include "host/port.h"
 #include "host/timing.h"
+#include "host/state.h"
 #include "host/video_panel.h"
 #include "media/audio_state.h"
 #include "media/state.h"
@@ -52,8 +53,8 @@ void ShowFrame(VideoFrame& frame) {
   std::swap(state.video.shown, frame.picture);
   state.video.pass_end = frame.start_ms + frame.duration_ms;
   state.video.pass_had_frames = true;
-  host::video_panel.picture = &state.video.shown;
-  ++host::video_panel.changes;
+  host::state.video_panel.picture = &state.video.shown;
+  ++host::state.video_panel.changes;
 }
 
 // The end of a pass: the next pass starts where this one ended, or the video stops.
@@ -121,7 +122,8 @@ bool OpenVideo(const std::string& path, int left, int top, int width, int height
   state.video.shown.Resize(0, 0);
   state.video.clock.Start(sound);
   state.video.pass_start = state.video.clock.Now();
-  host::video_panel = host::VideoPanel{true, left, top, panel_width, panel_height, nullptr, host::video_panel.changes + 1};
+  host::VideoPanel& panel = host::state.video_panel;
+  panel = host::VideoPanel{true, left, top, panel_width, panel_height, nullptr, panel.changes + 1};
   RefreshVideo();
   return true;
 }
@@ -134,7 +136,8 @@ void CloseVideo() {
   bool sound = state.video.clock.by_sound;
   state.video.Reset();
   if (sound) EndSound();
-  host::video_panel = host::VideoPanel{false, 0, 0, 0, 0, nullptr, host::video_panel.changes + 1};
+  host::VideoPanel& panel = host::state.video_panel;
+  panel = host::VideoPanel{false, 0, 0, 0, 0, nullptr, panel.changes + 1};
 }
 
 void RefreshVideo() {
@@ -169,7 +172,7 @@ bool NextVideoFrameDue(uint32_t& at_ms) {
 
 void VideoStartup() {
   state.video.Reset();
-  host::video_panel = host::VideoPanel{};
+  host::state.video_panel = host::VideoPanel{};
 }
 
 void VideoShutdown() { CloseVideo(); }

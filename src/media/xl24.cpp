@@ -34,6 +34,26 @@ inline void XorBytes(uint8_t* out, const uint8_t* a, const uint8_t* b, size_t co
   for (; i < count; ++i) out[i] = a[i] ^ b[i];
 }
 
+// One pixel repeated over 48 bytes, as three vectors built from 64-bit words in registers: laying
+// it out with 3-byte stores and loading it back 16 bytes at a time stalls on store forwarding.
+// The pattern repeats every 24 bytes, so three words w0 w1 w2 make it: w0 w1 | w2 w0 | w1 w2.
+struct RepeatedPixel {
+  explicit RepeatedPixel(const uint8_t* pixel) {
+    const uint64_t p = pixel[0] | pixel[1] << 8 | uint64_t{pixel[2]} << 16;
+    const uint64_t w0 = p | p << 24 | p << 48;
+    const uint64_t w1 = p >> 16 | p << 8 | p << 32 | p << 56;
+    const uint64_t w2 = p >> 8 | p << 16 | p << 40;
+    part[0] = Join(w0, w1);
+    part[1] = Join(w2, w0);
+    part[2] = Join(w1, w2);
+  }
+  static Bytes16 Join(uint64_t low, uint64_t high) {
+    using Words2 = uint64_t __attribute__((vector_size(16)));
+    return reinterpret_cast<Bytes16>(Words2{low, high});
+  }
+  Bytes16 part[3];
+};
+
 // Decodes one row of codes into `row`, applying the deltas to `below` (null for the first row
 // decoded). Every byte range is checked before it is touched.
 class RowDecoder {
@@ -84,7 +104,9 @@ class RowDecoder {
   }
 
   static void Unchanged(uint8_t* out, const uint8_t* below, size_t count) {
-    if (below)
+    if (below && count <= 16)  // one or a few pixels: no call into the library's copy
+      for (size_t i = 0; i < count; ++i) out[i] = below[i];
+    else if (below)
       std::memcpy(out, below, count);
     else
       std::memset(out, 0, count);
@@ -99,20 +121,18 @@ class RowDecoder {
 
   // The delta pixel is laid out 16 times over so that long runs go 48 bytes at a time.
   static void Repeated(uint8_t* out, const uint8_t* below, const uint8_t* delta, size_t count) {
-    uint8_t pattern[kPatternBytes];
-    for (size_t i = 0; i < kPatternBytes; i += 3) std::memcpy(pattern + i, delta, 3);
-    const Bytes16 p0 = Load16(pattern), p1 = Load16(pattern + 16), p2 = Load16(pattern + 32);
+    const RepeatedPixel pattern(delta);
     const Bytes16 zero = {};
     size_t done = 0;
-    for (; done + kPatternBytes <= count; done += kPatternBytes) {
-      Store16(out + done, (below ? Load16(below + done) : zero) ^ p0);
-      Store16(out + done + 16, (below ? Load16(below + done + 16) : zero) ^ p1);
-      Store16(out + done + 32, (below ? Load16(below + done + 32) : zero) ^ p2);
-    }
+    for (; done + kPatternBytes <= count; done += kPatternBytes)
+      for (int part = 0; part < 3; ++part)
+        Store16(out + done + part * 16, (below ? Load16(below + done + part * 16) : zero) ^ pattern.part[part]);
+    alignas(16) uint8_t tail[kPatternBytes];
+    for (int part = 0; part < 3; ++part) Store16(tail + part * 16, pattern.part[part]);
     if (below)
-      XorBytes(out + done, below + done, pattern, count - done);
+      XorBytes(out + done, below + done, tail, count - done);
     else
-      std::memcpy(out + done, pattern, count - done);
+      std::memcpy(out + done, tail, count - done);
   }
 
   static constexpr size_t kPatternBytes = 48;

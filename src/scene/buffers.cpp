@@ -4,6 +4,7 @@
 
 #include "gfx/bitmap.h"
 #include "gfx/canvas.h"
+#include "gfx/row_kernels.h"
 #include "scene/state.h"
 
 namespace scene {
@@ -11,8 +12,7 @@ namespace scene {
 namespace {
 std::unique_ptr<gfx::Bitmap> FilledBuffer(uint32_t colour) {
   auto b = std::make_unique<gfx::Bitmap>(640, 480, gfx::PixelFormat::Device);
-  for (int y = 0; y < b->height(); ++y)
-    for (int x = 0; x < b->width(); ++x) b->set_pixel(x, y, colour);
+  for (int y = 0; y < b->height(); ++y) gfx::FillRun(b->row(y), b->width(), colour);
   return b;
 }
 }  // namespace

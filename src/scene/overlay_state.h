@@ -1,11 +1,13 @@
 #pragma once
 // The state of the date and place overlay: its mode, the date and place codes that scripts read
-// back with `system` 100 and hand back with `call` 100, their texts and the two plates.
+// back with `system` 100 and hand back with `call` 100, their texts, the two plates and the
+// place names.
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "gfx/bitmap.h"
+#include "scene/overlay_tables.h"
 
 namespace scene {
 
@@ -18,6 +20,9 @@ struct OverlayState {
   std::unique_ptr<gfx::Bitmap> DatePlate, PlacePlate;
   // "DAYTIME1", the map plates' picture; absent when it could not be loaded.
   std::unique_ptr<gfx::Bitmap> MapPlatePicture;
+  // The place tables with the names read from the game's file.
+  OverlayTable BackgroundPlaces = EmptyBackgroundPlaces();
+  OverlayTable MapPlaces = EmptyMapPlaces();
 };
 
 }  // namespace scene

@@ -8,6 +8,7 @@
 
 #include "host/text_encoding.h"
 #include "media/resources.h"
+#include "scene/state.h"
 
 namespace scene {
 
@@ -42,31 +43,8 @@ OverlayTable MakeTimeTable(std::string_view keys) {
   return table;
 }
 
-OverlayTable& MutableBackgroundPlaces() {
-  static OverlayTable table = [] {
-    OverlayTable rows;
-    char key[8];
-    for (int n = 1; n <= 45; ++n) {
-      std::snprintf(key, sizeof key, "bg%03d", n);
-      rows.push_back({key, ""});
-    }
-    for (const char* more : {"bg049", "bg050", "bg051", "bg052", "bg053", "bg055", "bg056", "bg057", "bg058"})
-      rows.push_back({more, ""});
-    return rows;
-  }();
-  return table;
-}
-
-OverlayTable& MutableMapPlaces() {
-  static OverlayTable table = [] {
-    OverlayTable rows;
-    for (const char* key : {"mpyb3", "mpyb2", "mpyb1", "mpys1", "mpyf1", "mpyf2", "mpyf3", "mpyf4",
-                            "mphf1", "mphb1", "mphb2", "mphb3", "mps13", "mps23", "mps33"})
-      rows.push_back({key, ""});
-    return rows;
-  }();
-  return table;
-}
+OverlayTable& MutableBackgroundPlaces() { return state.overlay_state.BackgroundPlaces; }
+OverlayTable& MutableMapPlaces() { return state.overlay_state.MapPlaces; }
 
 bool KeyMatches(std::string_view key, std::string_view text) {
   return std::equal(key.begin(), key.end(), text.begin(), [](char a, char b) {
@@ -99,6 +77,26 @@ const OverlayTable& TimeTableA() {
 const OverlayTable& TimeTableB() {
   static const OverlayTable table = MakeTimeTable("a nb c ");
   return table;
+}
+
+OverlayTable EmptyBackgroundPlaces() {
+  OverlayTable rows;
+  char key[8];
+  for (int n = 1; n <= 45; ++n) {
+    std::snprintf(key, sizeof key, "bg%03d", n);
+    rows.push_back({key, ""});
+  }
+  for (const char* more : {"bg049", "bg050", "bg051", "bg052", "bg053", "bg055", "bg056", "bg057", "bg058"})
+    rows.push_back({more, ""});
+  return rows;
+}
+
+OverlayTable EmptyMapPlaces() {
+  OverlayTable rows;
+  for (const char* key : {"mpyb3", "mpyb2", "mpyb1", "mpys1", "mpyf1", "mpyf2", "mpyf3", "mpyf4",
+                          "mphf1", "mphb1", "mphb2", "mphb3", "mps13", "mps23", "mps33"})
+    rows.push_back({key, ""});
+  return rows;
 }
 
 const OverlayTable& BackgroundPlaceTable() { return MutableBackgroundPlaces(); }

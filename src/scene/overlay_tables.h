@@ -25,6 +25,9 @@ const OverlayTable& TimeTableA();
 const OverlayTable& TimeTableB();
 const OverlayTable& BackgroundPlaceTable();
 const OverlayTable& MapPlaceTable();
+// The two place tables' rows with empty names, as they stand before the names are read.
+OverlayTable EmptyBackgroundPlaces();
+OverlayTable EmptyMapPlaces();
 
 // Reads the place names, one Shift-JIS line per row: the background places, then the map
 // places. Rows without a line get an empty name. False (all names empty) without the file.

@@ -25,7 +25,7 @@ void CloseQuietly() {
 
 // "video OP.AVI 100,50 320x240 loop": the name, the panel's place and size.
 void TraceStart(const std::string& name, bool loop) {
-  const host::VideoPanel& panel = host::video_panel;
+  const host::VideoPanel& panel = host::state.video_panel;
   media::TraceMediaStart("video", name + " " + std::to_string(panel.left) + "," + std::to_string(panel.top) + " " +
                                       std::to_string(panel.width) + "x" + std::to_string(panel.height),
                          loop);

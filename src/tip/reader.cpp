@@ -10,10 +10,6 @@
 
 namespace tip {
 
-std::string_view IdentText() { return {state.reader.ident, static_cast<size_t>(state.reader.ident_length)}; }
-
-bool AtLineEnd() { return IsLineEndByte(*state.reader.pos); }
-
 void ResetReader() {
   state.reader.pos = state.reader.line_start = state.reader.token_start = nullptr;
   state.reader.next_line = state.reader.ident_start = state.reader.statement_start = nullptr;

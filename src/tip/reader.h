@@ -38,12 +38,7 @@ struct Reader {
 
 void ResetReader();
 
-// The last identifier read.
-std::string_view IdentText();
-
 inline bool IsLineEndByte(uint8_t c) { return c == 0 || c == '\n' || c == '\r' || c == 0x1A; }
-// Whether the read position is at the end of its line.
-bool AtLineEnd();
 bool InLineBuffer(const uint8_t* position);
 
 // Reads one character of raw script text with comments: a block comment gives one blank, a line

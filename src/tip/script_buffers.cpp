@@ -51,6 +51,7 @@ void MakeScriptBytes(std::string_view name, std::string_view text, std::vector<u
 void ReplaceScript(ScriptBuffer& buffer, std::vector<uint8_t>&& bytes) {
   const auto old_begin = reinterpret_cast<uintptr_t>(buffer.begin());
   const auto old_end = reinterpret_cast<uintptr_t>(buffer.end());
+  // Counts for the whole process, never reset, so a buffer's generation stays unique across restarts.
   static uint64_t installs = 0;
   buffer.bytes = std::move(bytes);
   buffer.generation = ++installs;

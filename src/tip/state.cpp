@@ -6,6 +6,7 @@ State state;
 
 void State::Reset() {
   reader = Reader{};
+  current_table = nullptr;
   TipPhase = 0;
   TipError = 0;
   // Unloading gives the buffers fresh generations, so no label cache outlives its script.

@@ -1,9 +1,12 @@
 #pragma once
-// The interpreter's state in one block: the reader, the pending error, the script buffers, the
-// identifier table, the label caches, the expression reader's place, the variable areas, the
-// collected message lines and what a scene run leaves behind. tip::Startup resets it. The registrations and the hooks are the assembly's wiring and live apart.
+// The interpreter's state in one block: the reader, the table of the line executing, the
+// pending error, the script buffers, the identifier table, the label caches, the expression
+// reader's place, the variable areas, the collected message lines and what a scene run leaves
+// behind. tip::Startup resets it. The registrations and the hooks are the assembly's wiring and
+// live apart.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tip/expressions.h"
@@ -17,8 +20,11 @@
 
 namespace tip {
 
+class KeywordTable;
+
 struct State {
   Reader reader;
+  const KeywordTable* current_table = nullptr;  // the table of the line executing; null: none
   int TipPhase = 0;       // kFirstPass, kSecondPass, kSceneRun; 0 before the first pass
   uint8_t TipError = 0;   // the pending error code: the first error of a run wins
   ScriptBuffer ResidentScript;
@@ -48,5 +54,13 @@ struct State {
 };
 
 extern State state;
+
+// Read-position helpers used by every statement, inline for the interpreter's inner loop.
+// The last identifier read.
+inline std::string_view IdentText() {
+  return {state.reader.ident, static_cast<size_t>(state.reader.ident_length)};
+}
+// Whether the read position is at the end of its line.
+inline bool AtLineEnd() { return IsLineEndByte(*state.reader.pos); }
 
 }  // namespace tip

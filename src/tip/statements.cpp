@@ -10,11 +10,7 @@
 
 namespace tip {
 
-namespace {
-const KeywordTable* current_table = nullptr;
-}
-
-const KeywordTable& CurrentTable() { return current_table ? *current_table : StatementTable(); }
+const KeywordTable& CurrentTable() { return state.current_table ? *state.current_table : StatementTable(); }
 
 int ClassifyAndExecute(const KeywordTable& table) {
   state.reader.statement_start = state.reader.pos;
@@ -34,8 +30,8 @@ int ClassifyAndExecute(const KeywordTable& table) {
 
 int ExecuteLine(const KeywordTable& table) {
   if (host::state.QuitRequested || !ReadLogicalLine()) return kStop;
-  const KeywordTable* outer = current_table;
-  current_table = &table;
+  const KeywordTable* outer = state.current_table;
+  state.current_table = &table;
   ReadFromLine();
   int answer;
   if (!SkipBlanks()) {
@@ -51,7 +47,7 @@ int ExecuteLine(const KeywordTable& table) {
         answer = kContinue;
     }
   }
-  current_table = outer;
+  state.current_table = outer;
   state.reader.pos = state.reader.next_line;
   return answer;
 }

@@ -1,14 +1,18 @@
+// The program through the executable: bad command lines and failed starts, the flag file,
+// repeatable runs and their snapshots, and the guard against a second copy.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/instance_guard.h"
 #include "support/run_engine.h"
 #include "support/scratch_dir.h"
 
 namespace {
 
-const char* kEndMessage = "[Warning] スクリプト実行が無事終了しました\n";
+constexpr const char* kEndMessage = "[Warning] スクリプト実行が無事終了しました\n";
 
 TEST(ProgramTest, BadCommandLinesExitWithOneAndSayWhy) {
   const ScratchDir scratch;
@@ -34,6 +38,24 @@ TEST(ProgramTest, BadCommandLinesExitWithOneAndSayWhy) {
   }
 }
 
+TEST(ProgramTest, MalformedInputLineNamesTheLine) {
+  const ScratchDir scratch;
+  std::string game = scratch.Subdir("bad-input");
+  WriteTextFile(game + "/input.txt", "100 click 1 2\n200 wiggle\n");
+  EngineRun run = RunEngine({"--headless", "--input", game + "/input.txt", game});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.errors.find("line 2: unknown event 'wiggle'"), std::string::npos) << run.errors;
+}
+
+TEST(ProgramTest, OverlongInputLineIsRefused) {
+  const ScratchDir scratch;
+  std::string game = scratch.Subdir("long-input");
+  WriteTextFile(game + "/input.txt", "0 close\n" + std::string(100000, ' ') + "\n");
+  EngineRun run = RunEngine({"--headless", "--input", game + "/input.txt", game});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.errors.find("line 2: longer than"), std::string::npos) << run.errors;
+}
+
 TEST(ProgramTest, MissingJapaneseFontEndsTheStartNamingThePackage) {
   const ScratchDir scratch;
   std::string game = scratch.Subdir("no-fonts");
@@ -47,13 +69,15 @@ TEST(ProgramTest, MissingJapaneseFontEndsTheStartNamingThePackage) {
   EXPECT_NE(run.errors.find("fonts-ipafont-gothic"), std::string::npos) << run.errors;
 }
 
-TEST(ProgramTest, MalformedInputLineNamesTheLine) {
+// A script larger than any script can be (sparse here) fails to load as a missing one does.
+TEST(ProgramTest, OversizedResidentScriptFailsToLoad) {
   const ScratchDir scratch;
-  std::string game = scratch.Subdir("bad-input");
-  WriteTextFile(game + "/input.txt", "100 click 1 2\n200 wiggle\n");
-  EngineRun run = RunEngine({"--headless", "--input", game + "/input.txt", game});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.errors.find("line 2: unknown event 'wiggle'"), std::string::npos) << run.errors;
+  std::string game = scratch.Subdir("huge-script");
+  WriteTextFile(game + "/DATA/MAIN.TIP", "#main\nend\n");
+  ASSERT_EQ(::truncate((game + "/DATA/MAIN.TIP").c_str(), (int64_t{16} << 20) + 1), 0);
+  EngineRun run = RunEngine({"Debug", "--headless", "--trace", game});
+  EXPECT_EQ(run.status, 2) << run.errors;
+  EXPECT_NE(run.output.find("常駐スクリプト・ファイル(main.tip)が読み込めません"), std::string::npos) << run.output;
 }
 
 TEST(ProgramTest, GameWithNothingToRunEndsWithTheEndMessageAndWritesTheFlagFile) {
@@ -79,31 +103,17 @@ TEST(ProgramTest, SaveDirectoryTakesTheFlagFile) {
   EXPECT_EQ(ReadTextFile(game + "/FLAG0000"), "");
 }
 
-}  // namespace
-
-#include "app/instance_guard.h"
-
-namespace {
-
-TEST(ProgramTest, SecondWindowedCopyEndsSilentlyButHeadlessRunsAreExempt) {
+// The game ends as usual, without a box, but standard error names the file and the reason.
+TEST(ProgramTest, UnwritableFlagFileIsReportedOnStandardError) {
   const ScratchDir scratch;
-  std::string game = scratch.Subdir("second-copy");
+  std::string game = scratch.Subdir("flag-unwritable");
   WriteTextFile(game + "/DATA/MAIN.TIP", "#main\nend\n");
-  ASSERT_TRUE(app::AcquireInstanceGuard("Tallowmark_Quornhaven"));
-  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-  EngineRun windowed = RunEngine({game});
-  EXPECT_EQ(windowed.status, 0);
-  EXPECT_EQ(windowed.output + windowed.errors, "");
-  EXPECT_EQ(ReadTextFile(game + "/FLAG0000"), "");  // the game never started
-  EngineRun headless = RunEngine({"--headless", game});
-  EXPECT_EQ(headless.status, 0) << headless.errors;
-  EXPECT_EQ(ReadTextFile(game + "/FLAG0000").size(), 64u);
-  app::ReleaseInstanceGuard();
+  std::string saves = scratch.Subdir("flag-unwritable-saves");
+  WriteTextFile(saves + "/FLAG0000/in-the-way", "a directory where the file should go");
+  EngineRun run = RunEngine({"--headless", "--save-dir", saves, game});
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_NE(run.errors.find("FLAG0000 could not be written ("), std::string::npos) << run.errors;
 }
-
-}  // namespace
-
-namespace {
 
 TEST(ProgramTest, RunsAreRepeatableTraceForTraceAndSnapshotForSnapshot) {
   const ScratchDir scratch;
@@ -126,10 +136,6 @@ TEST(ProgramTest, RunsAreRepeatableTraceForTraceAndSnapshotForSnapshot) {
   EXPECT_EQ(pictures[0], pictures[1]);
 }
 
-}  // namespace
-
-namespace {
-
 TEST(ProgramTest, SnapshotsGoIntoACreatedDirectoryAndAFailedOneEndsWithOne) {
   const ScratchDir scratch;
   std::string game = scratch.Subdir("snapshot-dir-game");
@@ -147,46 +153,20 @@ TEST(ProgramTest, SnapshotsGoIntoACreatedDirectoryAndAFailedOneEndsWithOne) {
   EXPECT_NE(run.errors.find("could not be written"), std::string::npos) << run.errors;
 }
 
-TEST(ProgramTest, OverlongInputLineIsRefused) {
+TEST(ProgramTest, SecondWindowedCopyEndsSilentlyButHeadlessRunsAreExempt) {
   const ScratchDir scratch;
-  std::string game = scratch.Subdir("long-input");
-  WriteTextFile(game + "/input.txt", "0 close\n" + std::string(100000, ' ') + "\n");
-  EngineRun run = RunEngine({"--headless", "--input", game + "/input.txt", game});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.errors.find("line 2: longer than"), std::string::npos) << run.errors;
-}
-
-}  // namespace
-
-#include <unistd.h>
-
-namespace {
-
-// A script larger than any script can be (sparse here) fails to load as a missing one does.
-TEST(ProgramTest, OversizedResidentScriptFailsToLoad) {
-  const ScratchDir scratch;
-  std::string game = scratch.Subdir("huge-script");
+  std::string game = scratch.Subdir("second-copy");
   WriteTextFile(game + "/DATA/MAIN.TIP", "#main\nend\n");
-  ASSERT_EQ(::truncate((game + "/DATA/MAIN.TIP").c_str(), (int64_t{16} << 20) + 1), 0);
-  EngineRun run = RunEngine({"Debug", "--headless", "--trace", game});
-  EXPECT_EQ(run.status, 2) << run.errors;
-  EXPECT_NE(run.output.find("常駐スクリプト・ファイル(main.tip)が読み込めません"), std::string::npos) << run.output;
-}
-
-}  // namespace
-
-namespace {
-
-// The game ends as usual, without a box, but standard error names the file and the reason.
-TEST(ProgramTest, UnwritableFlagFileIsReportedOnStandardError) {
-  const ScratchDir scratch;
-  std::string game = scratch.Subdir("flag-unwritable");
-  WriteTextFile(game + "/DATA/MAIN.TIP", "#main\nend\n");
-  std::string saves = scratch.Subdir("flag-unwritable-saves");
-  WriteTextFile(saves + "/FLAG0000/in-the-way", "a directory where the file should go");
-  EngineRun run = RunEngine({"--headless", "--save-dir", saves, game});
-  EXPECT_EQ(run.status, 0) << run.errors;
-  EXPECT_NE(run.errors.find("FLAG0000 could not be written ("), std::string::npos) << run.errors;
+  ASSERT_TRUE(app::AcquireInstanceGuard("Tallowmark_Quornhaven"));
+  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+  EngineRun windowed = RunEngine({game});
+  EXPECT_EQ(windowed.status, 0);
+  EXPECT_EQ(windowed.output + windowed.errors, "");
+  EXPECT_EQ(ReadTextFile(game + "/FLAG0000"), "");  // the game never started
+  EngineRun headless = RunEngine({"--headless", game});
+  EXPECT_EQ(headless.status, 0) << headless.errors;
+  EXPECT_EQ(ReadTextFile(game + "/FLAG0000").size(), 64u);
+  app::ReleaseInstanceGuard();
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "host/timing.h"
 
+#include <utility>
+#include <vector>
+
 #include "host/random.h"
 #include "host/state.h"
 #include "support/headless_fixture.h"
@@ -51,6 +54,67 @@ TEST_F(TimingTest, StepTimerPacesAFrameAndNegativeDurationDoesNotWait) {
 
   slot = host::StartStepTimer(-100);
   EXPECT_FALSE(host::StepTimerRunning(slot));
+}
+
+// A virtual-clock host that draws effect frames ahead by `lead` ms, noting each hold: when the
+// frame wait ended and until when the next frame must wait to be shown.
+class DrawAheadPort : public platform::HeadlessPort {
+ public:
+  explicit DrawAheadPort(uint32_t lead) : HeadlessPort({}), lead_(lead) {}
+  uint32_t FrameLeadMs() override { return lead_; }
+  void PresentNotBefore(uint32_t at_ms) override { holds.emplace_back(NowMs(), at_ms); }
+  std::vector<std::pair<uint32_t, uint32_t>> holds;
+
+ private:
+  uint32_t lead_;
+};
+
+TEST(FrameTimerTest, FramesDrawnAheadAreHeldUntilThePreviousFrameEnds) {
+  struct Case {
+    uint32_t lead;
+    int32_t frame_ms, drawing_ms;
+    std::vector<std::pair<uint32_t, uint32_t>> holds;
+    uint32_t waits_end, finished;  // when the last frame wait ended; when the effect's time is over
+  };
+  const Case cases[] = {
+      // Each wait ends 5 ms early; the next frame starts where the last one ends, not when it
+      // began to be drawn.
+      {5, 30, 0, {{25, 30}, {55, 60}, {85, 90}}, 85, 90},
+      {5, 30, 10, {{25, 30}, {55, 60}, {85, 90}}, 85, 90},
+      // A lead over the whole frame draws each frame as soon as the one before is shown.
+      {40, 30, 0, {{1, 30}, {30, 60}, {60, 90}}, 60, 90},
+      // Drawing slower than the frames: no wait ends ahead, nothing is held.
+      {5, 30, 40, {}, 3 * 41, 3 * 41},
+  };
+  for (const Case& c : cases) {
+    ResetHostState();
+    DrawAheadPort port(c.lead);
+    host::SetPort(&port);
+    for (int frame = 0; frame < 3; ++frame) {
+      const int slot = host::StartFrameTimer(c.frame_ms);
+      host::WaitMs(c.drawing_ms);
+      EXPECT_FALSE(host::WaitFrameTimer(slot));
+      EXPECT_FALSE(host::StepTimerRunning(slot));  // released
+    }
+    EXPECT_EQ(port.holds, c.holds) << "lead " << c.lead << ", drawing " << c.drawing_ms;
+    EXPECT_EQ(host::NowMs(), c.waits_end) << "lead " << c.lead << ", drawing " << c.drawing_ms;
+    EXPECT_FALSE(host::FinishFrames());
+    EXPECT_EQ(host::NowMs(), c.finished) << "lead " << c.lead << ", drawing " << c.drawing_ms;
+    host::SetPort(nullptr);
+  }
+}
+
+TEST(FrameTimerTest, AFrameCutShortByQuittingHoldsNothing) {
+  ResetHostState();
+  DrawAheadPort port(5);
+  host::SetPort(&port);
+  const int slot = host::StartFrameTimer(30);
+  host::state.QuitRequested = true;
+  EXPECT_TRUE(host::WaitFrameTimer(slot));
+  EXPECT_TRUE(port.holds.empty());
+  host::state.QuitRequested = false;
+  EXPECT_EQ(host::StartStepTimer(10), slot);  // released
+  host::SetPort(nullptr);
 }
 
 TEST(NextRandomTest, SeedsFromTheClockAndFollowsTheFormula) {

@@ -34,7 +34,7 @@ TEST_F(VideoTest, ThePanelShowsTheFrameOfTheTimeOverAnUntouchedPictureAndLoops) 
   RunLines("video op.avi, 100, 50, 1\n");
   const uint32_t start = Now();
   EXPECT_FALSE(host::state.MenuBarShown);
-  const host::VideoPanel& panel = host::video_panel;
+  const host::VideoPanel& panel = host::state.video_panel;
   EXPECT_TRUE(panel.shown);
   EXPECT_EQ(panel.left, 100);
   EXPECT_EQ(panel.top, 50);
@@ -62,7 +62,7 @@ TEST_F(VideoTest, TheWholeWindowFormScalesAndWaitsForTheEnd) {
   EXPECT_NEAR(static_cast<double>(Now()), 1000.0, 2.0);
   const gfx::Bitmap& seen = Captured(450);
   for (auto [x, y] : {std::pair{0, 0}, {639, 479}, {320, 240}}) EXPECT_EQ(seen.pixel(x, y), testvideo::ColourOfFrame(4));
-  EXPECT_FALSE(host::video_panel.shown);  // the wait's end stops the video
+  EXPECT_FALSE(host::state.video_panel.shown);  // the wait's end stops the video
   EXPECT_TRUE(host::state.MenuBarShown);
 }
 
@@ -89,7 +89,7 @@ TEST_F(VideoTest, WhatEndsTheWait) {
   EXPECT_TRUE(scene::VideoRunning());  // mode 0 plays on by itself
   PumpUntil(1100);
   EXPECT_FALSE(scene::VideoRunning());
-  EXPECT_TRUE(host::video_panel.shown);  // the last frame stays until the video is stopped
+  EXPECT_TRUE(host::state.video_panel.shown);  // the last frame stays until the video is stopped
   EXPECT_EQ(Seen(10, 10), testvideo::ColourOfFrame(9));
 }
 
@@ -100,7 +100,7 @@ TEST_F(VideoTest, AVideoThatCannotPlayIsAnUnreadableDataError) {
     Start();
     RunLines(line);
     EXPECT_EQ(tip::state.TipError, 103);
-    EXPECT_FALSE(host::video_panel.shown);
+    EXPECT_FALSE(host::state.video_panel.shown);
     EXPECT_TRUE(host::state.MenuBarShown);
     tip::state.TipError = 0;
   }

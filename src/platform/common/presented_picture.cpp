@@ -6,28 +6,23 @@
 #include <vector>
 
 #include "gfx/bitmap.h"
+#include "host/state.h"
 #include "host/video_panel.h"
 #include "host/window.h"
+#include "platform/common/state.h"
 
 namespace platform {
 
 namespace {
-struct Composed {
-  std::unique_ptr<gfx::Bitmap> picture;
-  const gfx::Bitmap* window = nullptr;  // what it was composed from
-  uint64_t window_changes = 0;
-  uint64_t panel_changes = 0;
-  int left = 0, top = 0, width = 0, height = 0;
-};
-Composed composed;
-
 bool UpToDate(const gfx::Bitmap& window, const host::VideoPanel& panel) {
+  const ComposedPicture& composed = state.composed;
   return composed.picture && composed.window == &window && composed.window_changes == window.change_count() &&
          composed.panel_changes == panel.changes && composed.left == panel.left && composed.top == panel.top &&
          composed.width == panel.width && composed.height == panel.height;
 }
 
 void Remember(const gfx::Bitmap& window, const host::VideoPanel& panel) {
+  ComposedPicture& composed = state.composed;
   composed.window = &window;
   composed.window_changes = window.change_count();
   composed.panel_changes = panel.changes;
@@ -100,8 +95,9 @@ void CompositePanel(const gfx::Bitmap& frame, int left, int top, int width, int 
 const gfx::Bitmap* PresentedPicture() {
   host::RefreshVideoPanel();
   const gfx::Bitmap* window = host::WindowPicture();
-  const host::VideoPanel& panel = host::video_panel;
+  const host::VideoPanel& panel = host::state.video_panel;
   if (!window || !panel.shown || panel.width <= 0 || panel.height <= 0) return window;
+  ComposedPicture& composed = state.composed;
   if (UpToDate(*window, panel)) return composed.picture.get();
   if (!composed.picture) composed.picture = std::make_unique<gfx::Bitmap>();
   gfx::Bitmap& out = *composed.picture;
@@ -117,7 +113,5 @@ const gfx::Bitmap* PresentedPicture() {
   Remember(*window, panel);
   return &out;
 }
-
-void ResetPresentedPicture() { composed = Composed{}; }
 
 }  // namespace platform

@@ -17,7 +17,4 @@ const gfx::Bitmap* PresentedPicture();
 // pixel under its centre.
 void CompositePanel(const gfx::Bitmap& frame, int left, int top, int width, int height, gfx::Bitmap& target);
 
-// Forgets the composed picture (tests, shutdown).
-void ResetPresentedPicture();
-
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include "host/video_panel.h"
 #include "host/window.h"
 #include "platform/common/presented_picture.h"
+#include "platform/common/state.h"
 
 namespace platform {
 
@@ -25,6 +26,7 @@ host::JoystickReading ReadingOf(const InputEvent& event) {
 }  // namespace
 
 HeadlessPort::HeadlessPort(HeadlessOptions options) : options_(std::move(options)) {
+  state.Reset();
   windowed_x_ = window_x_ = (options_.desktop_width - host::kWindowWidth) / 2;
   windowed_y_ = window_y_ = (options_.desktop_height - host::kWindowHeight - MenuBarHeight()) / 2;
   // A joystick given at time 0 is there when the program starts, its axes at rest.

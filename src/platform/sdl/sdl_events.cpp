@@ -1,18 +1,15 @@
 #include "platform/sdl/sdl_events.h"
 
-#include <array>
-
 #include "host/state.h"
 #include "host/window.h"
+#include "platform/common/state.h"
 #include "platform/sdl/key_translation.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace platform {
 
 namespace {
-// Keys down as the routed events tell it; a shared modifier code is released only when
-// neither side is held.
-std::array<bool, SDL_NUM_SCANCODES> held_keys{};
+static_assert(SDL_NUM_SCANCODES <= kScancodeCount);
 
 bool ValidScancode(SDL_Scancode scancode) {
   return scancode >= 0 && scancode < SDL_NUM_SCANCODES;
@@ -20,7 +17,7 @@ bool ValidScancode(SDL_Scancode scancode) {
 
 void RouteKey(const SDL_KeyboardEvent& key, bool down) {
   SDL_Scancode scancode = key.keysym.scancode;
-  if (ValidScancode(scancode)) held_keys[scancode] = down;
+  if (ValidScancode(scancode)) state.held_keys[scancode] = down;
   int vk = VirtualKeyFromSdl(key.keysym.sym, scancode);
   if (vk == 0) return;
   if (down) {
@@ -28,7 +25,7 @@ void RouteKey(const SDL_KeyboardEvent& key, bool down) {
     return;
   }
   SDL_Scancode other = PairedModifier(scancode);
-  if (other != SDL_SCANCODE_UNKNOWN && held_keys[other]) return;
+  if (other != SDL_SCANCODE_UNKNOWN && state.held_keys[other]) return;
   host::DeliverKeyUp(vk);
 }
 
@@ -82,8 +79,6 @@ void RouteWindowEvent(const SDL_WindowEvent& event, SdlWindow& window) {
   }
 }
 }  // namespace
-
-void ResetHeldKeys() { held_keys.fill(false); }
 
 void RouteEvent(const SDL_Event& event, SdlWindow* window) {
   if (event.type == SDL_QUIT) {

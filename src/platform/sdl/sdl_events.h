@@ -10,7 +10,4 @@ class SdlWindow;
 // `window` is null once the window is closed; only a quit signal is then still routed.
 void RouteEvent(const SDL_Event& event, SdlWindow* window);
 
-// Forgets which keys were held (a new window).
-void ResetHeldKeys();
-
 }  // namespace platform

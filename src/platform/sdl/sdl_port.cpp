@@ -9,8 +9,11 @@
 #include "gfx/bitmap.h"
 #include "host/window.h"
 #include "platform/common/presented_picture.h"
+#include "platform/common/state.h"
 #include "platform/widgets/menu_bar_widget.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/frame_lead.h"
+#include "platform/sdl/precise_sleep.h"
 #include "platform/sdl/sdl_events.h"
 #include "platform/sdl/sdl_joysticks.h"
 #include "platform/sdl/sdl_message_box.h"
@@ -39,7 +42,7 @@ std::chrono::steady_clock::time_point MomentOf(uint32_t wake_at) {
 
 class SdlPort final : public host::Port {
  public:
-  SdlPort(std::unique_ptr<SdlWindow> window, int scale, std::function<void()> present_observer)
+  SdlPort(std::unique_ptr<SdlWindow> window, int scale, PresentObserver present_observer)
       : window_(std::move(window)), scale_(scale), present_observer_(std::move(present_observer)) {
     window_->SetTopSpace(widgets::kMenuBarHeight);
   }
@@ -69,7 +72,8 @@ class SdlPort final : public host::Port {
     }
   }
 
-  // Presents, then sleeps in SDL until an event or wake_at. SDL looks at its queue before it
+  // Presents (an effect frame drawn ahead at its moment, which may lie a frame lead past
+  // wake_at), then sleeps in SDL until an event or wake_at. SDL looks at its queue before it
   // sleeps, so events already waiting end the idle at once (they may have changed what the
   // caller waits for). Every pump costs several calls to the display server, so an idle wake
   // pumps only inside SDL's wait.
@@ -77,7 +81,7 @@ class SdlPort final : public host::Port {
   // to a millisecond late: it waits the whole milliseconds left, and a sleep of less than one
   // (events meanwhile wait in SDL's queue) ends the wait at the deadline itself.
   void Idle(uint32_t wake_at) override {
-    PresentIfChanged();
+    PresentDue();
     const auto deadline = MomentOf(wake_at);
     const auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (deadline <= std::chrono::steady_clock::now() || !window_) {
@@ -97,9 +101,16 @@ class SdlPort final : public host::Port {
 
   void Sleep(uint32_t ms) override { SDL_Delay(ms); }
 
+  uint32_t FrameLeadMs() override { return frame_lead_.Ms(); }
+  void PresentNotBefore(uint32_t at_ms) override {
+    held_ = true;
+    hold_until_ = MomentOf(at_ms);
+    held_since_ = std::chrono::steady_clock::now();
+  }
+
   host::BoxAnswer MessageBox(host::BoxKind kind, std::string_view text_sjis,
                              std::string_view caption) override {
-    PresentIfChanged();  // the box shows over the latest picture
+    PresentDue();  // the box shows over the latest picture
     return ShowMessageBox(window_ ? window_->handle() : nullptr, kind, text_sjis, caption);
   }
 
@@ -192,7 +203,32 @@ class SdlPort final : public host::Port {
   }
 
   void PresentIfChanged() {
-    if (window_ && shell_.Present(*window_, PresentedPicture()) && present_observer_) present_observer_();
+    if (!Held() && window_ && shell_.Prepare(*window_, PresentedPicture())) Show();
+  }
+
+  // Whether what the window picture holds now must still wait for its moment (an effect frame
+  // drawn ahead).
+  bool Held() {
+    if (held_ && std::chrono::steady_clock::now() >= hold_until_) held_ = false;
+    return held_;
+  }
+
+  // Presents what changed. A frame held for its moment is made ready at once and handed to the
+  // display at that moment: only the last step of the present is left for it.
+  void PresentDue() {
+    if (!Held()) return PresentIfChanged();
+    if (!window_ || !shell_.Prepare(*window_, PresentedPicture())) return;
+    frame_lead_.Took(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - held_since_));
+    SleepUntilPrecisely(hold_until_);
+    held_ = false;
+    Show();
+  }
+
+  // Hands the prepared frame to the display.
+  void Show() {
+    const auto handed_at = std::chrono::steady_clock::now();
+    window_->Show();
+    if (present_observer_) present_observer_(handed_at);
   }
 
   bool PumpAndPresent() {
@@ -214,7 +250,11 @@ class SdlPort final : public host::Port {
   uint32_t last_present_check_ms_ = 0;
   SdlShell shell_;
   int scale_ = 1;
-  std::function<void()> present_observer_;
+  PresentObserver present_observer_;
+  // A frame drawn ahead waits for hold_until_; held_since_ is when its drawing began.
+  bool held_ = false;
+  std::chrono::steady_clock::time_point hold_until_, held_since_;
+  FrameLead frame_lead_;
 };
 
 }  // namespace
@@ -241,7 +281,7 @@ std::unique_ptr<host::Port> CreateSdlPort(const SdlOptions& options) {
   }
   // Keys arrive as key events only: no input method composes text over the game.
   SDL_StopTextInput();
-  ResetHeldKeys();
+  state.Reset();
   return std::make_unique<SdlPort>(std::move(window), options.scale < 1 ? 1 : options.scale > 4 ? 4 : options.scale,
                                    options.present_observer);
 }

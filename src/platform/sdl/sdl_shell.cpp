@@ -240,22 +240,22 @@ void SdlShell::Compose(SdlWindow& main, const gfx::Bitmap* picture) {
   menu_.Draw(frame_, BarShown(main));
 }
 
-bool SdlShell::Present(SdlWindow& main, const gfx::Bitmap* picture) {
+bool SdlShell::Prepare(SdlWindow& main, const gfx::Bitmap* picture) {
   SyncWindows();
   const bool same_picture = !menu_dirty_ && !main.dirty() && picture == composed_picture_;
   if (same_picture && (!picture || picture->change_count() == composed_changes_)) return false;
-  if (same_picture && PresentChangedArea(main, *picture)) return true;
+  if (same_picture && PrepareChangedArea(main, *picture)) return true;
   menu_dirty_ = false;
   composed_picture_ = picture;
   composed_changes_ = picture ? picture->change_count() : 0;
   Compose(main, picture);
-  main.Present(&frame_);
+  main.Prepare(&frame_);
   return true;
 }
 
 // When only part of the same picture changed and nothing is drawn over the picture: that part
 // alone goes into the frame and onto the screen (a blinking page marker).
-bool SdlShell::PresentChangedArea(SdlWindow& main, const gfx::Bitmap& picture) {
+bool SdlShell::PrepareChangedArea(SdlWindow& main, const gfx::Bitmap& picture) {
   const int top = main.top_space();
   const bool covered = menu_.Open() || (top == 0 && BarShown(main));
   const bool fits = picture.width() == host::kWindowWidth && picture.height() == host::kWindowHeight &&
@@ -267,7 +267,7 @@ bool SdlShell::PresentChangedArea(SdlWindow& main, const gfx::Bitmap& picture) {
     std::memcpy(frame_.row(y + top) + area.left * 3, picture.row(y) + area.left * 3, 3 * static_cast<size_t>(area.width()));
   composed_changes_ = picture.change_count();
   frame_.MarkChanged({area.left, area.top + top, area.right, area.bottom + top});
-  if (!main.PresentArea(frame_)) main.Present(&frame_);
+  if (!main.PrepareArea(frame_)) main.Prepare(&frame_);
   return true;
 }
 

@@ -23,9 +23,10 @@ class SdlShell {
  public:
   // True when the event was the shell's (the game must not see it).
   bool HandleEvent(const SDL_Event& event, SdlWindow& main);
-  // Presents the frame (game picture, menu bar, open menus) when anything in it changed, and
-  // brings the other windows up to date. Answers whether the game window was presented.
-  bool Present(SdlWindow& main, const gfx::Bitmap* picture);
+  // Makes the frame (game picture, menu bar, open menus) ready in the game window when anything
+  // in it changed, for SdlWindow::Show to hand to the display, and brings the other windows up
+  // to date. Answers whether there is a frame to show.
+  bool Prepare(SdlWindow& main, const gfx::Bitmap* picture);
   void MenuChanged() { menu_dirty_ = true; }
   void ShellWindowsChanged() { shell_dirty_ = true; }
   const gfx::Bitmap& frame() const { return frame_; }
@@ -40,7 +41,7 @@ class SdlShell {
   void Apply(const widgets::MenuAction& action);
   bool BarShown(const SdlWindow& main) const;
   void Compose(SdlWindow& main, const gfx::Bitmap* picture);
-  bool PresentChangedArea(SdlWindow& main, const gfx::Bitmap& picture);
+  bool PrepareChangedArea(SdlWindow& main, const gfx::Bitmap& picture);
   void SyncWindows();
   void SyncWindow(host::ShellWindowKind kind);
   bool FindAux(uint32_t window_id, host::ShellWindowKind& kind) const;

@@ -56,6 +56,19 @@ bool SdlWindow::UploadPicture(const gfx::Bitmap& picture) {
 }
 
 void SdlWindow::Present(const gfx::Bitmap* picture) {
+  Prepare(picture);
+  Show();
+}
+
+bool SdlWindow::PresentArea(const gfx::Bitmap& picture) {
+  if (!PrepareArea(picture)) return false;
+  Show();
+  return true;
+}
+
+// The software renderer draws into the window's surface, which reaches the display only when
+// the surface is updated: flushing the renderer leaves just that update for Show.
+void SdlWindow::Prepare(const gfx::Bitmap* picture) {
   dirty_ = false;
   shown_picture_ = picture;
   shown_changes_ = picture ? picture->change_count() : 0;
@@ -66,10 +79,11 @@ void SdlWindow::Present(const gfx::Bitmap* picture) {
     SDL_Rect target{view.x, view.y, view.w, view.h};
     SDL_RenderCopy(renderer_, texture_, nullptr, &target);
   }
-  SDL_RenderPresent(renderer_);
+  SDL_RenderFlush(renderer_);
+  prepared_ = Prepared::Whole;
 }
 
-bool SdlWindow::PresentArea(const gfx::Bitmap& picture) {
+bool SdlWindow::PrepareArea(const gfx::Bitmap& picture) {
   if (dirty_ || &picture != shown_picture_ || !texture_ || texture_w_ != picture.width() ||
       texture_h_ != picture.height())
     return false;
@@ -84,10 +98,17 @@ bool SdlWindow::PresentArea(const gfx::Bitmap& picture) {
   const int scale_x = view.w / texture_w_, scale_y = view.h / texture_h_;
   const SDL_Rect target{view.x + source.x * scale_x, view.y + source.y * scale_y, source.w * scale_x, source.h * scale_y};
   SDL_RenderCopy(renderer_, texture_, &source, &target);
-  // The software renderer draws into the window's surface: its changed part goes to the screen.
   SDL_RenderFlush(renderer_);
-  SDL_UpdateWindowSurfaceRects(window_, &target, 1);
+  prepared_area_ = target;
+  prepared_ = Prepared::Area;
   return true;
+}
+
+void SdlWindow::Show() {
+  if (prepared_ == Prepared::Whole) SDL_RenderPresent(renderer_);
+  // Only the changed part of the surface goes to the screen.
+  if (prepared_ == Prepared::Area) SDL_UpdateWindowSurfaceRects(window_, &prepared_area_, 1);
+  prepared_ = Prepared::Nothing;
 }
 
 ViewRect SdlWindow::CurrentView() const {

@@ -38,6 +38,12 @@ class SdlWindow {
   // Presents only the part of the picture shown last that changed since; false when the window
   // must be presented whole instead (another picture, a repaint due, a scale that is not whole).
   bool PresentArea(const gfx::Bitmap& picture);
+  // The two halves of a present: Prepare and PrepareArea upload and draw the picture (or its
+  // changed part) into the window's off-screen frame; Show hands the prepared frame to the
+  // display, the only step left for the moment it is due.
+  void Prepare(const gfx::Bitmap* picture);
+  bool PrepareArea(const gfx::Bitmap& picture);
+  void Show();
   // The next PresentIfChanged presents whatever the picture's counter says.
   void Invalidate() { dirty_ = true; }
 
@@ -74,6 +80,8 @@ class SdlWindow {
   int top_space_ = 0;
   const gfx::Bitmap* shown_picture_ = nullptr;
   uint64_t shown_changes_ = 0;
+  enum class Prepared { Nothing, Whole, Area } prepared_ = Prepared::Nothing;
+  SDL_Rect prepared_area_{};
 };
 
 }  // namespace platform

@@ -42,6 +42,7 @@ void DisabledText(gfx::Bitmap& target, int x, int y, std::string_view sjis, int 
 }
 
 int TextWidth(std::string_view sjis, int height) {
+  // A scratch surface to measure on: it carries nothing from one call to the next.
   static gfx::Bitmap measure(1, 1);
   gfx::SetTextFont(&measure.canvas(), height, 0);
   return gfx::TextWidth(&measure.canvas(), sjis);

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "gfx/bitmap.h"
+#include "host/state.h"
 #include "host/video_panel.h"
 #include "host/window.h"
+#include "platform/common/state.h"
 #include "support/pictures.h"
 
 namespace {
@@ -44,7 +46,7 @@ TEST(PresentedPicture, ThePanelShowsOverACopyOfTheWindowPicture) {
   EXPECT_EQ(platform::PresentedPicture(), &window);
 
   // Shown before its first frame: black.
-  host::video_panel = host::VideoPanel{true, 600, 470, 80, 20, nullptr, 1};
+  host::state.video_panel = host::VideoPanel{true, 600, 470, 80, 20, nullptr, 1};
   const gfx::Bitmap* seen = platform::PresentedPicture();
   ASSERT_NE(seen, &window);
   EXPECT_EQ(seen->pixel(600, 470), 0u);
@@ -52,8 +54,8 @@ TEST(PresentedPicture, ThePanelShowsOverACopyOfTheWindowPicture) {
   EXPECT_EQ(seen->pixel(599, 470), window.pixel(599, 470));
 
   const gfx::Bitmap frame = Numbered(40, 10, 0x300);
-  host::video_panel.picture = &frame;
-  ++host::video_panel.changes;
+  host::state.video_panel.picture = &frame;
+  ++host::state.video_panel.changes;
   seen = platform::PresentedPicture();
   EXPECT_EQ(seen->pixel(601, 471), frame.pixel(0, 0));
   EXPECT_EQ(seen->pixel(639, 479), frame.pixel(19, 4));
@@ -64,11 +66,11 @@ TEST(PresentedPicture, ThePanelShowsOverACopyOfTheWindowPicture) {
   window.MarkChanged();
   EXPECT_EQ(platform::PresentedPicture()->pixel(0, 0), 0xABCDEFu);
 
-  host::video_panel.shown = false;
+  host::state.video_panel.shown = false;
   EXPECT_EQ(platform::PresentedPicture(), &window);
   host::ResetVideoPanel();
   host::SetWindowPicture(nullptr);
-  platform::ResetPresentedPicture();
+  platform::state.Reset();
 }
 
 }  // namespace

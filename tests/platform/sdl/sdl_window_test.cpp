@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "host/state.h"
 #include "host/timing.h"
 #include "host/window.h"
+#include "platform/common/state.h"
 #include "platform/sdl/sdl_events.h"
 #include "platform/sdl/sdl_port.h"
 #include "platform/sdl/sdl_window.h"
@@ -64,7 +66,7 @@ class SdlWindowPixels : public SdlWindowTest {
   void SetUp() override {
     SdlWindowTest::SetUp();
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    platform::ResetHeldKeys();
+    platform::state.Reset();
   }
   void TearDown() override {
     window.reset();
@@ -177,6 +179,36 @@ TEST_F(SdlWindowTest, PortDeliversQueuedEventsAndWaitsTheWholeTime) {
   EXPECT_TRUE(host::state.QuitRequested);
   EXPECT_EQ(received.closes, 1);
   EXPECT_LT(host::NowMs() - start, 2000u);  // the wait ended with the event, not its time-out
+
+  host::SetWindowPicture(nullptr);
+  host::SetPort(nullptr);
+}
+
+TEST_F(SdlWindowTest, AFrameDrawnAheadIsShownAtItsMomentAndNotBefore) {
+  std::vector<uint32_t> shown_ms;
+  platform::SdlOptions options;
+  options.present_observer = [&shown_ms](std::chrono::steady_clock::time_point handed_at) {
+    const auto ms = std::chrono::floor<std::chrono::milliseconds>(handed_at.time_since_epoch()).count();
+    shown_ms.push_back(static_cast<uint32_t>(ms));
+  };
+  std::unique_ptr<host::Port> port = platform::CreateSdlPort(options);
+  ASSERT_TRUE(port);
+  host::SetPort(port.get());
+  gfx::Bitmap picture(640, 480);
+  host::SetWindowPicture(&picture);
+  host::WaitMs(20);  // the first picture is shown
+  shown_ms.clear();
+
+  const uint32_t due = host::NowMs() + 40;
+  port->PresentNotBefore(due);
+  picture.set_pixel(0, 0, 0xFFFFFF);
+  picture.MarkChanged();
+  SDL_Delay(12);
+  port->DispatchEvents();  // between statements the frame waits for its moment
+  EXPECT_TRUE(shown_ms.empty());
+  port->Idle(host::NowMs());  // a wait's idle shows it then
+  ASSERT_EQ(shown_ms.size(), 1u);
+  EXPECT_GE(static_cast<int32_t>(shown_ms[0] - due), 0);
 
   host::SetWindowPicture(nullptr);
   host::SetPort(nullptr);

@@ -1,0 +1,7 @@
+#include "platform/common/state.h"
+
+namespace platform {
+
+State state;
+
+}  // namespace platform
