@@ -1,7 +1,5 @@
 #include "maps/chip_blit.h"
 
-#include <algorithm>
-#include <cstring>
 
 #include "maps/character_sheets.h"
 #include "maps/chip_row_kernels.h"
