@@ -1,6 +1,5 @@
 #include "maps/chip_blit.h"
 
-
 #include "maps/character_sheets.h"
 #include "maps/chip_row_kernels.h"
 #include "maps/map_state.h"
