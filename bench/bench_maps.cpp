@@ -114,11 +114,16 @@ void BM_Memcpy640x480(benchmark::State& state) {
 
 void BM_FullMapRedraw(benchmark::State& state) {
   BuildMap();
+  // Nobody followed: keeping the player in sight would move the view back onto the cell grid
+  // (15 x 11 cells) instead of the 16 x 12 cells of an origin between them.
+  maps::state.map_state.FollowId = -1;
   gfx::Bitmap target(640, 480);
   for (auto _ : state) {
     maps::DrawMap(30, 20, target);
     benchmark::DoNotOptimize(target.data());
   }
+  if (maps::state.map_state.MapViewX % maps::kCellSize == 0 || maps::state.map_state.MapViewY % maps::kCellSize == 0)
+    state.SkipWithError("the view lies on the cell grid");
   maps::Shutdown();
 }
 

@@ -1,80 +1,43 @@
 #include "maps/chip_blit.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "maps/character_sheets.h"
+#include "maps/chip_row_kernels.h"
 #include "maps/map_state.h"
 
 namespace maps {
 
 namespace {
-// Narrows [start, start + length) of the target so that its source lies in [0, limit).
-void ClipToSource(int source_start, int limit, int& target_start, int& target_end, int target_origin) {
-  const int source_first = source_start + (target_start - target_origin);
-  if (source_first < 0) target_start -= source_first;
-  const int source_end = source_start + (target_end - target_origin);
-  if (source_end > limit) target_end -= source_end - limit;
+// The set-up below stays in registers (it is inlined whole): a rectangle stored field by field
+// and read back as one wider word would make the read wait until every earlier store, pixels
+// included, has reached the cache.
+
+// Narrows [start, end) of the target so that its source, starting at `source_start` under
+// `target_origin`, lies in [0, limit).
+[[gnu::always_inline]] inline void ClipToSource(int source_start, int limit, int target_origin, int& start, int& end) {
+  const int source_first = source_start + (start - target_origin);
+  if (source_first < 0) start -= source_first;
+  const int source_end = source_start + (end - target_origin);
+  if (source_end > limit) end -= source_end - limit;
 }
 
-void ClipToSourceBitmap(const gfx::Bitmap& bitmap, int sx, int sy, int tx, int ty, gfx::Rect& area) {
-  ClipToSource(sx, bitmap.width(), area.left, area.right, tx);
-  ClipToSource(sy, bitmap.height(), area.top, area.bottom, ty);
+[[gnu::always_inline]] inline void ClipToSourceBitmap(const gfx::Bitmap& bitmap, int sx, int sy, int tx, int ty,
+                                                      gfx::Rect& area) {
+  ClipToSource(sx, bitmap.width(), tx, area.left, area.right);
+  ClipToSource(sy, bitmap.height(), ty, area.top, area.bottom);
 }
 
 // The target area a draw of `source` at (tx, ty) touches.
-gfx::Rect ClippedArea(const ChipSource& s, bool masked, int w, int h, const gfx::Bitmap& target, int tx, int ty,
-                      const gfx::Rect& clip) {
+[[gnu::always_inline]] inline gfx::Rect ClippedArea(const ChipSource& s, bool masked, int w, int h,
+                                                    const gfx::Bitmap& target, int tx, int ty, const gfx::Rect& clip) {
   gfx::Rect area = gfx::Intersection(gfx::Intersection(gfx::Rect{tx, ty, tx + w, ty + h}, clip), target.bounds());
   ClipToSourceBitmap(*s.picture, s.x, s.y, tx, ty, area);
   if (masked) ClipToSourceBitmap(*s.mask, s.mask_x, s.mask_y, tx, ty, area);
   return area;
 }
 
-// Every kernel works out a row of target bytes from three source rows (the pixels below, the
-// picture, the mask), 16 bytes at a time (the compiler's vector registers). A row's last block
-// overlaps the one before it; it is worked out before anything is stored, so it reads the rows
-// as they were, as every other block does.
-using Block = uint8_t __attribute__((vector_size(16)));
-
-template <typename Combine>
-[[gnu::always_inline]] inline void CombineRow(uint8_t* t, const uint8_t* u, const uint8_t* p, const uint8_t* m,
-                                              size_t bytes, Combine combine) {
-  auto block = [&](size_t i) {
-    Block uw, pw, mw;
-    std::memcpy(&uw, u + i, sizeof uw);
-    std::memcpy(&pw, p + i, sizeof pw);
-    std::memcpy(&mw, m + i, sizeof mw);
-    return combine(uw, pw, mw);
-  };
-  if (bytes < sizeof(Block)) {
-    for (size_t i = 0; i < bytes; ++i) t[i] = static_cast<uint8_t>(combine(u[i], p[i], m[i]));
-    return;
-  }
-  const size_t last = bytes - sizeof(Block);
-  const Block tail = block(last);
-  for (size_t i = 0; i < last; i += sizeof(Block)) {
-    const Block w = block(i);
-    std::memcpy(t + i, &w, sizeof w);
-  }
-  std::memcpy(t + last, &tail, sizeof tail);
-}
-
-// The rows of a whole cell or character frame are the common case: their width is known at
-// compile time, so their loop unrolls into straight vector moves.
+// The rows of a whole cell or character frame are the common case.
 constexpr size_t kWholeRowBytes = kCellSize * 3;
 static_assert(kFrameWidth == kCellSize);
-
-template <typename Combine>
-void CombineRows(uint8_t* t, size_t t_stride, const uint8_t* u, size_t u_stride, const uint8_t* p, size_t p_stride,
-                 const uint8_t* m, size_t m_stride, int rows, size_t bytes, Combine combine) {
-  for (int y = 0; y < rows; ++y, t += t_stride, u += u_stride, p += p_stride, m += m_stride) {
-    if (bytes == kWholeRowBytes)
-      CombineRow(t, u, p, m, kWholeRowBytes, combine);
-    else
-      CombineRow(t, u, p, m, bytes, combine);
-  }
-}
 
 constexpr auto kCopy = [](auto, auto p, auto) { return p; };
 // (under AND mask) OR (picture AND NOT mask), as picture XOR ((under XOR picture) AND mask).
@@ -86,31 +49,36 @@ ChipRows::ChipRows(const ChipSource& s, int w, int h, gfx::Bitmap& target, int t
                    ChipOp op) {
   const bool masked = op != ChipOp::Copy;
   if (!s.picture || (masked && !s.mask) || op == ChipOp::MaskedOver) return;
-  area_ = ClippedArea(s, masked, w, h, target, tx, ty, clip);
-  if (area_.empty()) return;
-  op_ = op;
-  target_ = &target;
-  picture_ = RowsAt(*s.picture, s.x, s.y, tx, ty);
-  under_ = mask_ = picture_;
-  if (masked) {
-    under_ = RowsAt(target, tx, ty, tx, ty);
-    mask_ = RowsAt(*s.mask, s.mask_x, s.mask_y, tx, ty);
-  }
+  const gfx::Rect area = ClippedArea(s, masked, w, h, target, tx, ty, clip);
+  if (area.empty()) return;
+  const Rows picture = RowsAt(*s.picture, s.x - tx, s.y - ty, area);
+  if (masked)
+    Set(op, target, area, RowsAt(target, 0, 0, area), picture, RowsAt(*s.mask, s.mask_x - tx, s.mask_y - ty, area));
+  else
+    Set(op, target, area, picture, picture, picture);
 }
 
 ChipRows::ChipRows(const ChipSource& under, const ChipSource& chip, int w, int h, gfx::Bitmap& target, int tx, int ty,
-                   const gfx::Rect& clip)
-    : ChipRows(chip, w, h, target, tx, ty, clip, ChipOp::Masked) {
-  if (!ready() || !under.picture || area_ != ClippedArea(under, false, w, h, target, tx, ty, clip)) {
-    target_ = nullptr;
-    return;
-  }
-  op_ = ChipOp::MaskedOver;
-  under_ = RowsAt(*under.picture, under.x, under.y, tx, ty);
+                   const gfx::Rect& clip) {
+  if (!chip.picture || !chip.mask || !under.picture) return;
+  const gfx::Rect area = ClippedArea(chip, true, w, h, target, tx, ty, clip);
+  if (area.empty() || area != ClippedArea(under, false, w, h, target, tx, ty, clip)) return;
+  Set(ChipOp::MaskedOver, target, area, RowsAt(*under.picture, under.x - tx, under.y - ty, area),
+      RowsAt(*chip.picture, chip.x - tx, chip.y - ty, area), RowsAt(*chip.mask, chip.mask_x - tx, chip.mask_y - ty, area));
 }
 
-ChipRows::Rows ChipRows::RowsAt(const gfx::Bitmap& bitmap, int x, int y, int tx, int ty) const {
-  return {bitmap.row(y + area_.top - ty) + (x + area_.left - tx) * 3, bitmap.stride()};
+ChipRows::Rows ChipRows::RowsAt(const gfx::Bitmap& bitmap, int dx, int dy, const gfx::Rect& area) {
+  return {bitmap.row(area.top + dy) + (area.left + dx) * 3, bitmap.stride()};
+}
+
+void ChipRows::Set(ChipOp op, gfx::Bitmap& target, const gfx::Rect& area, const Rows& under, const Rows& picture,
+                   const Rows& mask) {
+  op_ = op;
+  target_ = &target;
+  area_ = area;
+  under_ = under;
+  picture_ = picture;
+  mask_ = mask;
 }
 
 void ChipRows::Draw() const {
@@ -118,8 +86,9 @@ void ChipRows::Draw() const {
   uint8_t* t = target_->row(area_.top) + area_.left * 3;
   const size_t bytes = static_cast<size_t>(area_.width()) * 3;
   auto draw = [&](auto combine) {
-    CombineRows(t, target_->stride(), under_.first, under_.stride, picture_.first, picture_.stride, mask_.first,
-                mask_.stride, area_.height(), bytes, combine);
+    chip_kernels::CombineRows<kWholeRowBytes>(t, target_->stride(), {under_.first, under_.stride},
+                                              {picture_.first, picture_.stride}, {mask_.first, mask_.stride},
+                                              area_.height(), bytes, combine);
   };
   switch (op_) {
     case ChipOp::Copy: draw(kCopy); break;

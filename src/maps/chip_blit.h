@@ -43,8 +43,11 @@ class ChipRows {
     const uint8_t* first = nullptr;  // at the area's top-left
     size_t stride = 0;
   };
-  // The rows of a source whose (x, y) lies under (tx, ty) of the target, from the area's top-left.
-  Rows RowsAt(const gfx::Bitmap& bitmap, int x, int y, int tx, int ty) const;
+  // The rows of a source whose pixel (x + dx, y + dy) lies under (x, y) of the target, from the
+  // area's top-left.
+  static Rows RowsAt(const gfx::Bitmap& bitmap, int dx, int dy, const gfx::Rect& area);
+  void Set(ChipOp op, gfx::Bitmap& target, const gfx::Rect& area, const Rows& under, const Rows& picture,
+           const Rows& mask);
 
   ChipOp op_ = ChipOp::Copy;
   gfx::Bitmap* target_ = nullptr;

@@ -29,6 +29,10 @@ struct View {
   int left = kViewLeft, top = kViewTop;  // where the view's top-left lies on the target
   int ScreenX(int cell_x) const { return left + cell_x * kCellSize - x; }
   int ScreenY(int cell_y) const { return top + cell_y * kCellSize - y; }
+  // A rectangle of map pixels on the target, inside the clip.
+  gfx::Rect OnScreen(const gfx::Rect& r) const {
+    return gfx::Intersection({r.left - x + left, r.top - y + top, r.right - x + left, r.bottom - y + top}, clip);
+  }
 };
 
 // Outside a map smaller than the view.
@@ -70,13 +74,14 @@ ChipRows CellDraw(const ChipSource& s, const View& v, int sx, int sy, ChipOp op)
   return ChipRows(s, kCellSize, kCellSize, *v.target, sx, sy, v.clip, op);
 }
 
-// A cell's chip over what is drawn: masked pieces through their mask, base chips opaque.
-void DrawFrontChip(uint32_t word, const View& v, int sx, int sy) {
+// A cell's chip over the part `area` of the target: masked pieces through their mask, base chips
+// opaque.
+void DrawFrontChip(uint32_t word, const View& v, int sx, int sy, const gfx::Rect& area) {
   ChipSource s;
   if (word & kMaskedSheetBit) {
-    if (MaskedChipSource(word, s)) CellDraw(s, v, sx, sy, ChipOp::Masked).Draw();
+    if (MaskedChipSource(word, s)) DrawChip(s, kCellSize, kCellSize, *v.target, sx, sy, area, ChipOp::Masked);
   } else if (OpaqueChipSource(word, s)) {
-    CellDraw(s, v, sx, sy, ChipOp::Copy).Draw();
+    DrawChip(s, kCellSize, kCellSize, *v.target, sx, sy, area, ChipOp::Copy);
   }
 }
 
@@ -109,11 +114,13 @@ bool DrawBaseCell(uint32_t word, const View& v, int sx, int sy) {
 
 void DrawFrontCell(int cx, int cy, bool feet_row, const View& v, FrontChipState& front) {
   const MapState& m = state.map_state;
-  if (!m.Inside(cx, cy) || front.Shown(cx, cy)) return;
+  if (!m.Inside(cx, cy)) return;
+  const gfx::Rect stale = front.Stale(cx, cy);
+  if (stale.empty()) return;
   const uint32_t word = ResolveAnimated(m.Cell(cx, cy));
   const bool in_front = (word & kFlagFront) || (feet_row && (word & kMaskedSheetBit));
   if (word == 0 || !in_front) return;
-  DrawFrontChip(word, v, v.ScreenX(cx), v.ScreenY(cy));
+  DrawFrontChip(word, v, v.ScreenX(cx), v.ScreenY(cy), v.OnScreen(stale));
   front.SetShown(cx, cy, true);
 }
 

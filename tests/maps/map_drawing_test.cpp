@@ -117,6 +117,28 @@ TEST_F(MapDrawingTest, MaskedChipsInTheFeetRowAndFlagFourCellsCoverCharacters) {
   EXPECT_EQ(Screen(20 + 160 + 25, 20 + 72), body);
 }
 
+TEST_F(MapDrawingTest, FrontCellsCoverACharacterBetweenCellsWithTheViewOffTheGrid) {
+  image_.width = 20;
+  image_.height = 15;
+  image_.at(2, 2) = kFlagPassable | kMaskedSheetBit | 2;
+  image_.at(3, 2) = kFlagPassable | kMaskedSheetBit | 2;
+  image_.at(3, 1) = kFlagPassable | kFlagFront | kMaskedSheetBit | 1;
+  Load();
+  ASSERT_EQ(RunLines("chr_parts CHR, 1, , 0, 0, 2, 2, 1\nchr_parts CHR, 2, , 0, 0, 3, 1, 1"), 0);
+  maps::StartPass();
+  maps::FindCharacter(1)->PixelX = 100;  // half-way from cell 2 to cell 3
+  Draw(30, 20);
+  // Map (x, y) lies at screen (x - 10, y); the first body spans map x 110 .. 130, y 68 .. 116,
+  // the second x 130 .. 150, y 28 .. 76.
+  const uint32_t body = FrameColour(0);
+  EXPECT_EQ(Screen(115 - 10, 100), body);             // cell 2's transparent half
+  EXPECT_EQ(Screen(125 - 10, 100), MaskedColour(2));  // cell 3's opaque half, in the feet row
+  EXPECT_EQ(Screen(125 - 10, 70), MaskedColour(1));   // flag 4 over the lower body's top
+  EXPECT_EQ(Screen(135 - 10, 70), MaskedColour(1));   // and over the upper body
+  EXPECT_EQ(Screen(145 - 10, 70), body);              // its transparent half shows it
+  EXPECT_EQ(Screen(105 - 10, 60), ChipColour(0));     // untouched cells keep their chip
+}
+
 TEST_F(MapDrawingTest, TheViewKeepsTheFollowedCharacterTwoCellsInside) {
   LoadNumbered();
   ASSERT_EQ(RunLines("chr_parts CHR, 0, , 0, 0, 14, 1, 1"), 0);

@@ -51,7 +51,13 @@ bool HeadlessPort::FinishAudioOut() {
 
 // The video panel follows virtual time as a real window's presents would.
 void HeadlessPort::DispatchEvents() {
-  CheckStall();
+  // Reading the real clock costs little, but statements run millions of times a second: look
+  // only every so many dispatches.
+  constexpr uint32_t kDispatchesPerCheck = 1024;
+  if (++dispatches_since_check_ >= kDispatchesPerCheck && !stalled_) {
+    dispatches_since_check_ = 0;
+    CheckStall();
+  }
   if (pad_release_at_ && *pad_release_at_ <= elapsed_ms_) ReleasePad();
   host::RefreshVideoPanel();
   while (next_event_ < options_.events.size() && options_.events[next_event_].at_ms <= elapsed_ms_)
@@ -144,12 +150,7 @@ void HeadlessPort::EndRun() {
   host::state.QuitRequested = true;  // a refused close still ends the run
 }
 
-// Reading the real clock costs little, but statements run millions of times a second: look
-// only every so many dispatches.
 void HeadlessPort::CheckStall() {
-  constexpr uint32_t kDispatchesPerCheck = 1024;
-  if (stalled_ || ++dispatches_since_check_ < kDispatchesPerCheck) return;
-  dispatches_since_check_ = 0;
   auto still = std::chrono::steady_clock::now() - last_advance_;
   if (still < std::chrono::milliseconds(options_.stall_limit_real_ms)) return;
   stalled_ = true;
