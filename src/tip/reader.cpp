@@ -139,11 +139,32 @@ bool LineWriter::Put(const uint8_t* bytes, int count) {
 
 void LineWriter::Finish() { state.reader.line[length] = 0; }
 
+namespace {
+// A byte that reads as itself: no comment, line or text end, @ form or double-byte lead.
+bool IsPlainByte(uint8_t c) {
+  if (c >= 0x80) return !host::IsLeadByte(c);
+  return c != 0 && c != '\n' && c != '\r' && c != kEndByte && c != '/' && c != ';' && c != '@';
+}
+
+// Copies the run of plain bytes at the read position in one piece, as far as the line has room;
+// whatever needs a closer look, or does not fit, is left to the byte-by-byte reading.
+void CopyPlainRun(LineWriter& out) {
+  const uint8_t* run = state.reader.pos;
+  const uint8_t* end = run;
+  const ptrdiff_t room = kLineCapacity - out.length;
+  while (end - run < room && IsPlainByte(*end)) ++end;
+  if (end == run) return;
+  out.Put(run, static_cast<int>(end - run));
+  state.reader.pos = end;
+}
+}  // namespace
+
 bool ReadLogicalLine() {
   if (state.TipError) return false;
   LineWriter out;
   state.reader.line_start = state.reader.pos;
   for (;;) {
+    CopyPlainRun(out);
     state.reader.token_start = state.reader.pos;
     const int c = ReadScriptChar();
     if (c == kEndOfText || c == kLineEnd) {
