@@ -25,16 +25,22 @@ void Mixer::PlayClip(ClipChannel channel, std::shared_ptr<const PcmClip> clip, b
   std::lock_guard lock(mutex_);
   if (channel == ClipChannel::kWave) wave_use_ = use;
   (channel == ClipChannel::kWave ? wave_ : bgm_).Play(std::move(clip), loop);
+  NoteClipStates();
 }
 
 void Mixer::StopClip(ClipChannel channel) {
   std::lock_guard lock(mutex_);
   (channel == ClipChannel::kWave ? wave_ : bgm_).Stop();
+  NoteClipStates();
 }
 
 bool Mixer::ClipPlaying(ClipChannel channel) {
-  std::lock_guard lock(mutex_);
-  return (channel == ClipChannel::kWave ? wave_ : bgm_).playing();
+  return (channel == ClipChannel::kWave ? wave_playing_ : bgm_playing_).load(std::memory_order_acquire);
+}
+
+void Mixer::NoteClipStates() {
+  wave_playing_.store(wave_.playing(), std::memory_order_release);
+  bgm_playing_.store(bgm_.playing(), std::memory_order_release);
 }
 
 void Mixer::InstallSynth(std::unique_ptr<MidiOutput> synth) {
@@ -157,6 +163,7 @@ void Mixer::Render(int16_t* out, int frames) {
   mix_.assign(static_cast<size_t>(frames) * kMixChannels, 0.0f);
   MixScaled(wave_, wave_use_ == WaveUse::kVoice ? gains_.voice : gains_.effects, frames);
   MixScaled(bgm_, gains_.bgm, frames);
+  NoteClipStates();
   if (midi_) MixScaled(*midi_, gains_.bgm, frames);
   MixScaled(*track_, gains_.bgm, frames);
   stream_.MixInto(mix_.data(), frames);

@@ -6,7 +6,8 @@
 // Threads: the host's audio device pulls Render() on its own thread (the headless host calls
 // it from its virtual clock instead); every other call comes from the engine's thread. Every
 // public member takes the mixer's one mutex, so the mixer is the only object the two threads
-// share. Heavy work (decoding a wave file, loading the soundfont) happens before the call that
+// share. The clips' playing states are also mirrored in atomics, written under the mutex
+// wherever they change: animation ticks ask for the voice on every tick without locking. Heavy work (decoding a wave file, loading the soundfont) happens before the call that
 // hands its result over.
 //
 // The video's sound (push in, pulled by the mixer):
@@ -19,6 +20,7 @@
 //                                        empty or the stream is paused, and advances with the
 //                                        headless host's virtual time like every other output
 //   PauseStream(true/false), FinishStream() (no more data: the queue plays out), CloseStream()
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -88,9 +90,12 @@ class Mixer final : public host::AudioSource {
  private:
   template <typename Output>
   void MixScaled(Output& output, float gain, int frames);
+  // Called with the mutex held, after anything that may start or end a clip.
+  void NoteClipStates();
 
   std::mutex mutex_;
   ClipOutput wave_, bgm_;
+  std::atomic<bool> wave_playing_{false}, bgm_playing_{false};
   std::unique_ptr<MidiOutput> midi_;
   std::unique_ptr<TrackOutput> track_;
   StreamInput stream_;
