@@ -32,6 +32,8 @@ void RegisterStatements(std::span<const StatementRow> rows) {
   for (const StatementRow& row : rows)
     if (row.params != Params::kAfterKeyword) Refuse("a statement must read its parameters after its keyword", row.keyword);
   for (const StatementRow& row : rows)
+    if (!row.handler) Refuse("a statement needs a handler", row.keyword);
+  for (const StatementRow& row : rows)
     if (!registrations.statements.Add(std::span(&row, 1))) Refuse("statement registered twice", row.keyword);
 }
 

@@ -38,22 +38,24 @@ TEST(ProgramTest, BadCommandLinesExitWithOneAndSayWhy) {
   }
 }
 
-TEST(ProgramTest, MalformedInputLineNamesTheLine) {
+// A bad line of the input file ends the run before it starts, naming the line.
+TEST(ProgramTest, BadInputLinesAreNamed) {
   const ScratchDir scratch;
-  std::string game = scratch.Subdir("bad-input");
-  WriteTextFile(game + "/input.txt", "100 click 1 2\n200 wiggle\n");
-  EngineRun run = RunEngine({"--headless", "--input", game + "/input.txt", game});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.errors.find("line 2: unknown event 'wiggle'"), std::string::npos) << run.errors;
-}
-
-TEST(ProgramTest, OverlongInputLineIsRefused) {
-  const ScratchDir scratch;
-  std::string game = scratch.Subdir("long-input");
-  WriteTextFile(game + "/input.txt", "0 close\n" + std::string(100000, ' ') + "\n");
-  EngineRun run = RunEngine({"--headless", "--input", game + "/input.txt", game});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.errors.find("line 2: longer than"), std::string::npos) << run.errors;
+  struct Case {
+    std::string input;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"100 click 1 2\n200 wiggle\n", "line 2: unknown event 'wiggle'"},
+      {"0 close\n" + std::string(100000, ' ') + "\n", "line 2: longer than"},
+  };
+  for (const Case& c : cases) {
+    const std::string game = scratch.Subdir("bad-input");
+    WriteTextFile(game + "/input.txt", c.input);
+    EngineRun run = RunEngine({"--headless", "--input", game + "/input.txt", game});
+    EXPECT_EQ(run.status, 1) << c.says;
+    EXPECT_NE(run.errors.find(c.says), std::string::npos) << run.errors;
+  }
 }
 
 TEST(ProgramTest, MissingJapaneseFontEndsTheStartNamingThePackage) {

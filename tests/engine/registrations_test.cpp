@@ -1,5 +1,5 @@
 // The assembly's registrations: every subsystem's rows reach the interpreter, and rows of the
-// wrong convention or registered twice are refused at start-up.
+// wrong convention, without a handler or registered twice are refused at start-up.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -46,6 +46,9 @@ TEST_F(RegistrationsTest, RowsOfTheWrongConventionOrTwiceAreRefused) {
   EXPECT_THROW(tip::RegisterFunctions(statement_like), std::invalid_argument);
   const tip::StatementRow again[] = {{"goto", tip::Params::kAfterKeyword, Nothing}};
   EXPECT_THROW(tip::RegisterStatements(again), std::invalid_argument);
+  const tip::StatementRow no_handler[] = {{"odd", tip::Params::kAfterKeyword, nullptr}};
+  EXPECT_THROW(tip::RegisterStatements(no_handler), std::invalid_argument);
+  EXPECT_EQ(tip::StatementTable().Find("odd"), nullptr);
   const tip::CallServiceRow service_again[] = {{100, Nothing}};
   EXPECT_THROW(tip::RegisterCallServices(service_again), std::invalid_argument);
 }
