@@ -4,8 +4,8 @@
 // returned) against the moment it is due, the end of the frame before it: how late it comes,
 // and whether it ever comes early (the earliest frame is reported). Goal: mean lateness at
 // most 0.25 ms, no early frame. Each lateness splits into the hand-over's aimed start (the
-// host begins it as long before the deadline as hand-overs have lately taken), the wake-up
-// after that and the hand-over itself; frames late by over a millisecond are put down to the
+// host begins it as long before the deadline as the wake-up and the hand-over after it have
+// taken at the least, less a cushion), the wake-up after that and the hand-over itself; frames late by over a millisecond are put down to the
 // step that lost the most time. The baseline, measured in the same run, is the same frame
 // waits drawing one pixel a frame: what waking and presenting cost before any effect draws.
 #include <algorithm>
@@ -191,6 +191,15 @@ int main() {
   gfx::Bitmap window = Gradient(7), picture = Gradient(13), other = Gradient(29);
   host::SetWindowPicture(&window);
   host::WaitMs(500);  // the window is mapped and painted before anything is measured
+  // A game has shown whole scenes before its first effect, so the host has timed hand-overs
+  // of the whole window: show a few, untimed.
+  const gfx::Bitmap first_scene = window;
+  for (int scene = 0; scene < 10; ++scene) {
+    window = scene % 2 ? picture : other;
+    host::WaitMs(kFrameMs);
+  }
+  window = first_scene;
+  host::WaitMs(kFrameMs);
   pacing = &port;
 
   const Pacing baseline = Measure(port, [&](int) {

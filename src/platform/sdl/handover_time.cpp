@@ -7,7 +7,8 @@ namespace platform {
 std::chrono::microseconds HandOverTime::For(int width, int height) const {
   for (const Size& size : sizes_) {
     if (size.width != width || size.height != height || size.seen < kFewestSeen) continue;
-    return std::max(size.shortest - size.shortest / 4 - kCushion, std::chrono::microseconds{0});
+    const std::chrono::microseconds ahead = size.shortest + least_wake_up_lateness_.value_or(std::chrono::microseconds{0});
+    return std::max(ahead - ahead / 8 - kCushion, std::chrono::microseconds{0});
   }
   return std::chrono::microseconds{0};
 }
@@ -24,6 +25,11 @@ void HandOverTime::Took(int width, int height, std::chrono::microseconds duratio
   same->seen = std::min(same->seen + 1, kFewestSeen);
   same->shortest = std::min(same->shortest, duration);
   same->last_seen = ++handovers_;
+}
+
+void HandOverTime::WokeLate(std::chrono::microseconds late) {
+  if (late.count() < 0) return;
+  least_wake_up_lateness_ = std::min(least_wake_up_lateness_.value_or(late), late);
 }
 
 }  // namespace platform

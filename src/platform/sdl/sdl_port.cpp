@@ -241,7 +241,10 @@ class SdlPort final : public host::Port {
     if (!timing.held) timing.due = timing.ready = timing.aimed = timing.began;
     window_->Show();
     timing.ended = std::chrono::steady_clock::now();
-    handover_time_.Took(width, height, std::chrono::duration_cast<std::chrono::microseconds>(timing.ended - timing.began));
+    using std::chrono::duration_cast, std::chrono::microseconds;
+    handover_time_.Took(width, height, duration_cast<microseconds>(timing.ended - timing.began));
+    const bool slept = timing.held && timing.ready < timing.aimed;
+    if (slept) handover_time_.WokeLate(duration_cast<microseconds>(timing.began - timing.aimed));
     if (present_observer_) present_observer_(timing);
   }
 
