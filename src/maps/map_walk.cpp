@@ -191,6 +191,8 @@ bool RunMapMode() {
   state.SaveAllowed = false;
   state.characters.TickInterval = kTickMs;
   player::EnablePad(false);
+  // The walk gave the keys to the pad of full screen mode: the scene that follows takes them.
+  if (player::PadIsOn() && host::state.DisplayMode != 0) host::port().FocusMainWindow();
   player::HoldPadDirection(0);
   state.characters.StepLeader = -1;
   FullRedraw();

@@ -118,6 +118,19 @@ TEST_F(MapWalkTest, AWandererBumpingIntoAnEventCellNeverEndsThePlayersBump) {
   EXPECT_EQ(Player().Facing, 22);
 }
 
+TEST_F(MapWalkTest, InFullScreenThePadHasTheKeysOnlyWhileTheWalkRuns) {
+  PutPicture("DATA", "MOVE_SW1", scenetest::Filled(360, 120, 0x808080));
+  PutScript("MAIN", "#main\nmap_back TOWN, 0, 0\nchr_parts CHR, 0, , 0, 0, 2, 5, 1\ndraw\nend\n");
+  scenetest::WindowSetup setup{"1000 down LEFT\n+1 up LEFT\n1500 close\n"};
+  setup.full_screen = 1;
+  StartWindow(setup);
+  game::state.BootState = 10;
+  Play();
+  EXPECT_EQ(Printed(), std::vector<std::string>{"bump0 ( 0x0 )"});
+  // At the end of each walk (the bump's, then the one the close ends), never at their starts.
+  EXPECT_EQ(port().main_window_focused, 2);
+}
+
 TEST_F(MapWalkTest, ADiagonalDoesNotMove) {
   Walk("", "1000 down UP\n+0 down LEFT\n1800 close\n");
   EXPECT_EQ(Player().CellX, 2);
