@@ -78,6 +78,9 @@ void StandStill() {
 
 // The player turns toward an obstacle; answers whether the bump is an event.
 bool Bump(int direction, const BlockResult& block) {
+  // The time step below lets wanderers run their own blocking tests, which overwrite the
+  // bumped-cell event number: keep the player's.
+  const int bumped_event = state.map_state.BumpEventNumber;
   ChipCharacter& p = Player();
   p.Facing = static_cast<int8_t>(direction + kStandCode);
   const int k = DirIndex(direction);
@@ -90,7 +93,7 @@ bool Bump(int direction, const BlockResult& block) {
   IdleUntilNextTick();
   if (block.kind == BlockResult::ByCharacter && state.characters.records[block.blocker].EventLabel[0] != '\0')
     return EndWithLabel(state.characters.records[block.blocker].EventLabel);
-  if (state.map_state.BumpEventNumber != 0) return EndWithLabel(EventLabel(state.map_state.BumpEventNumber));
+  if (bumped_event != 0) return EndWithLabel(EventLabel(bumped_event));
   return false;
 }
 
@@ -188,6 +191,8 @@ bool RunMapMode() {
   state.SaveAllowed = false;
   state.characters.TickInterval = kTickMs;
   player::EnablePad(false);
+  // The walk gave the keys to the pad of full screen mode: the scene that follows takes them.
+  if (player::PadIsOn() && host::state.DisplayMode != 0) host::port().FocusMainWindow();
   player::HoldPadDirection(0);
   state.characters.StepLeader = -1;
   FullRedraw();

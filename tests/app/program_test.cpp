@@ -155,6 +155,18 @@ TEST(ProgramTest, SnapshotsGoIntoACreatedDirectoryAndAFailedOneEndsWithOne) {
   EXPECT_NE(run.errors.find("could not be written"), std::string::npos) << run.errors;
 }
 
+// A sound record that cannot be opened is a failed start: the game does not run without it.
+TEST(ProgramTest, UnopenableSoundRecordEndsTheStartBeforeTheGame) {
+  const ScratchDir scratch;
+  std::string game = scratch.Subdir("audio-out-game");
+  WriteTextFile(game + "/DATA/MAIN.TIP", "#main\nprint \"ran\"\nend\n");
+  EngineRun run = RunEngine({"Debug", "--headless", "--trace", "--audio-out", "/dev/null/sound.wav", game});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.output, "");
+  EXPECT_EQ(run.errors, "tipengine: the sound record /dev/null/sound.wav could not be opened\n");
+  EXPECT_FALSE(std::filesystem::exists(game + "/FLAG0000"));
+}
+
 TEST(ProgramTest, SecondWindowedCopyEndsSilentlyButHeadlessRunsAreExempt) {
   const ScratchDir scratch;
   std::string game = scratch.Subdir("second-copy");

@@ -105,6 +105,32 @@ TEST_F(MapWalkTest, BumpsEndTheWalkWithTheirLabels) {
   EXPECT_EQ(Player().Facing, 22);
 }
 
+TEST_F(MapWalkTest, AWandererBumpingIntoAnEventCellNeverEndsThePlayersBump) {
+  // The wanderer at (6, 2) may only try (7, 2), a blocked cell with event 9; every other way
+  // leaves its area. Its tries run in the ticks while the player pushes against the plain wall
+  // below it, and must not count as the player's bump.
+  image_.at(7, 2) = 9u << 16;
+  std::ofstream(dir() / "DATA" / "TOWN.MAP", std::ios::binary) << image_.Bytes();
+  PutScript("TOWN", "#map_event9\nprint \"wanderer\", map_event()\nend\n");
+  Walk("chr_parts CHR, 9, , 0, 0, 6, 2, 1\nchr_wander 9, 6, 2, 6, 2, 7, 2\n", "1000 down DOWN\n9000 up DOWN\n9500 close\n");
+  EXPECT_TRUE(Printed().empty());
+  EXPECT_EQ(Player().CellY, 5);
+  EXPECT_EQ(Player().Facing, 22);
+}
+
+TEST_F(MapWalkTest, InFullScreenThePadHasTheKeysOnlyWhileTheWalkRuns) {
+  PutPicture("DATA", "MOVE_SW1", scenetest::Filled(360, 120, 0x808080));
+  PutScript("MAIN", "#main\nmap_back TOWN, 0, 0\nchr_parts CHR, 0, , 0, 0, 2, 5, 1\ndraw\nend\n");
+  scenetest::WindowSetup setup{"1000 down LEFT\n+1 up LEFT\n1500 close\n"};
+  setup.full_screen = 1;
+  StartWindow(setup);
+  game::state.BootState = 10;
+  Play();
+  EXPECT_EQ(Printed(), std::vector<std::string>{"bump0 ( 0x0 )"});
+  // At the end of each walk (the bump's, then the one the close ends), never at their starts.
+  EXPECT_EQ(port().main_window_focused, 2);
+}
+
 TEST_F(MapWalkTest, ADiagonalDoesNotMove) {
   Walk("", "1000 down UP\n+0 down LEFT\n1800 close\n");
   EXPECT_EQ(Player().CellX, 2);
