@@ -52,6 +52,15 @@ bool Resume() {
 // Offers loading; answers whether a game was loaded.
 bool OfferLoading() { return game::Load(game::SlotScreen(game::SlotScreenMode::Load)); }
 
+// A back-to-title command while an offered slot screen was up leaves that request to dispatch;
+// the next scene run would otherwise forget it.
+bool AfterSlotScreen() {
+  tip::State& s = tip::state;
+  if (!s.SceneAbort || s.NextGameMode != tip::kGameModeTitle) return true;
+  s.SceneAbort = false;
+  return Dispatch();
+}
+
 // What the main loop does after a scene run. Answers false to return to the title.
 bool Dispatch() {
   tip::State& s = tip::state;
@@ -69,9 +78,9 @@ bool Dispatch() {
       return Dispatch();
     case tip::kGameModeSave:
       game::Save(game::SlotScreen(game::SlotScreenMode::Save), false);
-      return true;
+      return AfterSlotScreen();
     case tip::kGameModeLoad:
-      if (!OfferLoading()) return true;
+      if (!OfferLoading()) return AfterSlotScreen();
       return Resume();
     case tip::kGameModeResume:
       return Resume();

@@ -106,7 +106,9 @@ std::unique_ptr<host::Port> CreatePort(const CommandLine& c, std::string& error)
     }
     options.events = std::move(parsed.events);
   }
-  return std::make_unique<platform::HeadlessPort>(std::move(options));
+  auto port = std::make_unique<platform::HeadlessPort>(std::move(options));
+  if (!port->failures().empty()) return nullptr;  // the sound record said why it cannot be opened
+  return port;
 }
 
 // A display below 15 bits per pixel shows colours wrongly; the player may go on anyway.
@@ -136,7 +138,7 @@ int RunGame(const CommandLine& c, host::Port& port) {
   if (headless && headless->max_ms_reached() && status == kExitOk) status = kExitMaxMs;
   if (headless && headless->stalled() && status == kExitOk) status = kExitMaxMs;
   if (headless && !headless->failures().empty()) {
-    std::fprintf(stderr, "tipengine: %zu snapshot(s) could not be written\n", headless->failures().size());
+    std::fprintf(stderr, "tipengine: %zu output file(s) could not be written\n", headless->failures().size());
     status = kExitStartFailure;
   }
   host::SetPort(nullptr);
@@ -161,7 +163,9 @@ int RunProgram(int argc, char** argv) {
     return kExitOk;
   }
   if (!IsDirectory(c.game_dir)) {
-    std::fprintf(stderr, "tipengine: the game directory %s does not exist\n", c.game_dir.c_str());
+    const bool exists = ::access(c.game_dir.c_str(), F_OK) == 0;
+    std::fprintf(stderr, "tipengine: the game directory %s %s\n", c.game_dir.c_str(),
+                 exists ? "is not a directory" : "does not exist");
     return kExitStartFailure;
   }
   host::state.Reset();
@@ -176,7 +180,7 @@ int RunProgram(int argc, char** argv) {
   if (error.empty()) gfx::Startup(error);  // without the Japanese face no text can be shown
   std::unique_ptr<host::Port> port = error.empty() ? CreatePort(c, error) : nullptr;
   if (!port) {
-    std::fprintf(stderr, "tipengine: %s\n", error.c_str());
+    if (!error.empty()) std::fprintf(stderr, "tipengine: %s\n", error.c_str());
     gfx::Shutdown();
     ReleaseInstanceGuard();
     return kExitStartFailure;

@@ -76,7 +76,9 @@ std::string SlotDescription(const uint8_t* header) {
     const std::string script = HeaderText(header, kHeaderScript, kScriptSize);
     date = scene::LookupText(scene::DayTable(), script, 5);
     time_of_day = scene::LookupText(scene::TimeTableB(), script, 7);
-    place = HeaderText(header, kHeaderPlace, kPlaceSize);
+    // Whole characters only: a text cut at 14 bytes may end inside a double-byte character,
+    // whose lead byte would swallow the blank that follows it.
+    place = scene::CutText(HeaderText(header, kHeaderPlace, kPlaceSize), kPlaceTextLimit);
     if (place.empty()) place = scene::LookupText(scene::BackgroundPlaceTable(), "bg022", 0);
   }
   const std::string& blank = Sjis("　");

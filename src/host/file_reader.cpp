@@ -44,7 +44,8 @@ std::string TooLarge(const std::string& path, size_t max_bytes) {
 // when it holds no more than `count`.
 FileBytes ReadFile(const std::string& path, size_t count, bool whole) {
   FileBytes result;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK a named pipe would wait here for a writer; regular files ignore it.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     result.error = SystemError("cannot open", path);
     return result;

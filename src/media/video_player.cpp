@@ -60,7 +60,10 @@ void ShowFrame(VideoFrame& frame) {
 // The end of a pass: the next pass starts where this one ended, or the video stops.
 void EndPass() {
   if (state.video.VideoLoop && state.video.pass_had_frames && !state.video.frames->Failed()) {
-    state.video.pass_start += state.video.pass_end;
+    // With sound the next pass starts where its sound will be heard: a pass whose sound ran
+    // longer than its pictures would otherwise put every later pass further ahead of its sound.
+    state.video.pass_start = state.video.clock.by_sound ? state.video.clock.Rebase()
+                                                        : state.video.pass_start + state.video.pass_end;
     state.video.pass_end = 0;
     state.video.pass_had_frames = false;
     state.video.frames->Restart();
@@ -89,6 +92,14 @@ uint32_t VideoClock::Now() {
   uint32_t estimate = anchor_heard + (now - anchor_at);
   if (Before(last, estimate)) last = estimate;
   return last;
+}
+
+uint32_t VideoClock::Rebase() {
+  uint32_t heard = 0;
+  if (!by_sound || !SoundHeard(heard)) return Now();
+  anchor_heard = last = heard;
+  anchor_at = host::NowMs();
+  return heard;
 }
 
 uint32_t VideoClock::EngineTime(uint32_t at) {

@@ -16,14 +16,17 @@ namespace media {
 class VideoFrames;
 
 // The video's clock. With sound it follows the sound heard, carried on by the engine's clock
-// between the mixer's steps (and past the end of a sound shorter than the pictures); it never
-// runs backwards.
+// between the mixer's steps (and past the end of a sound shorter than the pictures); within a
+// pass it never runs backwards.
 struct VideoClock {
   bool by_sound = false;
   uint32_t anchor_heard = 0, anchor_at = 0, last = 0;
 
   void Start(bool sound);
   uint32_t Now();
+  // A sound clock taken back to the sound heard so far, where the next pass's sound begins once
+  // the last one has played out (the engine's clock carried it on meanwhile). Answers the time.
+  uint32_t Rebase();
   // The engine's time at which the clock reaches `at`.
   uint32_t EngineTime(uint32_t at);
 };

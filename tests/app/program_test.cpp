@@ -24,6 +24,7 @@ TEST(ProgramTest, BadCommandLinesExitWithOneAndSayWhy) {
   const Case cases[] = {
       {{"--frobnicate"}, "unknown option --frobnicate"},
       {{"--headless", "/no/such/game"}, "does not exist"},
+      {{"--headless", "/dev/null"}, "the game directory /dev/null is not a directory"},
       {{"--headless", "--input", "/no/such/input", game}, "cannot read the input file"},
       {{"--headless", "--scale", "9", game}, "--scale"},
       {{"--headless", ""}, "must not be an empty name"},
@@ -153,6 +154,18 @@ TEST(ProgramTest, SnapshotsGoIntoACreatedDirectoryAndAFailedOneEndsWithOne) {
   run = RunEngine({"--headless", "--input", game + "/bad.txt", "--snapshot-dir", shots, game});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.errors.find("could not be written"), std::string::npos) << run.errors;
+}
+
+// A sound record that cannot be opened is a failed start: the game does not run without it.
+TEST(ProgramTest, UnopenableSoundRecordEndsTheStartBeforeTheGame) {
+  const ScratchDir scratch;
+  std::string game = scratch.Subdir("audio-out-game");
+  WriteTextFile(game + "/DATA/MAIN.TIP", "#main\nprint \"ran\"\nend\n");
+  EngineRun run = RunEngine({"Debug", "--headless", "--trace", "--audio-out", "/dev/null/sound.wav", game});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.output, "");
+  EXPECT_EQ(run.errors, "tipengine: the sound record /dev/null/sound.wav could not be opened\n");
+  EXPECT_FALSE(std::filesystem::exists(game + "/FLAG0000"));
 }
 
 TEST(ProgramTest, SecondWindowedCopyEndsSilentlyButHeadlessRunsAreExempt) {

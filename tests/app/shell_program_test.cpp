@@ -85,6 +85,23 @@ TEST(ShellProgramTest, SmallDesktopKeepsFullScreenAndTheRecordSaysWindowed) {
   EXPECT_EQ(static_cast<unsigned char>(ReadTextFile(game + "/FLAG0000").at(1)), 1);
 }
 
+// Back to the title while the slot screen that a `run` offers is up: the title, not the next scene.
+TEST(ShellProgramTest, BackToTitleFromAnOfferedSlotScreenGoesToTheTitle) {
+  const ScratchDir scratch;
+  for (const char* mode : {"1", "2"}) {
+    std::string game = scratch.Subdir(std::string("shell-slot-title-") + mode);
+    WriteTextFile(game + "/DATA/MAIN.TIP",
+                  std::string("#main\nprint \"main\"\nrun next, , ") + mode + "\n#next\nprint \"next\"\nend\n");
+    EngineRun run = Play(game, "100 menu MGtitl\n+100 key ESCAPE\n+100 close\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.output,
+              "######## load Script = main ########\nmain\n[Question] タイトルへ戻りますか？\n"
+              "######## load Script = main ########\nmain\nnext\n"
+              "[Warning] スクリプト実行が無事終了しました\n")
+        << "run mode " << mode;
+  }
+}
+
 TEST(ShellProgramTest, VersionOptionPrintsTheVersion) {
   EngineRun run = RunEngine({"--version"});
   EXPECT_EQ(run.status, 0);

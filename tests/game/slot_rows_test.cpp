@@ -45,6 +45,10 @@ TEST_F(SlotRowsTest, UsedEmptyAndMapSlots) {
   EXPECT_EQ(Row(1, SlotScreenMode::Load, false, no_place), "ロード０１：１２日目夜  　商店街        　" + time);
   EXPECT_EQ(Row(14, SlotScreenMode::Load, false, nullptr), "ロード１４：－－－－－－－－－－　 未使用 　－－－－－－－－－－");
   EXPECT_EQ(Row(14, SlotScreenMode::Save, true, nullptr), "");
+  // A place text cut inside a double-byte character shows its whole characters only.
+  uint8_t cut_place[128];
+  game::BuildSaveHeader({0, "", "x", "y", host::Utf8ToSjis("A駅前の広場で待ち")}, cut_place);
+  EXPECT_EQ(Row(2, SlotScreenMode::Load, false, cut_place), "ロード０２：            　A駅前の広場で 　" + time);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -16,6 +18,8 @@ using FileReaderTest = FileDirTest;
 
 TEST_F(FileReaderTest, ReaderHonoursItsCapAndNamesWhatFailed) {
   Put("eight", "12345678");
+  // A named pipe with no writer: opening it must not wait for one.
+  ASSERT_EQ(::mkfifo((dir_ + "pipe").c_str(), 0644), 0);
   struct Case {
     std::string path;
     size_t cap;
@@ -27,6 +31,7 @@ TEST_F(FileReaderTest, ReaderHonoursItsCapAndNamesWhatFailed) {
       {dir_ + "missing", 8, "", "cannot open " + dir_ + "missing: " + std::strerror(ENOENT)},
       {dir_, 8, "", "cannot read " + dir_ + ": " + std::strerror(EISDIR)},
       {"/dev/null", 8, "", "/dev/null is not a regular file"},
+      {dir_ + "pipe", 8, "", dir_ + "pipe is not a regular file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path + " cap " + std::to_string(c.cap));

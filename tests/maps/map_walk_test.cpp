@@ -150,6 +150,25 @@ TEST_F(MapWalkTest, DrawWaitsForAScriptedMoveAndAHeldSkipHurriesIt) {
   }
 }
 
+TEST_F(MapWalkTest, InFullScreenThePadHasTheKeysAgainAfterTheSystemAndSlotScreens) {
+  PutPicture("DATA", "MOVE_SW1", scenetest::Filled(360, 120, 0x808080));
+  PutPicture("DATA", "DS_SYST", scenetest::Filled(600, 186, 0x404040));
+  PutPicture("DATA", "DS_SYSYN", scenetest::Filled(300, 94, 0x505050));
+  PutScript("MAIN", "#main\nmap_back TOWN, 0, 0\nchr_parts CHR, 0, , 0, 0, 2, 5, 1\ndraw\nend\n");
+  // The joystick's system-screen button opens the panel on the map, Escape closes it; F5 opens
+  // the save screen, Escape closes it.
+  scenetest::WindowSetup setup{"0 joy 32768 32768 0\n1000 joy 32768 32768 0x8\n1100 joy 32768 32768 0\n"
+                               "1500 key ESCAPE\n2000 key F5\n2500 key ESCAPE\n3000 close\n"};
+  setup.full_screen = 1;
+  StartWindow(setup);
+  game::state.BootState = 10;
+  Play();
+  // The pad at the walk's start and after each screen; the game window for the save screen and
+  // at the walk's end.
+  EXPECT_EQ(port().pad_focused, 3);
+  EXPECT_EQ(port().main_window_focused, 2);
+}
+
 TEST_F(MapWalkTest, ADiagonalDoesNotMove) {
   Walk("", "1000 down UP\n+0 down LEFT\n1800 close\n");
   EXPECT_EQ(Player().CellX, 2);

@@ -56,6 +56,22 @@ TEST_F(VideoTest, ThePanelShowsTheFrameOfTheTimeOverAnUntouchedPictureAndLoops) 
   EXPECT_EQ(Seen(150, 100), 0u);
 }
 
+// A looping video with sound keeps its pictures and its sound in step pass after pass: the
+// sound of a pass never runs on into the next one's time.
+TEST_F(VideoTest, ALoopingVideoWithSoundKeepsItsPaceOverManyPasses) {
+  testvideo::Write((dir() / "TONE.AVI").string(), 10, 10, 160, 120, 22050);
+  Start();
+  RunLines("video tone.avi, 0, 0, 1\n");
+  const uint32_t start = Now();
+  for (uint32_t pass : {1u, 5u, 10u, 20u, 30u}) {
+    for (uint32_t at : {50u, 550u, 950u}) {
+      PumpUntil(start + pass * 1000 + at);
+      SCOPED_TRACE(std::to_string(pass) + " " + std::to_string(at));
+      EXPECT_EQ(Seen(5, 5), testvideo::ColourOfFrame(static_cast<int>(at / 100)));
+    }
+  }
+}
+
 TEST_F(VideoTest, TheWholeWindowFormScalesAndWaitsForTheEnd) {
   Start({}, {450});
   RunLines("video op.avi, -1, 0\n");
