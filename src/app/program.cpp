@@ -163,7 +163,9 @@ int RunProgram(int argc, char** argv) {
     return kExitOk;
   }
   if (!IsDirectory(c.game_dir)) {
-    std::fprintf(stderr, "tipengine: the game directory %s does not exist\n", c.game_dir.c_str());
+    const bool exists = ::access(c.game_dir.c_str(), F_OK) == 0;
+    std::fprintf(stderr, "tipengine: the game directory %s %s\n", c.game_dir.c_str(),
+                 exists ? "is not a directory" : "does not exist");
     return kExitStartFailure;
   }
   host::state.Reset();

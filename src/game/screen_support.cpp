@@ -8,6 +8,7 @@
 #include "gfx/state.h"
 #include "host/state.h"
 #include "host/timing.h"
+#include "maps/state.h"
 #include "player/input.h"
 #include "player/state.h"
 #include "scene/buffers.h"
@@ -96,6 +97,10 @@ void ScreenPatch::Remove() {
 
 void RehighlightScriptArea() {
   if (player::state.ScriptAreasActive) gfx::DrawArea(gfx::state.CurrentArea, true);
+}
+
+void FocusPadOnAMap() {
+  if (player::PadIsOn() && host::state.DisplayMode != 0 && maps::state.map_state.MapModeActive) player::FocusPad();
 }
 
 }  // namespace game

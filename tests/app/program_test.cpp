@@ -24,6 +24,7 @@ TEST(ProgramTest, BadCommandLinesExitWithOneAndSayWhy) {
   const Case cases[] = {
       {{"--frobnicate"}, "unknown option --frobnicate"},
       {{"--headless", "/no/such/game"}, "does not exist"},
+      {{"--headless", "/dev/null"}, "the game directory /dev/null is not a directory"},
       {{"--headless", "--input", "/no/such/input", game}, "cannot read the input file"},
       {{"--headless", "--scale", "9", game}, "--scale"},
       {{"--headless", ""}, "must not be an empty name"},

@@ -41,6 +41,18 @@ std::chrono::steady_clock::time_point MomentOf(uint32_t wake_at) {
   return this_ms + std::chrono::milliseconds(ahead);
 }
 
+// A window larger than the desktop would put its menu bar and part of the picture out of reach:
+// the scale asked for is lowered until the window with its menu bar fits the usable desktop.
+int FittingScale(int asked) {
+  int scale = asked < 1 ? 1 : asked > 4 ? 4 : asked;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return scale;
+  while (scale > 1 && (host::kWindowWidth * scale > usable.w ||
+                       (host::kWindowHeight + widgets::kMenuBarHeight) * scale > usable.h))
+    --scale;
+  return scale;
+}
+
 class SdlPort final : public host::Port {
  public:
   SdlPort(std::unique_ptr<SdlWindow> window, int scale, PresentObserver present_observer)
@@ -290,8 +302,8 @@ std::unique_ptr<host::Port> CreateSdlPort(const SdlOptions& options) {
   // in software. Shared-memory images are fast everywhere. (The environment may override.)
   if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  std::unique_ptr<SdlWindow> window =
-      SdlWindow::Open(options.title_utf8, options.scale, options.fullscreen);
+  const int scale = FittingScale(options.scale);
+  std::unique_ptr<SdlWindow> window = SdlWindow::Open(options.title_utf8, scale, options.fullscreen);
   if (!window) {
     std::fprintf(stderr, "tipengine: cannot open the game window: %s\n", SDL_GetError());
     SDL_Quit();
@@ -300,8 +312,7 @@ std::unique_ptr<host::Port> CreateSdlPort(const SdlOptions& options) {
   // Keys arrive as key events only: no input method composes text over the game.
   SDL_StopTextInput();
   state.Reset();
-  return std::make_unique<SdlPort>(std::move(window), options.scale < 1 ? 1 : options.scale > 4 ? 4 : options.scale,
-                                   options.present_observer);
+  return std::make_unique<SdlPort>(std::move(window), scale, options.present_observer);
 }
 
 }  // namespace platform

@@ -184,6 +184,18 @@ TEST_F(SdlWindowTest, PortDeliversQueuedEventsAndWaitsTheWholeTime) {
   host::SetPort(nullptr);
 }
 
+// The dummy driver's desktop (1024x768) holds the window with its menu bar only at scale 1.
+TEST_F(SdlWindowTest, AScaleTooLargeForTheDesktopIsLoweredUntilTheWindowFits) {
+  platform::SdlOptions options;
+  options.scale = 4;
+  std::unique_ptr<host::Port> port = platform::CreateSdlPort(options);
+  ASSERT_TRUE(port);
+  int x = 0, y = 0, width = 0, height = 0;
+  port->WindowBounds(x, y, width, height);
+  EXPECT_EQ(width, 640);
+  EXPECT_EQ(port->MenuBarHeight(), 20);
+}
+
 TEST_F(SdlWindowTest, AFrameDrawnAheadIsShownAtItsMomentAndNotBefore) {
   std::vector<uint32_t> shown_ms;
   platform::SdlOptions options;
