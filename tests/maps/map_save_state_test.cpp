@@ -39,6 +39,18 @@ TEST_F(MapSaveStateTest, RestoreGivesBackWhatWasCaptured) {
   EXPECT_FALSE(maps::state.character_sheets.slots[0].picture.empty());
 }
 
+TEST_F(MapSaveStateTest, AFreedRecordAmongTheCharactersIsRestoredToo) {
+  ASSERT_EQ(RunLines("chr_parts CHR, 8, , 0, 0, 6, 6, 1\nchr_parts CHR, 9, , 0, 0, 7, 6, 1\nchr_delete 8"), 0);
+  const maps::MapSaveState saved = maps::CaptureMapSave();
+  ASSERT_EQ(saved.Records.size(), 4u);  // the freed record stays among them
+  maps::Shutdown();
+  maps::Startup();
+  ASSERT_TRUE(maps::RestoreMapSave(saved));
+  EXPECT_EQ(maps::CaptureMapSave().Records, saved.Records);
+  EXPECT_EQ(maps::FindCharacter(8), nullptr);
+  ASSERT_NE(maps::FindCharacter(9), nullptr);
+}
+
 TEST_F(MapSaveStateTest, DamagedCountsAndIndicesAreRefused) {
   struct Case {
     const char* what;
