@@ -37,7 +37,9 @@ void ShowPicture(gfx::Bitmap* picture) {
 
 int32_t WaitForChoice(gfx::SelectableArea* areas, int position) {
   player::state.SystemScreenAreas = areas;
-  player::state.Input.WaitCancel = 0;
+  // A decide left over from before the screen (the click that ended a page) would make any key
+  // without a direction, such as Tab or Backspace, choose the highlighted area.
+  player::state.Input.WaitCancel = player::state.Input.WaitDecide = 0;
   player::state.SystemScreenChoice = 0;
   gfx::BeginAreas(areas, position);
   for (;;) {
