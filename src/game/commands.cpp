@@ -2,10 +2,12 @@
 
 #include "game/modal_frame.h"
 #include "game/save_load.h"
+#include "game/screen_support.h"
 #include "host/text_encoding.h"
 #include "game/slot_screen.h"
 #include "game/state.h"
 #include "game/system_screens.h"
+#include "host/port.h"
 #include "maps/state.h"
 #include "player/state.h"
 #include "tip/parameters.h"
@@ -38,12 +40,16 @@ bool TitleEnabled() { return game::state.BootState == kBootGameRunning; }
 
 void SaveCommand() {
   if (!SaveEnabled()) return;
+  host::port().FocusMainWindow();
   Save(SlotScreen(SlotScreenMode::Save), true);
+  FocusPadOnAMap();
 }
 
 void LoadCommand() {
   if (!LoadEnabled()) return;
+  host::port().FocusMainWindow();
   Load(SlotScreen(SlotScreenMode::Load));
+  FocusPadOnAMap();
 }
 
 void BackToTitle(bool confirm) {

@@ -151,6 +151,7 @@ void ConfigScreen() {
   PutBackAreaState(kept);
   ShowPicture(previous);
   RehighlightScriptArea();
+  FocusPadOnAMap();
 }
 
 }  // namespace game

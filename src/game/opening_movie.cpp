@@ -115,6 +115,9 @@ void Blackout() {
 void Play(Movie& movie) {
   Slot& first = movie.slots[0];
   if (!Load(first, 1)) return;
+  // The timeline counts from the music's start: a BGM 1 already playing (looped, as a title's
+  // music often is) would neither start with it nor end, so it starts again.
+  StopExtrasBgm();
   PlayExtrasBgm(1, false);
   movie.start = host::NowMs();
   gfx::FadeWithColour(1, 2, 105, kBlack, &first.picture, WindowDrawing());

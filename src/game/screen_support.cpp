@@ -8,6 +8,7 @@
 #include "gfx/state.h"
 #include "host/state.h"
 #include "host/timing.h"
+#include "maps/state.h"
 #include "player/input.h"
 #include "player/state.h"
 #include "scene/buffers.h"
@@ -36,7 +37,9 @@ void ShowPicture(gfx::Bitmap* picture) {
 
 int32_t WaitForChoice(gfx::SelectableArea* areas, int position) {
   player::state.SystemScreenAreas = areas;
-  player::state.Input.WaitCancel = 0;
+  // A decide left over from before the screen (the click that ended a page) would make any key
+  // without a direction, such as Tab or Backspace, choose the highlighted area.
+  player::state.Input.WaitCancel = player::state.Input.WaitDecide = 0;
   player::state.SystemScreenChoice = 0;
   gfx::BeginAreas(areas, position);
   for (;;) {
@@ -96,6 +99,10 @@ void ScreenPatch::Remove() {
 
 void RehighlightScriptArea() {
   if (player::state.ScriptAreasActive) gfx::DrawArea(gfx::state.CurrentArea, true);
+}
+
+void FocusPadOnAMap() {
+  if (player::PadIsOn() && host::state.DisplayMode != 0 && maps::state.map_state.MapModeActive) player::FocusPad();
 }
 
 }  // namespace game

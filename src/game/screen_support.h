@@ -53,5 +53,8 @@ class ScreenPatch {
 
 // After a screen closed: the script's highlighted area is drawn again when its areas are active.
 void RehighlightScriptArea();
+// After a screen closed on a map in full screen: the move-cursor pad, when on, takes the keys
+// again (it would otherwise stay behind the game window).
+void FocusPadOnAMap();
 
 }  // namespace game

@@ -114,6 +114,7 @@ void SystemScreen() {
   panel.Remove();
   player::state.ScriptAreasActive = script_areas;
   RehighlightScriptArea();
+  FocusPadOnAMap();
 }
 
 }  // namespace game

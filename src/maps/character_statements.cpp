@@ -148,12 +148,13 @@ void StmtChrWalk() {
   for (int f = 0; f < 5; ++f) SetFrame(*c, frames[f] - 1, c->DirFrameX[k * 5 + f], c->DirFrameY[k * 5 + f]);
 }
 
-// Up to 63 codes; the code at index i lies in -i .. 98 and a negative one ends the list.
+// Up to 63 codes; the code at index i lies in -i .. 98 and a negative one ends the list (what
+// follows it on the line is not read).
 int ReadMoveCodes(int8_t* codes) {
   int count = 0;
-  while (!tip::AtLineEnd()) {
+  while (!tip::AtLineEnd() && (count == 0 || codes[count - 1] >= 0)) {
     int32_t code = 0;
-    if (count == kMaxMoveCodes || (count > 0 && codes[count - 1] < 0)) return Fail(tip::kErrorBadParameter), -1;
+    if (count == kMaxMoveCodes) return Fail(tip::kErrorBadParameter), -1;
     if (!tip::RequiredNumber(code)) return -1;
     if (code < -count || code > 98) return Fail(tip::kErrorBadParameter), -1;
     codes[count++] = static_cast<int8_t>(code);

@@ -12,7 +12,8 @@
 namespace maps {
 
 constexpr size_t kMapHeaderSize = 128;
-constexpr int32_t kMaxMapSide = 32767;
+// Chip characters keep their map pixel positions in 16 bits: 819 cells of 40 pixels reach 32760.
+constexpr int32_t kMaxMapSide = 32767 / kCellSize;
 
 struct MapFile {
   int32_t width = 0, height = 0;

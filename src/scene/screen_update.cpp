@@ -89,10 +89,12 @@ void FollowMapMoves() {
   while (true) {
     player::InputPump(player::kWaitHotKeys);
     if (!map_presentation.moving_once()) break;
-    const int changes = map_presentation.time_step(host::SkipHeld());
-    PresentMap(changes);
-    // The characters move in steps of one tick: idle until the next one is due.
-    if (host::IdlePump(host::NowMs() + kMapTickMs) || tip::state.SceneAbort) break;
+    const bool skip = host::SkipHeld();
+    PresentMap(map_presentation.time_step(skip));
+    // The characters move in steps of one tick: idle until the next one is due. A held skip
+    // runs the ticks one after another (the moves that draw waits for always end).
+    const bool quit = skip ? host::PumpMessages() : host::IdlePump(host::NowMs() + kMapTickMs);
+    if (quit || tip::state.SceneAbort) break;
   }
   map_presentation.full_redraw();
 }

@@ -8,6 +8,7 @@
 #include "game/extras_music.h"
 #include "gfx/effects.h"
 #include "gfx/state.h"
+#include "host/state.h"
 #include "palette_picture.h"
 #include "scene/buffers.h"
 #include "scene/state.h"
@@ -72,6 +73,23 @@ TEST_F(OpeningMovieTest, PicturesFollowTheTimelineToItsEnd) {
   EXPECT_EQ(Captured(100600).pixel(320, 240), MovieColour(28));  // columns after a fade-out
   // The last fade-out's steps last 125 ms: at 1560 ms into it, step number 3 (32 * 3 / 16 = 6).
   EXPECT_EQ(Captured(125060).pixel(320, 240), 0x181806u);
+}
+
+// BGM 1 already playing as a loop (a title's music) starts again from its beginning, once: the
+// pictures follow it and the movie ends with it.
+TEST_F(OpeningMovieTest, MusicAlreadyLoopingStartsAgainOnce) {
+  PutPictures();
+  gametest::PutBgmWave(dir(), 1, 126000);
+  Start("300000 close", {3000 + 4900});
+  gametest::UseWaveBgm();
+  RunLines("music 1\nsleep 3000, 0\n");
+  const uint32_t start = Now();
+  RunLines("call 140");
+  EXPECT_FALSE(host::state.QuitRequested);
+  EXPECT_GE(Now() - start, 126000u);
+  EXPECT_LE(Now() - start, 126010u);
+  EXPECT_EQ(Captured(3000 + 4900).pixel(320, 240), MovieColour(2));
+  EXPECT_FALSE(game::ExtrasBgmPlaying());
 }
 
 TEST_F(OpeningMovieTest, HoldingSkipEndsItAtOnceWithTheMusic) {

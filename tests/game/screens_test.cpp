@@ -109,5 +109,17 @@ TEST_F(ScreensTest, TheMessageWindowsSystemButtonOpensThePanel) {
   EXPECT_EQ(Captured(900).pixel(325, 150), Captured(900).pixel(325, 140));  // gone again
 }
 
+TEST_F(ScreensTest, OnlyADecideKeyChoosesASlot) {
+  // The click that ends the page leaves its decide behind; Tab and Backspace on the save screen
+  // must not take it for a choice of the highlighted slot.
+  const auto printed = PlayMain("cg_frame , , , , 0, 0, 100, 400\n一\nwrite 0\nrun saved, main, 1\n#saved\nprint \"on\"\nend\n",
+                                "100 click 10 10\n"
+                                "400 key TAB\n"
+                                "500 key BACK\n"
+                                "600 key ESCAPE\n");
+  EXPECT_EQ(printed, std::vector<std::string>{"on"});
+  EXPECT_FALSE(std::filesystem::exists(dir() / "FLAG0001"));
+}
+
 }  // namespace
 }  // namespace scenetest

@@ -127,10 +127,12 @@ TEST_F(ChipCharacterTest, StepsOfThreeTicksMoveThirteenThirteenFourteen) {
 }
 
 TEST_F(ChipCharacterTest, ALoopingMoveListRepeatsForEver) {
-  ASSERT_EQ(Error("chr_parts CHR, 1, , 0, 0, 2, 2, 1\nchr_move 1, , , 0, 2, 2, 6, -1"), 0);
+  // The loop code ends the list: what follows it on the line is not read.
+  ASSERT_EQ(Error("chr_parts CHR, 1, , 0, 0, 2, 2, 1\nchr_move 1, , , 0, 2, 2, 6, -1, 8, 99"), 0);
+  const maps::ChipCharacter& c = Record(1);
+  EXPECT_EQ(c.MoveLength, 4);
   maps::StartPass();
   Ticks(4 * 3 * 2 - 1);  // two rounds of three cells, four ticks each
-  const maps::ChipCharacter& c = Record(1);
   EXPECT_EQ(c.CellX, 4);
   EXPECT_EQ(c.CellY, 6);
   EXPECT_EQ(c.State, maps::kStateMoving);

@@ -60,6 +60,9 @@ TEST(MapFileTest, DamagedFilesAreRefused) {
       {"too many entries",
        [](MapImage& m, std::string& b) { m.anim_count = 1025; m.anim_table.assign(1025 * 16, 0); b = m.Bytes(); }},
       {"zero denominator", [](MapImage& m, std::string& b) { m.backdrop = "SKY"; m.den_y = 0; b = m.Bytes(); }},
+      // A character's 16-bit pixel position cannot reach column 820 (32800 pixels).
+      {"too wide for characters", [](MapImage& m, std::string& b) { m.width = 820; m.cells.clear(); b = m.Bytes(); }},
+      {"too tall for characters", [](MapImage& m, std::string& b) { m.height = 820; m.cells.clear(); b = m.Bytes(); }},
   };
   for (const Case& c : cases) {
     MapImage image;

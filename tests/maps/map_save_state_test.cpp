@@ -39,6 +39,18 @@ TEST_F(MapSaveStateTest, RestoreGivesBackWhatWasCaptured) {
   EXPECT_FALSE(maps::state.character_sheets.slots[0].picture.empty());
 }
 
+TEST_F(MapSaveStateTest, AFreedRecordAmongTheCharactersIsRestoredToo) {
+  ASSERT_EQ(RunLines("chr_parts CHR, 8, , 0, 0, 6, 6, 1\nchr_parts CHR, 9, , 0, 0, 7, 6, 1\nchr_delete 8"), 0);
+  const maps::MapSaveState saved = maps::CaptureMapSave();
+  ASSERT_EQ(saved.Records.size(), 4u);  // the freed record stays among them
+  maps::Shutdown();
+  maps::Startup();
+  ASSERT_TRUE(maps::RestoreMapSave(saved));
+  EXPECT_EQ(maps::CaptureMapSave().Records, saved.Records);
+  EXPECT_EQ(maps::FindCharacter(8), nullptr);
+  ASSERT_NE(maps::FindCharacter(9), nullptr);
+}
+
 TEST_F(MapSaveStateTest, DamagedCountsAndIndicesAreRefused) {
   struct Case {
     const char* what;
@@ -54,6 +66,10 @@ TEST_F(MapSaveStateTest, DamagedCountsAndIndicesAreRefused) {
       {"zero steps per cell", [](maps::MapSaveState& s) { s.Records[1][293] = 0; }},
       {"move length past the codes", [](maps::MapSaveState& s) { s.Records[1][288] = 65; }},
       {"another id in the player's record", [](maps::MapSaveState& s) { s.Records[0][4] = 3; }},
+      // Moves that draw waits for but that never end.
+      {"a waited-for move without codes", [](maps::MapSaveState& s) { s.Records[1][292] = 1; }},
+      {"a waited-for move that loops",
+       [](maps::MapSaveState& s) { s.Records[1][292] = 1, s.Records[1][288] = 2, s.Records[1][296] = 6, s.Records[1][297] = 0xFF; }},
       {"missing map", [](maps::MapSaveState& s) { s.MapName = "NOSUCH"; }},
   };
   const maps::MapSaveState good = maps::CaptureMapSave();

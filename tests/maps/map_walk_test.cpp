@@ -131,6 +131,44 @@ TEST_F(MapWalkTest, InFullScreenThePadHasTheKeysOnlyWhileTheWalkRuns) {
   EXPECT_EQ(port().main_window_focused, 2);
 }
 
+TEST_F(MapWalkTest, DrawWaitsForAScriptedMoveAndAHeldSkipHurriesIt) {
+  PutScript("MAIN", "#main\nmap_back TOWN, 0, 0\nchr_parts CHR, 1, , 0, 0, 3, 3, 1\n"
+                    "chr_move 1, , , 1, 6, 6, 6, 6\ndraw\nprint \"x\", chr_x(1)\nend\n");
+  for (const bool skip : {false, true}) {
+    Start(skip ? "0 down CTRL\n" : "");
+    Play();
+    EXPECT_EQ(Printed(), std::vector<std::string>{"x7 ( 0x7 )"}) << skip;
+    // Four cells of four 100 ms ticks; skipping runs the ticks without waiting for the clock.
+    // The headless host moves its clock 1 ms per idle pump, so look at the deadlines a real
+    // host would sleep to.
+    if (skip) {
+      EXPECT_LT(Now(), 100u);
+      for (const uint32_t wake : port().idle_wakes) EXPECT_LT(wake, 20u);
+    } else {
+      EXPECT_GE(Now(), 1500u);
+    }
+  }
+}
+
+TEST_F(MapWalkTest, InFullScreenThePadHasTheKeysAgainAfterTheSystemAndSlotScreens) {
+  PutPicture("DATA", "MOVE_SW1", scenetest::Filled(360, 120, 0x808080));
+  PutPicture("DATA", "DS_SYST", scenetest::Filled(600, 186, 0x404040));
+  PutPicture("DATA", "DS_SYSYN", scenetest::Filled(300, 94, 0x505050));
+  PutScript("MAIN", "#main\nmap_back TOWN, 0, 0\nchr_parts CHR, 0, , 0, 0, 2, 5, 1\ndraw\nend\n");
+  // The joystick's system-screen button opens the panel on the map, Escape closes it; F5 opens
+  // the save screen, Escape closes it.
+  scenetest::WindowSetup setup{"0 joy 32768 32768 0\n1000 joy 32768 32768 0x8\n1100 joy 32768 32768 0\n"
+                               "1500 key ESCAPE\n2000 key F5\n2500 key ESCAPE\n3000 close\n"};
+  setup.full_screen = 1;
+  StartWindow(setup);
+  game::state.BootState = 10;
+  Play();
+  // The pad at the walk's start and after each screen; the game window for the save screen and
+  // at the walk's end.
+  EXPECT_EQ(port().pad_focused, 3);
+  EXPECT_EQ(port().main_window_focused, 2);
+}
+
 TEST_F(MapWalkTest, ADiagonalDoesNotMove) {
   Walk("", "1000 down UP\n+0 down LEFT\n1800 close\n");
   EXPECT_EQ(Player().CellX, 2);

@@ -53,6 +53,7 @@ class CapturingPort : public platform::HeadlessPort {
   std::vector<uint32_t> idle_wakes;  // the deadline of every idle pump
   int beeps = 0;
   int main_window_focused = 0;  // how often the game window was given the keyboard
+  int pad_focused = 0;          // how often the move-cursor pad was
   std::function<void()> watch;  // called at every event dispatch
 
   void DispatchEvents() override {
@@ -69,6 +70,7 @@ class CapturingPort : public platform::HeadlessPort {
   }
   void Beep() override { ++beeps; }
   void FocusMainWindow() override { ++main_window_focused; }
+  void FocusPad() override { ++pad_focused; }
   host::BoxAnswer MessageBox(host::BoxKind kind, std::string_view text, std::string_view caption) override {
     boxes.emplace_back(text);
     return platform::HeadlessPort::MessageBox(kind, text, caption);
