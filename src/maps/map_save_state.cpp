@@ -26,6 +26,9 @@ bool RecordValid(const ChipCharacter& c, size_t index, const MapSaveState& saved
   if (c.MoveLength < 0 || c.MoveLength > 64 || c.MovePos < -1 || c.MovePos >= 64) return false;
   if (c.StepsPerCell < 1 || c.StepsPerCell > 8 || c.WalkFrame > 4 || c.SubStepsLeft >= 8) return false;
   if (std::find(std::begin(c.EventLabel), std::end(c.EventLabel), '\0') == std::end(c.EventLabel)) return false;
+  // draw waits for a move-once list to end: it has codes and no loop.
+  const auto loops = [](int8_t code) { return code < 0; };
+  if (c.MoveOnce && (c.MoveLength == 0 || std::any_of(c.MoveCodes, c.MoveCodes + c.MoveLength, loops))) return false;
   // Record 0 is the player's or nobody's; the others hold other ids or are free.
   if (index == 0 ? c.Id > 0 : c.Id == 0) return false;
   if (c.Id < 0 || c.State == kStateFree) return true;

@@ -66,6 +66,10 @@ TEST_F(MapSaveStateTest, DamagedCountsAndIndicesAreRefused) {
       {"zero steps per cell", [](maps::MapSaveState& s) { s.Records[1][293] = 0; }},
       {"move length past the codes", [](maps::MapSaveState& s) { s.Records[1][288] = 65; }},
       {"another id in the player's record", [](maps::MapSaveState& s) { s.Records[0][4] = 3; }},
+      // Moves that draw waits for but that never end.
+      {"a waited-for move without codes", [](maps::MapSaveState& s) { s.Records[1][292] = 1; }},
+      {"a waited-for move that loops",
+       [](maps::MapSaveState& s) { s.Records[1][292] = 1, s.Records[1][288] = 2, s.Records[1][296] = 6, s.Records[1][297] = 0xFF; }},
       {"missing map", [](maps::MapSaveState& s) { s.MapName = "NOSUCH"; }},
   };
   const maps::MapSaveState good = maps::CaptureMapSave();

@@ -65,12 +65,6 @@ void RouteWindowEvent(const SDL_WindowEvent& event, SdlWindow& window) {
     case SDL_WINDOWEVENT_RESTORED:
       window.Invalidate();
       break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-      if (host::handlers.Activate) host::handlers.Activate(true);
-      break;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-      if (host::handlers.Activate) host::handlers.Activate(false);
-      break;
     case SDL_WINDOWEVENT_CLOSE:
       RequestClose();
       break;

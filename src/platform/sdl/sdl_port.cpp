@@ -207,10 +207,27 @@ class SdlPort final : public host::Port {
       Route(event);
       any = true;
     }
+    if (focus_moved_) FollowKeyboardFocus();
     return any;
   }
 
+  static bool IsFocusEvent(const SDL_Event& event) {
+    return event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                                             event.window.event == SDL_WINDOWEVENT_FOCUS_LOST);
+  }
+
+  // The game is active while any of its windows has the keyboard: the focus going from the game
+  // window to the pad, the console or a dialog stays within the program.
+  void FollowKeyboardFocus() {
+    focus_moved_ = false;
+    const bool focused = SDL_GetKeyboardFocus() != nullptr;
+    if (focused == focused_) return;
+    focused_ = focused;
+    if (host::handlers.Activate) host::handlers.Activate(focused);
+  }
+
   void Route(const SDL_Event& event) {
+    focus_moved_ = focus_moved_ || IsFocusEvent(event);
     if (window_ && shell_.HandleEvent(event, *window_)) return;
     RouteEvent(event, window_.get());
   }
@@ -272,6 +289,8 @@ class SdlPort final : public host::Port {
   }
 
   std::unique_ptr<SdlWindow> window_;
+  bool focused_ = true;  // the program starts active
+  bool focus_moved_ = false;
   std::unique_ptr<SdlWindow> closed_window_;
   std::unique_ptr<SdlAudio> audio_ = std::make_unique<SdlAudio>();
   std::unique_ptr<SdlJoysticks> joysticks_ = std::make_unique<SdlJoysticks>();

@@ -26,49 +26,13 @@
 #include "player/state.h"
 #include "support/headless_fixture.h"
 #include "support/scratch_dir.h"
+#include "x_server.h"
 
 // Memory that system libraries keep for the life of the process once SDL's X11 video has loaded
 // them: not the engine's, so the leak checker of sanitizer builds leaves it alone.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 
 namespace {
-
-// An X server of our own on a free display; gone when this goes.
-class XServer {
- public:
-  XServer() {
-    int fds[2];
-    if (::pipe(fds) != 0) return;
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::close(fds[0]);
-      std::string fd = std::to_string(fds[1]);
-      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
-               "tcp", static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(fds[1]);
-    // The server writes the number and the line end separately; the pipe stays open until it
-    // goes, so that no write of its finds the pipe closed.
-    read_end_ = fds[0];
-    std::string number;
-    char c = 0;
-    while (pid_ > 0 && ::read(read_end_, &c, 1) == 1 && c != '\n') number += c;
-    if (!number.empty()) display_ = ":" + number;
-  }
-  ~XServer() {
-    if (read_end_ >= 0) ::close(read_end_);
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGTERM);
-    ::waitpid(pid_, nullptr, 0);
-  }
-  const std::string& display() const { return display_; }
-
- private:
-  pid_t pid_ = -1;
-  int read_end_ = -1;
-  std::string display_;
-};
 
 SDL_Event Key(Uint32 type, SDL_Keycode sym, SDL_Scancode scancode, Uint16 mod) {
   SDL_Event event{};
