@@ -82,4 +82,18 @@ TEST(VideoGame, SnapshotsSoundTraceAndTheWaitsOnAVideo) {
   EXPECT_NEAR(static_cast<double>(EndOfSound(sound)), static_cast<double>(MsToFrame(3500)), kSlack);
 }
 
+// Closing the window while a statement waits on its video: the video is still playing when the
+// program ends, so no stop line is printed.
+TEST(VideoGame, ClosingDuringAWaitedVideoPrintsNoStop) {
+  const ScratchDir scratch;
+  const std::string game = scratch.Subdir("video-close");
+  fs::create_directories(fs::path(game) / "DATA");
+  testvideo::Write(game + "/TONE.AVI", 10, 10, 160, 120, 22050);
+  WriteTextFile(game + "/DATA/MAIN.TIP", "#main\nvideo TONE.AVI, -1, -1, 2, 0\nend\n");
+  WriteTextFile(game + "/input.txt", "300 close\n");
+  EngineRun run = RunEngine({"--headless", "--trace", "--trace-media", "--input", game + "/input.txt", game});
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.output, "[Media] video TONE.AVI 0,0 640x480 once\n[Exit] 終了しますか？\n");
+}
+
 }  // namespace
