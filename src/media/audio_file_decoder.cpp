@@ -30,13 +30,16 @@ void AudioFileDecoder::Close() {
   av_frame_free(&frame_);
   av_packet_free(&packet_);
   avcodec_free_context(&codec_);
-  avformat_close_input(&format_);
+  input_.Close();
+  format_ = nullptr;
   resampler_.Close();
 }
 
 bool AudioFileDecoder::Open(const std::string& path) {
   Close();
-  if (avformat_open_input(&format_, path.c_str(), nullptr, nullptr) < 0) return false;
+  std::string error;
+  if (!input_.Open(path, error)) return false;
+  format_ = input_.format();
   const AVCodec* decoder = nullptr;
   if (avformat_find_stream_info(format_, nullptr) < 0 ||
       (stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0)) < 0 ||

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "media/contained_input.h"
 #include "media/pcm_resampler.h"
 
 struct AVFormatContext;
@@ -36,7 +37,8 @@ class AudioFileDecoder {
   bool Refill();
   void Close();
 
-  AVFormatContext* format_ = nullptr;
+  ContainedInput input_;
+  AVFormatContext* format_ = nullptr;  // the input's
   AVCodecContext* codec_ = nullptr;
   AVPacket* packet_ = nullptr;
   AVFrame* frame_ = nullptr;

@@ -1,9 +1,9 @@
 #include "media/video_decoder.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
+#include "media/contained_input.h"
 #include "media/video_pixels.h"
 
 extern "C" {
@@ -18,33 +18,9 @@ namespace media {
 
 namespace {
 constexpr int kLargestSide = 4096;
-constexpr int kIoBufferBytes = 64 * 1024;
 constexpr int kSoundRate = 44100;
 constexpr int kFailuresBeforeGivingUp = 8;
 constexpr uint32_t kDefaultFrameMs = 66;  // when the file names no frame rate
-
-// The file is read through our own callbacks, and every further open the demuxer tries (a
-// playlist or a reference to another file) is refused: the video cannot reach past itself.
-int ReadFile(void* opaque, uint8_t* buffer, int size) {
-  size_t got = std::fread(buffer, 1, static_cast<size_t>(size), static_cast<std::FILE*>(opaque));
-  return got == 0 ? AVERROR_EOF : static_cast<int>(got);
-}
-
-int64_t SeekFile(void* opaque, int64_t offset, int whence) {
-  auto* file = static_cast<std::FILE*>(opaque);
-  if (whence & AVSEEK_SIZE) {
-    long here = std::ftell(file);
-    if (std::fseek(file, 0, SEEK_END) != 0) return -1;
-    long size = std::ftell(file);
-    std::fseek(file, here, SEEK_SET);
-    return size;
-  }
-  return std::fseek(file, static_cast<long>(offset), whence & ~AVSEEK_FORCE) == 0 ? std::ftell(file) : -1;
-}
-
-int RefuseNestedOpen(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) {
-  return AVERROR(EPERM);
-}
 
 uint32_t ToMs(int64_t value, AVRational base) {
   if (value <= 0) return 0;
@@ -58,9 +34,8 @@ bool SaneSize(int width, int height) {
 }  // namespace
 
 struct VideoDecoder::Impl {
-  std::FILE* file = nullptr;
-  AVIOContext* io = nullptr;
-  AVFormatContext* format = nullptr;
+  ContainedInput input;
+  AVFormatContext* format = nullptr;  // the input's
   AVCodecContext* video = nullptr;
   AVCodecContext* sound = nullptr;
   int video_index = -1, sound_index = -1;
@@ -83,31 +58,11 @@ struct VideoDecoder::Impl {
     av_packet_free(&packet);
     avcodec_free_context(&video);
     avcodec_free_context(&sound);
-    avformat_close_input(&format);
-    if (io) av_freep(&io->buffer);
-    avio_context_free(&io);
-    if (file) std::fclose(file);
   }
 
   bool OpenContainer(const std::string& path, std::string& error) {
-    file = std::fopen(path.c_str(), "rb");
-    if (!file) return error = "cannot open the file", false;
-    auto* buffer = static_cast<uint8_t*>(av_malloc(kIoBufferBytes));
-    if (!buffer) return error = "out of memory", false;
-    io = avio_alloc_context(buffer, kIoBufferBytes, 0, file, ReadFile, nullptr, SeekFile);
-    if (!io) {
-      av_free(buffer);
-      return error = "out of memory", false;
-    }
-    format = avformat_alloc_context();
-    if (!format) return error = "out of memory", false;
-    format->pb = io;
-    format->flags |= AVFMT_FLAG_CUSTOM_IO;
-    format->io_open = RefuseNestedOpen;
-    if (avformat_open_input(&format, nullptr, nullptr, nullptr) < 0) {
-      format = nullptr;  // freed by the failed open
-      return error = "not a video file", false;
-    }
+    if (!input.Open(path, error)) return false;
+    format = input.format();
     if (avformat_find_stream_info(format, nullptr) < 0) return error = "no streams found", false;
     return true;
   }

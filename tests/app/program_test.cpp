@@ -172,6 +172,11 @@ TEST(ProgramTest, SecondWindowedCopyEndsSilentlyButHeadlessRunsAreExempt) {
   const ScratchDir scratch;
   std::string game = scratch.Subdir("second-copy");
   WriteTextFile(game + "/DATA/MAIN.TIP", "#main\nend\n");
+  // The instance lock lives in the runtime directory: a private one keeps a game the user is
+  // playing on this machine out of the test.
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  const std::string user_runtime = runtime ? runtime : "";
+  ::setenv("XDG_RUNTIME_DIR", scratch.Subdir("runtime").c_str(), 1);
   ASSERT_TRUE(app::AcquireInstanceGuard("Tallowmark_Quornhaven"));
   ::setenv("SDL_VIDEODRIVER", "dummy", 1);
   EngineRun windowed = RunEngine({game});
@@ -182,6 +187,8 @@ TEST(ProgramTest, SecondWindowedCopyEndsSilentlyButHeadlessRunsAreExempt) {
   EXPECT_EQ(headless.status, 0) << headless.errors;
   EXPECT_EQ(ReadTextFile(game + "/FLAG0000").size(), 64u);
   app::ReleaseInstanceGuard();
+  if (runtime) ::setenv("XDG_RUNTIME_DIR", user_runtime.c_str(), 1);
+  else ::unsetenv("XDG_RUNTIME_DIR");
 }
 
 }  // namespace
