@@ -225,7 +225,7 @@ void RunMusicRoom(int32_t second_frames) {
   Run(*room);
   Leave(*room, saved);
   room.reset();
-  PlayExtrasBgm(before, true);
+  if (!host::state.QuitRequested) PlayExtrasBgm(before, true);  // a closing program stays quiet
 }
 
 }  // namespace game

@@ -111,6 +111,14 @@ TEST_F(MusicRoomTest, ThePageShownAndClicksBesideTheAreasDoNothing) {
   EXPECT_EQ(tracks_, (std::vector<int32_t>{7, 0, 7}));
 }
 
+// Closing the program in the room leaves it without giving the earlier BGM back.
+TEST_F(MusicRoomTest, ClosingTheProgramLeavesWithoutTheEarlierBgm) {
+  StartRoom("2500 close");
+  RunLines("call 160, 0");
+  EXPECT_EQ(tracks_, (std::vector<int32_t>{7, 0}));
+  EXPECT_FALSE(game::ExtrasBgmPlaying());
+}
+
 TEST_F(MusicRoomTest, AMissingPictureBeepsAndReturns) {
   PutPictures();
   gametest::PutBgmWave(dir(), 7, 500);
