@@ -194,6 +194,8 @@ class SdlPort final : public host::Port {
   int MenuBarHeight() override { return widgets::kMenuBarHeight * scale_; }
   void FocusMainWindow() override {
     if (!window_) return;
+    // A window shown later, at the next present, would take the keyboard from it again.
+    shell_.SyncWindows();
     SDL_RaiseWindow(window_->handle());
     SDL_SetWindowInputFocus(window_->handle());
   }

@@ -31,6 +31,8 @@ class SdlShell {
   void ShellWindowsChanged() { shell_dirty_ = true; }
   const gfx::Bitmap& frame() const { return frame_; }
   void FocusPad();
+  // Shows and hides the windows as the shell's state says now (otherwise done at the next present).
+  void SyncWindows();
   // Destroys the other windows and the cursor before SDL shuts down.
   void Release();
 
@@ -42,7 +44,6 @@ class SdlShell {
   bool BarShown(const SdlWindow& main) const;
   void Compose(SdlWindow& main, const gfx::Bitmap* picture);
   bool PrepareChangedArea(SdlWindow& main, const gfx::Bitmap& picture);
-  void SyncWindows();
   void SyncWindow(host::ShellWindowKind kind);
   bool FindAux(uint32_t window_id, host::ShellWindowKind& kind) const;
   bool ScrollKey(host::ShellWindowKind kind, int vk);

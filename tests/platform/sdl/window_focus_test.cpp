@@ -1,5 +1,5 @@
-// The game's activation under an X server: it follows the keyboard focus of the program as a
-// whole, so the focus going from the game window to the move-cursor pad keeps the game active.
+// The keyboard focus under an X server: the game stays active while the focus is in any of its
+// windows, and giving the game window the focus right after the pad was shown leaves it there.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -20,49 +20,74 @@
 
 namespace {
 
-void PumpFor(uint32_t ms) {
-  const uint32_t start = host::NowMs();
-  while (host::NowMs() - start < ms) host::IdlePump(host::NowMs() + 20);
-}
-
-TEST(WindowFocusTest, FocusGoingToThePadKeepsTheGameActive) {
-  XServer server;
-  ASSERT_FALSE(server.display().empty());
-  const char* old_driver = std::getenv("SDL_VIDEODRIVER");
-  const std::string saved_driver = old_driver ? old_driver : "";
-  setenv("DISPLAY", server.display().c_str(), 1);
-  setenv("SDL_VIDEODRIVER", "x11", 1);
-  ResetHostState();
-  host::ResetShellWindows();
-  host::handlers.Activate = host::SetAppActive;
-  gfx::Bitmap picture(640, 480), pad_picture(120, 120);
-  host::SetWindowPicture(&picture);
-  {
-    std::unique_ptr<host::Port> port = platform::CreateSdlPort(platform::SdlOptions{});
-    ASSERT_NE(port, nullptr);
-    host::SetPort(port.get());
+class WindowFocusTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(server_.display().empty());
+    const char* old_driver = std::getenv("SDL_VIDEODRIVER");
+    saved_driver_ = old_driver ? old_driver : "";
+    setenv("DISPLAY", server_.display().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    ResetHostState();
+    host::ResetShellWindows();
+    host::handlers.Activate = host::SetAppActive;
+    host::SetWindowPicture(&picture_);
+    port_ = platform::CreateSdlPort(platform::SdlOptions{});
+    ASSERT_NE(port_, nullptr);
+    host::SetPort(port_.get());
     PumpFor(200);
-    SDL_Window* game_window = SDL_GetKeyboardFocus();
-    ASSERT_NE(game_window, nullptr);
+    game_window_ = SDL_GetKeyboardFocus();
+    ASSERT_NE(game_window_, nullptr);
+  }
+  void TearDown() override {
+    host::SetPort(nullptr);
+    port_.reset();
+    host::SetWindowPicture(nullptr);
+    host::ResetShellWindows();
+    host::handlers = {};
+    setenv("SDL_VIDEODRIVER", saved_driver_.c_str(), 1);
+  }
 
+  static void PumpFor(uint32_t ms) {
+    const uint32_t start = host::NowMs();
+    while (host::NowMs() - start < ms) host::IdlePump(host::NowMs() + 20);
+  }
+  void ShowPad() {
     host::ShellWindow& pad = host::GetShellWindow(host::ShellWindowKind::Pad);
     pad.caption = "pad";
     pad.x = 800;
     pad.y = 600;
     pad.width = pad.height = 120;
-    pad.picture = &pad_picture;
+    pad.picture = &pad_picture_;
     pad.visible = true;
     host::ShellWindowChanged(host::ShellWindowKind::Pad);
-    PumpFor(300);
-    ASSERT_NE(SDL_GetKeyboardFocus(), game_window) << "the shown pad took the keyboard";
-    ASSERT_NE(SDL_GetKeyboardFocus(), nullptr);
-    EXPECT_TRUE(host::state.AppActive);
-    host::SetPort(nullptr);
   }
-  host::SetWindowPicture(nullptr);
-  host::ResetShellWindows();
-  host::handlers = {};
-  setenv("SDL_VIDEODRIVER", saved_driver.c_str(), 1);
+
+  SDL_Window* game_window_ = nullptr;
+  std::unique_ptr<host::Port> port_;
+
+ private:
+  XServer server_;
+  std::string saved_driver_;
+  gfx::Bitmap picture_{640, 480}, pad_picture_{120, 120};
+};
+
+TEST_F(WindowFocusTest, FocusGoingToThePadKeepsTheGameActive) {
+  ShowPad();
+  PumpFor(300);
+  ASSERT_NE(SDL_GetKeyboardFocus(), game_window_) << "the shown pad took the keyboard";
+  ASSERT_NE(SDL_GetKeyboardFocus(), nullptr);
+  EXPECT_TRUE(host::state.AppActive);
+}
+
+// As at the start of the game: the pad is shown at the first paint and the boot then gives the
+// game window the focus, so that its keys (the menu's shortcuts among them) reach it.
+TEST_F(WindowFocusTest, FocusGivenToTheGameWindowAfterThePadIsShownStaysThere) {
+  ShowPad();
+  port_->FocusMainWindow();
+  PumpFor(300);
+  EXPECT_EQ(SDL_GetKeyboardFocus(), game_window_);
+  EXPECT_TRUE(host::state.AppActive);
 }
 
 }  // namespace
