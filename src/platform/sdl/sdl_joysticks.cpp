@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace platform {
 
@@ -61,6 +62,10 @@ SDL_Joystick* SdlJoysticks::Opened(int id) {
   }
   if (!joystick && id < SDL_NumJoysticks()) joystick = SDL_JoystickOpen(id);
   return joystick;
+}
+
+bool SdlJoysticks::InUse() const {
+  return std::any_of(std::begin(joysticks_), std::end(joysticks_), [](SDL_Joystick* joystick) { return joystick; });
 }
 
 bool SdlJoysticks::Read(int id, host::JoystickReading& reading) {

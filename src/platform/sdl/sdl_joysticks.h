@@ -26,6 +26,8 @@ class SdlJoysticks {
 
   int Count();
   bool Read(int id, host::JoystickReading& reading);
+  // Whether the game has read a joystick that is still open.
+  bool InUse() const;
 
  private:
   void Update();

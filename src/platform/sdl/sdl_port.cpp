@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -26,6 +27,7 @@ namespace platform {
 namespace {
 
 constexpr uint32_t kPresentIntervalMs = 10;
+constexpr int kJoystickPollMs = 20;
 
 uint32_t SteadyMs() {
   auto since_epoch = std::chrono::steady_clock::now().time_since_epoch();
@@ -93,9 +95,13 @@ class SdlPort final : public host::Port {
   // SDL waits in whole milliseconds from a moment inside the current one, which would wake up
   // to a millisecond late: it waits the whole milliseconds left, and a sleep of less than one
   // (events meanwhile wait in SDL's queue) ends the wait at the deadline itself.
+  // Joystick readings are polled, not evented: while the game reads a joystick, a wait wakes
+  // every kJoystickPollMs so that the wait's caller sees even a short press.
   void Idle(uint32_t wake_at) override {
     PresentDue();
-    const auto deadline = MomentOf(wake_at);
+    auto deadline = MomentOf(wake_at);
+    if (joysticks_->InUse())
+      deadline = std::min(deadline, std::chrono::steady_clock::now() + std::chrono::milliseconds(kJoystickPollMs));
     const auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (deadline <= std::chrono::steady_clock::now() || !window_) {
       PumpAndPresent();

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "gfx/bitmap.h"
@@ -182,6 +183,39 @@ TEST_F(SdlWindowTest, PortDeliversQueuedEventsAndWaitsTheWholeTime) {
 
   host::SetWindowPicture(nullptr);
   host::SetPort(nullptr);
+}
+
+// A wait of the message window idles 400 ms between looks at the input. Joystick buttons make
+// no events, so while the game reads a joystick the idle must wake often enough on its own
+// for a short press to be seen.
+TEST_F(SdlWindowTest, ALongWaitSeesAShortJoystickPress) {
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");  // the dummy window never has the focus
+  std::unique_ptr<host::Port> port = platform::CreateSdlPort(platform::SdlOptions{});
+  ASSERT_TRUE(port);
+  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 0);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  SDL_Joystick* pad = SDL_JoystickOpen(index);
+  ASSERT_TRUE(pad);
+  host::JoystickReading reading;
+  ASSERT_TRUE(port->ReadJoystick(index, reading));  // the game reads the joystick
+  EXPECT_EQ(reading.buttons, 0u);
+
+  const uint32_t start = port->NowMs();
+  std::thread player([pad] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    SDL_JoystickSetVirtualButton(pad, 0, SDL_PRESSED);
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    SDL_JoystickSetVirtualButton(pad, 0, SDL_RELEASED);
+  });
+  bool seen = false;
+  while (port->NowMs() - start < 400) {
+    port->Idle(start + 400);
+    seen = seen || (port->ReadJoystick(index, reading) && (reading.buttons & 1u));
+  }
+  player.join();
+  EXPECT_TRUE(seen);
+  SDL_JoystickClose(pad);
+  SDL_JoystickDetachVirtual(index);
 }
 
 // The dummy driver's desktop (1024x768) holds the window with its menu bar only at scale 1.
