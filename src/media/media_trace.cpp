@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "host/state.h"
 #include "host/text_encoding.h"
 #include "media/state.h"
 
@@ -21,6 +22,10 @@ void TraceMedia(std::string_view text_sjis) {
 void TraceMediaStart(std::string_view output, std::string_view name, bool loop) {
   ++state.trace.start_lines;
   TraceMedia(std::string(output) + " " + std::string(name) + (loop ? " loop" : " once"));
+}
+
+void TraceMediaStop(std::string_view output) {
+  if (!host::state.QuitRequested) TraceMedia(std::string(output) + " stop");
 }
 
 }  // namespace media

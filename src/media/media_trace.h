@@ -17,5 +17,8 @@ void TraceMedia(std::string_view text_sjis);
 unsigned MediaStartLines();
 // "[Media] <output> <name> loop|once".
 void TraceMediaStart(std::string_view output, std::string_view name, bool loop);
+// "[Media] <output> stop", unless the program is closing: what still plays when it ends, and
+// what its closing takes down, counts as playing to the end.
+void TraceMediaStop(std::string_view output);
 
 }  // namespace media

@@ -66,7 +66,7 @@ bool PlayMusic(uint32_t kind, std::string_view name, bool loop) {
                                   FoldNameCase(name) == FoldNameCase(state.audio.MusicName) && was_playing;
   const bool result = Dispatch(kind, name, loop);
   // A request that stopped the playing piece without starting another says so.
-  if (was_playing && !same_piece_playing && MediaStartLines() == starts) TraceMedia("bgm stop");
+  if (was_playing && !same_piece_playing && MediaStartLines() == starts) TraceMediaStop("bgm");
   return result;
 }
 

@@ -30,7 +30,7 @@ void StopQuietly(ClipChannel channel) {
 // The wave channel's stop line, when a request ended a sound that was playing. The BGM's stop
 // lines belong to the music dispatcher.
 void TraceStop(ClipChannel channel, bool was_playing) {
-  if (was_playing && channel == ClipChannel::kWave) TraceMedia("wave stop");
+  if (was_playing && channel == ClipChannel::kWave) TraceMediaStop("wave");
 }
 }  // namespace
 

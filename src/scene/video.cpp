@@ -47,10 +47,8 @@ bool PlayVideo(const std::string& name, bool loop) {
   return media::state.video.open;
 }
 
-// A video that a closing program takes down was still playing when the program ended: no stop.
 void StopVideo() {
-  if (media::state.video.open && media::state.video.playing && !host::state.QuitRequested)
-    media::TraceMedia("video stop");
+  if (media::state.video.open && media::state.video.playing) media::TraceMediaStop("video");
   CloseQuietly();
 }
 

@@ -9,6 +9,7 @@
 #include "game/music_room.h"
 #include "gfx/state.h"
 #include "media/audio_state.h"
+#include "media/media_trace.h"
 #include "media/state.h"
 #include "player/state.h"
 #include "scene/buffers.h"
@@ -111,12 +112,18 @@ TEST_F(MusicRoomTest, ThePageShownAndClicksBesideTheAreasDoNothing) {
   EXPECT_EQ(tracks_, (std::vector<int32_t>{7, 0, 7}));
 }
 
-// Closing the program in the room leaves it without giving the earlier BGM back.
+// Closing the program in the room leaves it without giving the earlier BGM back, and the track
+// it was playing then counts as playing when the program ended: no stop line.
 TEST_F(MusicRoomTest, ClosingTheProgramLeavesWithoutTheEarlierBgm) {
-  StartRoom("2500 close");
+  StartRoom("2500 click 28 393\n+500 close");
+  media::SetMediaTrace(true);
+  testing::internal::CaptureStdout();
   RunLines("call 160, 0");
-  EXPECT_EQ(tracks_, (std::vector<int32_t>{7, 0}));
+  const std::string traced = testing::internal::GetCapturedStdout();
+  media::SetMediaTrace(false);
+  EXPECT_EQ(tracks_, (std::vector<int32_t>{7, 0, 3}));
   EXPECT_FALSE(game::ExtrasBgmPlaying());
+  EXPECT_EQ(traced, "[Media] bgm stop\n[Media] bgm PCMS\\BGM03.WAV loop\n");  // the room stops BGM 7
 }
 
 TEST_F(MusicRoomTest, AMissingPictureBeepsAndReturns) {
