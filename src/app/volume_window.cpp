@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <span>
 #include <sstream>
 
@@ -102,8 +103,10 @@ void ShowVolumeWindow() {
   if (std::equal(std::begin(before.level), std::end(before.level), std::begin(state.volumes.level))) return;
   std::string text = FormatVolumes(state.volumes);
   std::string error;
-  host::WriteFileAtomically(FilePath(), std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
-                            error, host::FileMode::KeepExisting());
+  if (!host::WriteFileAtomically(FilePath(), std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
+                                 error, host::FileMode::KeepExisting()))
+    std::fprintf(stderr, "tipengine: %s could not be written (%s): the volume levels were not kept\n",
+                 FilePath().c_str(), error.c_str());
 }
 
 }  // namespace app

@@ -94,6 +94,16 @@ TEST_F(ShellTest, VolumeWindowChangesLevelsAndKeepsThemInItsFile) {
   EXPECT_NE(text.find("bgm=90\n"), std::string::npos) << text;
 }
 
+TEST_F(ShellTest, VolumeLevelsThatCannotBeKeptAreReported) {
+  std::filesystem::create_directories(dir() / "VOLUME.INI");  // where the file should go
+  Start(1920, 1080, "5 key DOWN\n6 key LEFT\n7 key ESCAPE\n");
+  testing::internal::CaptureStderr();
+  app::InvokeMenuItem("MSvolm");
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(app::CurrentVolumes().level[app::kVolumeBgm], 95);
+  EXPECT_NE(said.find("VOLUME.INI could not be written ("), std::string::npos) << said;
+}
+
 TEST_F(ShellTest, InformationShowsTheReadmeOrSaysThereIsNone) {
   Start(1920, 1080, "5 close\n");
   app::InvokeMenuItem("MHinfo");  // no README.TXT: the box, no window
