@@ -227,6 +227,19 @@ TEST_F(TiptoolTest, CheckListsEveryKindOfFindingByFileAndLine) {
             "DATA/main.tip:10: 飛び先（ラベル）が２カ所以上あります: #main (first on line 1)\n");
 }
 
+// Macros are defined while the game runs, so a name that is no macro yet is no finding; lines
+// ended by CR alone are counted as the engine's error report counts them.
+TEST_F(TiptoolTest, CheckKnowsMacrosComeLaterAndCountsCarriageReturnLines) {
+  std::filesystem::create_directories(Path("game/DATA"));
+  Write("game/DATA/MAIN.TIP", "macro GREET, \"let x = 1\"\nint x\n#main\n@GREET\ngoto start, scene1\n");
+  Write("game/DATA/SCENE1.TIP", "#start\r@GREET@\rmacro LATE, 2\rlet x = @LATE\rfrobnicate\r@\r");
+  Result checked = Run("check " + Path("game"));
+  EXPECT_EQ(checked.status, 1) << checked.err;
+  EXPECT_EQ(checked.out,
+            "DATA/SCENE1.TIP:5: 文法に誤りがあります: frobnicate\n"
+            "DATA/SCENE1.TIP:6: 識別子が３２文字を越えてます\n");
+}
+
 TEST_F(TiptoolTest, CheckRefusesADirectoryWithoutScripts) {
   std::filesystem::create_directories(Path("empty"));
   Result checked = Run("check " + Path("empty"));
