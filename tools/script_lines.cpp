@@ -14,9 +14,10 @@ namespace tiptool {
 
 namespace {
 
-// Physical line number, counting LF, CR and CR LF as line ends as the error report does.
-int LineOf(const tip::ScriptBuffer& buffer, const uint8_t* position) {
-  if (!buffer.Contains(position)) position = tip::state.reader.line_start;
+// Physical line number of the current line's start, counted as the error report counts it: LF,
+// CR and CR LF end a line, and a line joined by a block comment is on the line where it began.
+int CurrentLineNumber(const tip::ScriptBuffer& buffer) {
+  const uint8_t* position = tip::state.reader.line_start;
   if (!buffer.Contains(position)) return 0;
   int line = 1;
   for (const uint8_t* p = buffer.begin(); p < position; ++p)
@@ -116,14 +117,14 @@ ScriptLines ReadScriptLines(const tip::ScriptBuffer& buffer) {
   tip::state.TipPhase = tip::kFirstPass;
   tip::state.reader.pos = buffer.begin();
   while (!tip::state.TipError && tip::ReadLogicalLine()) {
-    const int line = LineOf(buffer, tip::state.reader.line_start);
+    const int line = CurrentLineNumber(buffer);
     const uint8_t* next = tip::state.reader.next_line;
     tip::ReadFromLine();
     if (tip::SkipBlanks()) ReadLine(line, lines);
     if (tip::state.TipError) break;
     tip::state.reader.pos = next;
   }
-  if (tip::state.TipError) lines.error_line = LineOf(buffer, tip::state.reader.token_start);
+  if (tip::state.TipError) lines.error_line = CurrentLineNumber(buffer);
   return lines;
 }
 
