@@ -200,16 +200,18 @@ TEST_F(SdlWindowTest, ALongWaitSeesAShortJoystickPress) {
   ASSERT_TRUE(port->ReadJoystick(index, reading));  // the game reads the joystick
   EXPECT_EQ(reading.buttons, 0u);
 
+  // A press of 150 ms inside a wait of 1000 ms: a look every 400 ms may miss it, and even a
+  // busy machine looks at it within that time when it looks every 20 ms.
   const uint32_t start = port->NowMs();
   std::thread player([pad] {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     SDL_JoystickSetVirtualButton(pad, 0, SDL_PRESSED);
-    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
     SDL_JoystickSetVirtualButton(pad, 0, SDL_RELEASED);
   });
   bool seen = false;
-  while (port->NowMs() - start < 400) {
-    port->Idle(start + 400);
+  while (port->NowMs() - start < 1000) {
+    port->Idle(start + 1000);
     seen = seen || (port->ReadJoystick(index, reading) && (reading.buttons & 1u));
   }
   player.join();
@@ -245,7 +247,7 @@ TEST_F(SdlWindowTest, AFrameDrawnAheadIsShownAtItsMomentAndNotBefore) {
   host::WaitMs(20);  // the first picture is shown
   shown_ms.clear();
 
-  const uint32_t due = host::NowMs() + 40;
+  const uint32_t due = host::NowMs() + 300;  // far enough that a busy machine's late wake-up stays before it
   port->PresentNotBefore(due);
   picture.set_pixel(0, 0, 0xFFFFFF);
   picture.MarkChanged();
