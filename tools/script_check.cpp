@@ -21,6 +21,7 @@
 #include "script_lines.h"
 #include "tip/error_report.h"
 #include "tip/errors.h"
+#include "tip/reader.h"
 #include "tip/run.h"
 #include "tip/script_buffers.h"
 #include "tip/script_loader.h"
@@ -31,8 +32,8 @@ namespace tiptool {
 
 namespace {
 
-using tip::kErrorDuplicateLabel, tip::kErrorLabelNotFound, tip::kErrorMapUnreadable, tip::kErrorScriptUnreadable,
-    tip::kErrorSyntax, tip::kErrorUnreadableData;
+using tip::kErrorDuplicateLabel, tip::kErrorIdentifierTooLong, tip::kErrorLabelNotFound, tip::kErrorMapUnreadable,
+    tip::kErrorScriptUnreadable, tip::kErrorSyntax, tip::kErrorUnreadableData;
 
 std::string Utf8Message(int code) { return host::SjisToUtf8(tip::ErrorMessage(static_cast<uint8_t>(code))); }
 
@@ -213,9 +214,15 @@ class GameChecker {
     const std::string& label = params[0];
     const std::string target = params.size() > 1 && !params[1].empty() ? Upper(params[1]) : std::string();
     const std::string text = statement.keyword + " " + label + (target.empty() ? "" : ", " + params[1]);
+    if (label.size() > static_cast<size_t>(tip::kNameLimit)) {
+      Add(script, statement.line, kErrorIdentifierTooLong, text);
+      return;
+    }
     if (!target.empty()) {
       if (!IsPlainName(params[1])) return;
-      if (!scripts_.count(target))
+      if (target.size() > kLongestScriptName)
+        Add(script, statement.line, kErrorSyntax, text);
+      else if (!scripts_.count(target))
         Add(script, statement.line, kErrorScriptUnreadable, text);
       else if (!HasLabel(target, label))
         Add(script, statement.line, kErrorLabelNotFound, text);
@@ -243,6 +250,7 @@ class GameChecker {
   }
 
   static constexpr const char* kResident = "MAIN";
+  static constexpr size_t kLongestScriptName = 8;  // a jump to a longer name fails
   std::string game_dir_;
   std::vector<Finding>& findings_;
   ErrorCatcher errors_;

@@ -14,10 +14,15 @@ namespace tiptool {
 
 namespace {
 
-int LineOf(const tip::ScriptBuffer& buffer, const uint8_t* position) {
-  if (!buffer.Contains(position)) position = tip::state.reader.line_start;
+// Physical line number of the current line's start, counted as the error report counts it: LF,
+// CR and CR LF end a line, and a line joined by a block comment is on the line where it began.
+int CurrentLineNumber(const tip::ScriptBuffer& buffer) {
+  const uint8_t* position = tip::state.reader.line_start;
   if (!buffer.Contains(position)) return 0;
-  return 1 + static_cast<int>(std::count(buffer.begin(), position, '\n'));
+  int line = 1;
+  for (const uint8_t* p = buffer.begin(); p < position; ++p)
+    if (*p == '\n' || (*p == '\r' && (p + 1 == position || p[1] != '\n'))) ++line;
+  return line;
 }
 
 std::string Trimmed(std::string_view text) {
@@ -107,16 +112,19 @@ bool IsPlainName(const std::string& text) {
 
 ScriptLines ReadScriptLines(const tip::ScriptBuffer& buffer) {
   ScriptLines lines;
+  // Macros come from the resident script and from `macro` statements run later: a name that is
+  // no macro yet is kept as text, as the resident script's first pass keeps it.
+  tip::state.TipPhase = tip::kFirstPass;
   tip::state.reader.pos = buffer.begin();
   while (!tip::state.TipError && tip::ReadLogicalLine()) {
-    const int line = LineOf(buffer, tip::state.reader.line_start);
+    const int line = CurrentLineNumber(buffer);
     const uint8_t* next = tip::state.reader.next_line;
     tip::ReadFromLine();
     if (tip::SkipBlanks()) ReadLine(line, lines);
     if (tip::state.TipError) break;
     tip::state.reader.pos = next;
   }
-  if (tip::state.TipError) lines.error_line = LineOf(buffer, tip::state.reader.token_start);
+  if (tip::state.TipError) lines.error_line = CurrentLineNumber(buffer);
   return lines;
 }
 

@@ -62,8 +62,10 @@ void SlideIn(int frames, int time, const Bitmap* picture, Canvas* canvas, int st
 }
 
 // Frame k draws the lines base - j (n - 1), base = k n, j = 0 ... n - 1: line l comes exactly
-// once, in frame l / n + l % n. Only the j whose line falls inside the picture are visited and
-// the wipe ends once every line is drawn, so even a huge n costs at most L frames of O(L) work.
+// once, in frame l / n + l % n. Only the j whose line falls inside the picture are visited.
+// The wipe runs until the trailing line passes the last line; with n up to L that is at most
+// one frame after the last line is drawn, and a larger n ends once every line is drawn, so
+// even a huge n costs at most L frames of O(L) work.
 void LineWipe(int mode, int lines, int time, const Bitmap* picture, Canvas* canvas) {
   if (!Usable(picture, canvas)) return;
   const FrameRun run;
@@ -73,7 +75,8 @@ void LineWipe(int mode, int lines, int time, const Bitmap* picture, Canvas* canv
   const int64_t gap = n - 1;
   const Canvas* source = &picture->canvas();
   int64_t undrawn = length;
-  for (int64_t base = 0, last = 0; length - 1 > last && undrawn > 0; base += n) {
+  const bool bounded_by_lines = n > length;
+  for (int64_t base = 0, last = 0; length - 1 > last && (undrawn > 0 || !bounded_by_lines); base += n) {
     if (EffectCheckStop()) return;
     FrameTimer frame(time);
     // The j with 0 <= base - j * gap < length (all of them when gap is 0 and base is inside).

@@ -240,6 +240,9 @@ bool DecodeBmp(const uint8_t* data, size_t size, gfx::Bitmap& bitmap) {
     ReadUncompressed(pixels, layout, bitmap);
   }
   bitmap.palette() = layout.palette;
+  // A two-colour picture keeps its two colours: an entry the file leaves out is black, as its
+  // pixels were read.
+  if (layout.bits == 1 && bitmap.palette().size() < 2) bitmap.palette().resize(2, 0);
   bitmap.SetFormat(FormatOf(layout));
   return true;
 }

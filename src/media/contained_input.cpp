@@ -64,6 +64,7 @@ void ContainedInput::Close() {
 }
 
 bool ContainedInput::Open(const std::string& path, std::string& error) {
+  av_log_set_level(AV_LOG_FATAL);  // a damaged file is answered, not narrated on stderr
   Close();
   file_ = OpenRegularFile(path, error);
   if (!file_) return false;

@@ -204,7 +204,6 @@ VideoDecoder::VideoDecoder() : impl_(std::make_unique<Impl>()) {}
 VideoDecoder::~VideoDecoder() = default;
 
 bool VideoDecoder::Open(const std::string& path, std::string& error) {
-  av_log_set_level(AV_LOG_FATAL);  // a damaged file is answered, not narrated on stderr
   impl_ = std::make_unique<Impl>();
   Impl& d = *impl_;
   if (!d.OpenContainer(path, error) || !d.OpenVideo(error)) return false;

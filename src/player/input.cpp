@@ -63,13 +63,16 @@ void KeyboardAreaStep(int direction) {
   state.Input.ScriptAnyInput = state.Input.ScriptDecide = state.Input.WaitAnyInput = state.Input.WaitDecide = 0;
 }
 
-int PadCode() {
+// The pad button under the pointer while the left mouse button is held. With the right button
+// held the poll answers at once (`answer_now`) with the negated code, 0 off the buttons.
+int PadCode(bool& answer_now) {
+  answer_now = false;
   const PadInput& pad = state.Pad;
   if (!pad.enabled || !pad.areas) return 0;
   int code = gfx::HitTestAreas(pad.areas, pad_services.PointerX(), pad_services.PointerY(), false);
   if (host::KeyHeld(host::vk::LButton)) return code;
-  if (host::KeyHeld(host::vk::RButton)) return -code;
-  return 0;
+  answer_now = host::KeyHeld(host::vk::RButton);
+  return answer_now ? -code : 0;
 }
 
 int KeyboardDirection(const uint8_t* keys, int pad_code) {
@@ -147,8 +150,9 @@ void InputPump(int hot_keys) {
 
 int DirectionPoll() {
   if (!host::state.AppActive) return 0;
-  int pad_code = PadCode();
-  if (pad_code < 0) return pad_code;
+  bool answer_now = false;
+  int pad_code = PadCode(answer_now);
+  if (answer_now) return pad_code;
   uint8_t keys[256];
   std::memcpy(keys, host::KeyStateTable(), sizeof keys);
   if (host::MergeJoystick(keys)) {

@@ -71,7 +71,7 @@ int ReadFrames(AnimationSlot& slot, int32_t key) {
 void AddingForm(int32_t mode) {
   std::string picture;
   int32_t x = 0, y = 0, w = 0, h = 0, key = gfx::kTopLeftColour;
-  if (!tip::RequiredName(picture, '.') || !ReadNumberIn(x, 0, kMaxCoordinate) ||
+  if (!tip::RequiredName(picture) || !ReadNumberIn(x, 0, kMaxCoordinate) ||
       !ReadNumberIn(y, 0, kMaxCoordinate) || !ReadNumberIn(w, 1, kMaxCoordinate) ||
       !ReadNumberIn(h, 1, kMaxCoordinate) || !ReadOptionalIn(key, -2, 0xFFFFFF))
     return;

@@ -88,6 +88,23 @@ TEST_F(LineWipe, HugeStepsEndOnceEveryLineIsDrawn) {
   }
 }
 
+// Every frame of the wipe lasts its time, the frames after the last line included: L lines
+// at n per frame take the frames up to the one whose trailing line passes the last line.
+TEST_F(LineWipe, LastsItsFrameCountTimesTheFrameTime) {
+  struct Case {
+    int lines, frames;
+  };
+  const Bitmap picture = Filled(1, 480, 0xFFFFFF);
+  for (const Case c : {Case{16, 45}, Case{7, 75}, Case{-7, 75}, Case{100, 104}, Case{479, 480}, Case{1, 480}}) {
+    SCOPED_TRACE(testing::Message() << c.lines << " lines");
+    StartWindow(1, 480, kOld);
+    const uint32_t start = host::NowMs();
+    gfx::LineWipe(gfx::kWipeRows, c.lines, 10, &picture, window());
+    EXPECT_EQ(host::NowMs() - start, 10u * static_cast<uint32_t>(c.frames));
+    EXPECT_EQ(Pixels(window_), Pixels(picture));
+  }
+}
+
 using DissolveEffect = EffectTest;
 
 TEST_F(DissolveEffect, FirstFrameOfLevelOneIsACheckerAndTheLastFrameIsComplete) {

@@ -123,6 +123,15 @@ TEST(BmpReaderTest, EveryForm) {
   }
 }
 
+TEST(BmpReaderTest, TwoColourPictureWithOneColourUsedKeepsItsColours) {
+  const std::vector<uint8_t> file =
+      MakeBmp({.width = 2, .height = 1, .bits = 1, .colours_used = 1, .palette = {kRed}, .pixels = {0x40, 0, 0, 0}});
+  gfx::Bitmap bitmap;
+  ASSERT_TRUE(media::DecodeBmp(file.data(), file.size(), bitmap));
+  EXPECT_EQ(bitmap.format(), gfx::PixelFormat::Mono);
+  EXPECT_EQ(Pixels(bitmap), (std::vector<uint32_t>{kRed, 0}));
+}
+
 TEST(BmpReaderTest, DamagedFilesFail) {
   BmpForm good{.pixels = std::vector<uint8_t>(16, 0)};
   auto with = [&](auto change) {

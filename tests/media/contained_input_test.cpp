@@ -51,4 +51,23 @@ TEST(ContainedInputTest, OnlyARegularFileThatIsItselfMediaOpens) {
   }
 }
 
+// A broken track is answered with a refusal or a short read, not narrated on standard error.
+TEST(ContainedInputTest, ADamagedTrackSaysNothingOnStandardError) {
+  ScratchDir scratch;
+  const std::string path = scratch.path().string() + "/track03.wav";
+  PutWave(path);
+  std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+  file.seekp(20);
+  file.put('\x55');  // the format becomes MP3 while the data stays PCM
+  file.close();
+  testing::internal::CaptureStderr();
+  media::AudioFileDecoder sound;
+  if (sound.Open(path)) {
+    std::vector<int16_t> samples(2 * 4096);
+    while (sound.Read(samples.data(), 4096) > 0) {
+    }
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 }  // namespace

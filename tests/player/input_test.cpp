@@ -151,6 +151,42 @@ TEST_F(InputTest, DirectionPollForMapMode) {
   }
 }
 
+// The pad's left arrow covers (0..9, 0..9); the pointer is at (pointer_x, 5).
+TEST_F(InputTest, DirectionPollWithThePadHeld) {
+  gfx::Bitmap look(10, 10, gfx::PixelFormat::Rgb24), target(10, 10, gfx::PixelFormat::Rgb24);
+  gfx::SelectableArea arrows[2];
+  arrows[0].normal_source = arrows[0].highlight_source = &look;
+  arrows[0].target = &target;
+  arrows[0].width = arrows[0].height = 10;
+  arrows[0].code = 4;
+  player::state.Pad.areas = arrows;
+  player::state.Pad.enabled = true;
+  static int pointer_x = 0;
+  player::pad_services.PointerX = [] { return pointer_x; };
+  player::pad_services.PointerY = [] { return 5; };
+  struct Case {
+    int x;
+    std::vector<int> held;
+    int direction;
+  };
+  const std::vector<Case> cases = {
+      {2, {host::vk::LButton}, 4},
+      {2, {host::vk::LButton, host::vk::Control}, -4},
+      {2, {host::vk::RButton}, -4},
+      {50, {host::vk::RButton, host::vk::Up}, 0},  // the right button answers at once, off the arrows too
+      {50, {host::vk::LButton, host::vk::Up}, 8},
+      {2, {host::vk::Down}, 2},
+  };
+  for (const Case& c : cases) {
+    pointer_x = c.x;
+    host::ClearKeyState();
+    for (int key : c.held) host::SetKeyHeld(key, true);
+    EXPECT_EQ(player::DirectionPoll(), c.direction) << c.x << " " << c.held.size();
+  }
+  player::pad_services = {};
+  player::state.Pad = {};
+}
+
 TEST_F(InputTest, JoystickHotButtonsRunTheirCommands) {
   port().SetJoystick(0, {0x8000, 0x8000, 0});
   host::state.JoystickAvailable = host::DetectJoystick();

@@ -271,6 +271,8 @@ TEST_F(AnimationTest, StatementErrors) {
       {"cg_anime -2\n", 23},
       {"cg_anime 0, STRIP, 0, 0, 0, 2, -1, 0,0,100\n", 23},
       {"cg_anime 0, NOSUCH, 0, 0, 4, 2, -1, 0,0,100\n", 103},
+      // The strip is a plain name: an extension is not part of it.
+      {"cg_anime 0, STRIP.BMP, 0, 0, 4, 2, -1, 0,0,100\n", 20},
       {"cg_anime -1, 10, 10\n", 18},
       {seventeen, 17},
       {"cg_anime_enable 2\n", 23},

@@ -227,6 +227,29 @@ TEST_F(TiptoolTest, CheckListsEveryKindOfFindingByFileAndLine) {
             "DATA/main.tip:10: 飛び先（ラベル）が２カ所以上あります: #main (first on line 1)\n");
 }
 
+// Findings as the engine raises them: macros are defined while the game runs, so a name that is
+// no macro yet is no finding; a jump to a script name longer than 8 characters or a label longer
+// than 32 fails however the files are named; line numbers are those of the engine's error
+// report: lines ended by CR alone count, and an error in a line joined by a block comment is on
+// the line where the joined line began.
+TEST_F(TiptoolTest, CheckAgreesWithTheEngineOnMacrosNameLengthsAndLineNumbers) {
+  std::filesystem::create_directories(Path("game/DATA"));
+  Write("game/DATA/MAIN.TIP", "macro GREET, \"let x = 1\"\nint x\n#main\n@GREET\ngoto start, scene1\n"
+                              "goto x, longname9\ngosub abcdefghijabcdefghijabcdefghijabc\n"
+                              "#abcdefghijabcdefghijabcdefghijabc\n");
+  Write("game/DATA/LONGNAME9.TIP", "#x\n");
+  Write("game/DATA/SCENE1.TIP", "#start\r@GREET@\rmacro LATE, 2\rlet x = @LATE\rfrobnicate\r@\r");
+  Write("game/DATA/SCENE2.TIP", "#start\nprint /* joins\n */ 1 /* never closed\nend\n");
+  Result checked = Run("check " + Path("game"));
+  EXPECT_EQ(checked.status, 1) << checked.err;
+  EXPECT_EQ(checked.out,
+            "DATA/MAIN.TIP:6: 文法に誤りがあります: goto x, longname9\n"
+            "DATA/MAIN.TIP:7: 識別子が３２文字を越えてます: gosub abcdefghijabcdefghijabcdefghijabc\n"
+            "DATA/SCENE1.TIP:5: 文法に誤りがあります: frobnicate\n"
+            "DATA/SCENE1.TIP:6: 識別子が３２文字を越えてます\n"
+            "DATA/SCENE2.TIP:2: 注釈'/*'と対になる'*/'が見付かりません\n");
+}
+
 TEST_F(TiptoolTest, CheckRefusesADirectoryWithoutScripts) {
   std::filesystem::create_directories(Path("empty"));
   Result checked = Run("check " + Path("empty"));
