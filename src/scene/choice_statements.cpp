@@ -123,6 +123,12 @@ void PutMenuItems() {
     area.width = gfx::TextWidth(&canvas, text);
     area.height = gfx::TextHeight(&canvas, text);
     area.code = static_cast<int32_t>(k) + 1;
+    // An empty line has no width and would end the list: it becomes a gap that is never drawn
+    // or hit, and the items after it keep their codes.
+    if (area.width < 1) {
+      area.target = nullptr;
+      area.width = 1;
+    }
     gfx::DrawText(&canvas, at.x, at.y, text);
   }
   state.menus.AreaCount = static_cast<int32_t>(count);

@@ -46,6 +46,19 @@ TEST_F(MenusTest, AMenuIsChosenByMouseOrKeyboardAndBlinks) {
             Lines{"none"});
 }
 
+// An empty line once ended the item list: the items after it could not be chosen, and an
+// untimed menu starting with one could not be left at all.
+TEST_F(MenusTest, AnEmptyLineLeavesAGapAndTheItemsAfterItStayChoosable) {
+  const std::string gap_second = std::string(kMenuFrame) + "いち\ndata \"\"\nさん\nmenu , a, b, c, t\n";
+  EXPECT_EQ(PlayMain(gap_second, "100 click 104 145\n+1000 close\n"), Lines{"c"});
+  EXPECT_EQ(PlayMain(gap_second, "100 key DOWN\n+100 key RETURN\n+1000 close\n"), Lines{"c"});
+  EXPECT_EQ(PlayMain(gap_second, "100 click 104 125\n+100 key RETURN\n+1000 close\n"), Lines{"a"})
+      << "the gap is not hit";
+  const std::string gap_first = std::string(kMenuFrame) + "data \"\"\nにい\nさん\nmenu , a, b, c, t\n";
+  EXPECT_EQ(PlayMain(gap_first, "100 key RETURN\n+1000 close\n"), Lines{"b"});
+  EXPECT_EQ(PlayMain(gap_first, "100 key UP\n+100 key UP\n+100 key RETURN\n+1000 close\n"), Lines{"b"});
+}
+
 TEST_F(MenusTest, ATimedMenuRunsOutAtItsTimeOutLabel) {
   EXPECT_EQ(PlayMain(std::string(kMenuFrame) + kThreeLines + "menu 3000, a, b, c, t\n"), Lines{"t"});
   EXPECT_EQ(Now(), 3000u);
