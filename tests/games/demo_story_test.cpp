@@ -1,7 +1,7 @@
 // The bundled demo played through the executable with scripted input: the title menu by
 // keyboard, skipping with Tab and Ctrl, a menu by mouse, clickable areas, a timed question that
 // runs out, and the window pictures at given times (the page marker's blink, a talking mouth,
-// a magnified area).
+// a magnified area), and a game saved at the save point and loaded again.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,13 +26,18 @@ std::vector<uint32_t> Area(const gfx::Bitmap& picture, int x, int y, int w, int 
   return pixels;
 }
 
+// Plays a case with its pictures going to `out`; it must end normally with the expected trace.
+void ExpectPlaysAsTraced(const std::string& name, const std::string& out, const std::string& max_ms) {
+  const EngineRun run = PlayDemo(name, out, max_ms);
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.output, ExpectedTrace(name));
+}
+
 TEST(DemoStory, PlaysThroughWithMenusAreasSkippingAndAnimations) {
   const ScratchDir scratch;
   ASSERT_TRUE(fs::exists(DemoGameDir() / "DATA" / "STORY.TIP")) << "the demo_game target builds " << DemoGameDir();
   const std::string out = scratch.Subdir("demo-story");
-  const EngineRun run = PlayDemo("demo_story", out, "80000");
-  EXPECT_EQ(run.status, 0) << run.errors;
-  EXPECT_EQ(run.output, ExpectedTrace("demo_story"));
+  ExpectPlaysAsTraced("demo_story", out, "80000");
 
   const gfx::Bitmap marker_a = ReadPng(out + "/marker_a.png"), marker_b = ReadPng(out + "/marker_b.png");
   ASSERT_EQ(marker_a.width(), 640);
@@ -56,6 +61,19 @@ TEST(DemoStory, PlaysThroughWithMenusAreasSkippingAndAnimations) {
   ASSERT_EQ(zoom.width(), 640);
   EXPECT_EQ(zoom.pixel(430 + 90, 84), zoom.pixel(470 + 60, 180 + 56));
   EXPECT_EQ(zoom.pixel(430 + 30, 30), zoom.pixel(470 + 20, 180 + 20));
+}
+
+// A game saved at the story's save point and loaded again starts at the choice on an empty
+// screen: the scene behind the choice must come back as it was before the save.
+TEST(DemoStory, ALoadedGameShowsTheSceneBehindItsChoice) {
+  const ScratchDir scratch;
+  const std::string out = scratch.Subdir("demo-load");
+  ExpectPlaysAsTraced("demo_load", out, "40000");
+
+  const gfx::Bitmap before = ReadPng(out + "/choice.png"), loaded = ReadPng(out + "/loaded.png");
+  ASSERT_EQ(before.width(), 640);
+  ASSERT_EQ(loaded.width(), 640);
+  EXPECT_EQ(Area(loaded, 0, 0, 640, 310), Area(before, 0, 0, 640, 310));
 }
 
 }  // namespace
