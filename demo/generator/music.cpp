@@ -46,7 +46,19 @@ void AddHarmony(Piece& piece, const std::vector<std::vector<int>>& chords) {
   }
 }
 
-// The station at dusk: a calm tune in C major over C, A minor, F and G.
+// Plays the piece's notes `times` times in a row.
+void Repeat(Piece& piece, int times) {
+  const std::vector<Note> once = piece.notes;
+  for (int pass = 1; pass < times; ++pass)
+    for (Note note : once) {
+      note.start += pass * piece.eighths;
+      piece.notes.push_back(note);
+    }
+  piece.eighths *= times;
+}
+
+// The station at dusk: a calm tune in C major over C, A minor, F and G, six times through
+// (two minutes), so that the opening movie, which plays it once, has music to its end.
 Piece StationTheme() {
   Piece piece;
   piece.bpm = 96;
@@ -57,6 +69,7 @@ Piece StationTheme() {
                          77, 76, 74, 72, 74, 0, 79, 0, 72, 0, 0, 0, 0, 0, 0, -1});
   AddHarmony(piece, {{36, 60, 64, 67}, {45, 57, 60, 64}, {41, 57, 60, 65}, {43, 59, 62, 67},
                      {36, 60, 64, 67}, {45, 57, 60, 64}, {41, 57, 60, 65}, {43, 59, 62, 67}});
+  Repeat(piece, 6);
   return piece;
 }
 
