@@ -21,7 +21,8 @@ struct Note {
 
 struct Piece {
   int bpm = 100;
-  int eighths = 0;                // the loop's length
+  int eighths = 0;                // the length of one pass through the notes
+  int passes = 1;                 // how many times the notes play before the loop's end
   int programs[3] = {0, 48, 33};  // per channel
   std::vector<Note> notes;
 };
@@ -46,17 +47,6 @@ void AddHarmony(Piece& piece, const std::vector<std::vector<int>>& chords) {
   }
 }
 
-// Plays the piece's notes `times` times in a row.
-void Repeat(Piece& piece, int times) {
-  const std::vector<Note> once = piece.notes;
-  for (int pass = 1; pass < times; ++pass)
-    for (Note note : once) {
-      note.start += pass * piece.eighths;
-      piece.notes.push_back(note);
-    }
-  piece.eighths *= times;
-}
-
 // The station at dusk: a calm tune in C major over C, A minor, F and G, six times through
 // (two minutes), so that the opening movie, which plays it once, has music to its end.
 Piece StationTheme() {
@@ -69,7 +59,7 @@ Piece StationTheme() {
                          77, 76, 74, 72, 74, 0, 79, 0, 72, 0, 0, 0, 0, 0, 0, -1});
   AddHarmony(piece, {{36, 60, 64, 67}, {45, 57, 60, 64}, {41, 57, 60, 65}, {43, 59, 62, 67},
                      {36, 60, 64, 67}, {45, 57, 60, 64}, {41, 57, 60, 65}, {43, 59, 62, 67}});
-  Repeat(piece, 6);
+  piece.passes = 6;
   return piece;
 }
 
@@ -96,17 +86,19 @@ std::vector<uint8_t> ToMidiStream(const Piece& piece) {
   events.push_back({0, 0x01000000u | static_cast<uint32_t>(60000000 / piece.bpm)});
   for (uint32_t channel = 0; channel < 3; ++channel)
     events.push_back({0, 0xC0u | channel | static_cast<uint32_t>(piece.programs[channel]) << 8});
-  for (const Note& n : piece.notes) {
-    const uint32_t key = static_cast<uint32_t>(n.pitch) << 8, channel = static_cast<uint32_t>(n.channel);
-    events.push_back({Tick(n.start), 0x90u | channel | key | static_cast<uint32_t>(n.velocity) << 16});
-    events.push_back({Tick(n.start + n.length) - 1, 0x80u | channel | key});
-  }
-  events.push_back({Tick(piece.eighths), 0x02000000u});  // the loop's end
+  for (int pass = 0; pass < piece.passes; ++pass)
+    for (const Note& n : piece.notes) {
+      const int start = n.start + pass * piece.eighths;
+      const uint32_t key = static_cast<uint32_t>(n.pitch) << 8, channel = static_cast<uint32_t>(n.channel);
+      events.push_back({Tick(start), 0x90u | channel | key | static_cast<uint32_t>(n.velocity) << 16});
+      events.push_back({Tick(start + n.length) - 1, 0x80u | channel | key});
+    }
+  events.push_back({Tick(piece.passes * piece.eighths), 0x02000000u});  // the loop's end
   return media::MakeMidiStream(kTicksPerQuarter, events);
 }
 
 // Every note as a few decaying partials: a plucked tone for the melody and bass, a softer
-// sustained one for the chords.
+// sustained one for the chords. One pass is synthesised and repeated.
 Samples Render(const Piece& piece) {
   const double eighth_seconds = 30.0 / piece.bpm;
   Samples out(static_cast<size_t>(piece.eighths * eighth_seconds * kWaveRate), 0.0f);
@@ -118,7 +110,10 @@ Samples Render(const Piece& piece) {
     for (int harmonic = 1; harmonic <= 4; ++harmonic)
       AddPartial(out, kWaveRate, start, hz * harmonic, level / (harmonic * harmonic), decay / harmonic);
   }
-  return out;
+  Samples passes;
+  passes.reserve(out.size() * static_cast<size_t>(piece.passes));
+  for (int pass = 0; pass < piece.passes; ++pass) passes.insert(passes.end(), out.begin(), out.end());
+  return passes;
 }
 }  // namespace
 
