@@ -31,7 +31,6 @@ void AudioFileDecoder::Close() {
   av_packet_free(&packet_);
   avcodec_free_context(&codec_);
   input_.Close();
-  format_ = nullptr;
   resampler_.Close();
 }
 
@@ -39,10 +38,9 @@ bool AudioFileDecoder::Open(const std::string& path) {
   Close();
   std::string error;
   if (!input_.Open(path, error)) return false;
-  format_ = input_.format();
   const AVCodec* decoder = nullptr;
-  if (avformat_find_stream_info(format_, nullptr) < 0 ||
-      (stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0)) < 0 ||
+  if (avformat_find_stream_info(format(), nullptr) < 0 ||
+      (stream_ = av_find_best_stream(format(), AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0)) < 0 ||
       !decoder) {
     Close();
     return false;
@@ -51,13 +49,13 @@ bool AudioFileDecoder::Open(const std::string& path) {
   packet_ = av_packet_alloc();
   frame_ = av_frame_alloc();
   if (!codec_ || !packet_ || !frame_ ||
-      avcodec_parameters_to_context(codec_, format_->streams[stream_]->codecpar) < 0 ||
+      avcodec_parameters_to_context(codec_, format()->streams[stream_]->codecpar) < 0 ||
       avcodec_open2(codec_, decoder, nullptr) < 0) {
     Close();
     return false;
   }
-  if (format_->duration > 0)
-    length_frames_ = static_cast<uint64_t>(av_rescale(format_->duration, kMixRate, AV_TIME_BASE));
+  if (format()->duration > 0)
+    length_frames_ = static_cast<uint64_t>(av_rescale(format()->duration, kMixRate, AV_TIME_BASE));
   ended_ = false;
   return true;
 }
@@ -83,7 +81,7 @@ bool AudioFileDecoder::Refill() {
       resampler_.Flush(pending_);
       break;
     }
-    if (av_read_frame(format_, packet_) < 0) {
+    if (av_read_frame(format(), packet_) < 0) {
       if (avcodec_send_packet(codec_, nullptr) < 0) ended_ = true;
       continue;
     }
@@ -108,8 +106,8 @@ int AudioFileDecoder::Read(int16_t* out, int frames) {
 }
 
 bool AudioFileDecoder::Rewind() {
-  if (!codec_ || av_seek_frame(format_, stream_, 0, AVSEEK_FLAG_BACKWARD) < 0) {
-    if (!format_ || avformat_seek_file(format_, -1, INT64_MIN, 0, 0, 0) < 0) return false;
+  if (!codec_ || av_seek_frame(format(), stream_, 0, AVSEEK_FLAG_BACKWARD) < 0) {
+    if (!format() || avformat_seek_file(format(), -1, INT64_MIN, 0, 0, 0) < 0) return false;
   }
   avcodec_flush_buffers(codec_);
   resampler_.Close();

@@ -37,8 +37,9 @@ class AudioFileDecoder {
   bool Refill();
   void Close();
 
+  AVFormatContext* format() const { return input_.format(); }
+
   ContainedInput input_;
-  AVFormatContext* format_ = nullptr;  // the input's
   AVCodecContext* codec_ = nullptr;
   AVPacket* packet_ = nullptr;
   AVFrame* frame_ = nullptr;

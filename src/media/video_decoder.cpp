@@ -35,7 +35,7 @@ bool SaneSize(int width, int height) {
 
 struct VideoDecoder::Impl {
   ContainedInput input;
-  AVFormatContext* format = nullptr;  // the input's
+  AVFormatContext* format() const { return input.format(); }
   AVCodecContext* video = nullptr;
   AVCodecContext* sound = nullptr;
   int video_index = -1, sound_index = -1;
@@ -62,8 +62,7 @@ struct VideoDecoder::Impl {
 
   bool OpenContainer(const std::string& path, std::string& error) {
     if (!input.Open(path, error)) return false;
-    format = input.format();
-    if (avformat_find_stream_info(format, nullptr) < 0) return error = "no streams found", false;
+    if (avformat_find_stream_info(input.format(), nullptr) < 0) return error = "no streams found", false;
     return true;
   }
 
@@ -79,9 +78,9 @@ struct VideoDecoder::Impl {
   }
 
   bool OpenVideo(std::string& error) {
-    video_index = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    video_index = av_find_best_stream(format(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (video_index < 0) return error = "no video stream", false;
-    const AVStream* stream = format->streams[video_index];
+    const AVStream* stream = format()->streams[video_index];
     if (!SaneSize(stream->codecpar->width, stream->codecpar->height)) return error = "bad picture size", false;
     video = OpenCodec(stream);
     if (!video) return error = "no decoder for the video's codec", false;
@@ -96,9 +95,9 @@ struct VideoDecoder::Impl {
 
   // Sound that cannot be decoded leaves a silent video.
   void OpenSound() {
-    sound_index = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, video_index, nullptr, 0);
+    sound_index = av_find_best_stream(format(), AVMEDIA_TYPE_AUDIO, -1, video_index, nullptr, 0);
     if (sound_index < 0) return;
-    sound = OpenCodec(format->streams[sound_index]);
+    sound = OpenCodec(format()->streams[sound_index]);
     if (!sound || sound->sample_rate <= 0) {
       avcodec_free_context(&sound);
       sound_index = -1;
@@ -156,7 +155,7 @@ struct VideoDecoder::Impl {
   void Stamp(VideoFrame& out) {
     int64_t pts = frame->best_effort_timestamp;
     uint32_t start = next_start_ms;
-    if (pts != AV_NOPTS_VALUE) start = ToMs(pts - video_start, format->streams[video_index]->time_base);
+    if (pts != AV_NOPTS_VALUE) start = ToMs(pts - video_start, format()->streams[video_index]->time_base);
     start = std::max(start, next_start_ms);
     out.start_ms = start;
     out.duration_ms = frame_ms;
@@ -182,7 +181,7 @@ struct VideoDecoder::Impl {
         return Step::Frame;
       }
       if (draining) return Step::End;
-      int read = av_read_frame(format, packet);
+      int read = av_read_frame(format(), packet);
       if (read < 0) {
         draining = true;
         avcodec_send_packet(video, nullptr);

@@ -46,7 +46,7 @@ std::chrono::steady_clock::time_point MomentOf(uint32_t wake_at) {
 // A window larger than the desktop would put its menu bar and part of the picture out of reach:
 // the scale asked for is lowered until the window with its menu bar fits the usable desktop.
 int FittingScale(int asked) {
-  int scale = asked < 1 ? 1 : asked > 4 ? 4 : asked;
+  int scale = std::clamp(asked, 1, 4);
   SDL_Rect usable{};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return scale;
   while (scale > 1 && (host::kWindowWidth * scale > usable.w ||
